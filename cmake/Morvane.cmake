@@ -1,0 +1,49 @@
+# The host library's operations are declared once, in frame/morvane.h, each
+# with MORVANE_IMPORT(ordinal, Name, argumentBytes). From those lines this
+# makes the import library the plug-ins link (by ordinal only, NONAME) and the
+# export table of the stand-in morvane.dll.
+# platform/morvane/standin.h adds the few named calls only the stand-in host
+# makes (ordinals 1001 and up); the plug-ins never reference them.
+set(MORVANE_HEADERS ${CMAKE_SOURCE_DIR}/frame/morvane.h ${CMAKE_SOURCE_DIR}/platform/morvane/standin.h)
+set(MORVANE_LINES)
+foreach(header IN LISTS MORVANE_HEADERS)
+  file(STRINGS ${header} lines REGEX "MORVANE_IMPORT\\([0-9]+, [A-Za-z]+, [0-9]+\\)")
+  list(APPEND MORVANE_LINES ${lines})
+endforeach()
+set(MORVANE_IMPORT_DEF "LIBRARY morvane.dll\nEXPORTS\n")
+set(MORVANE_EXPORT_DEF "LIBRARY morvane.dll\nEXPORTS\n")
+foreach(line IN LISTS MORVANE_LINES)
+  # A line's trailing ';' splits it into list items: skip the pieces.
+  if(NOT line MATCHES "MORVANE_IMPORT\\(([0-9]+), ([A-Za-z]+), ([0-9]+)\\)")
+    continue()
+  endif()
+  set(ordinal ${CMAKE_MATCH_1})
+  set(name ${CMAKE_MATCH_2})
+  set(bytes ${CMAKE_MATCH_3})
+  if(PRODUCT_FLAVOUR)
+    string(APPEND MORVANE_IMPORT_DEF "  Morvane${name}@${bytes} @${ordinal} NONAME\n")
+    string(APPEND MORVANE_EXPORT_DEF "  ${name}=Morvane${name}@${bytes} @${ordinal}\n")
+  else()
+    string(APPEND MORVANE_IMPORT_DEF "  Morvane${name} @${ordinal} NONAME\n")
+    string(APPEND MORVANE_EXPORT_DEF "  ${name}=Morvane${name} @${ordinal}\n")
+  endif()
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/morvane-imports.def.in "${MORVANE_IMPORT_DEF}")
+configure_file(${CMAKE_BINARY_DIR}/morvane-imports.def.in ${CMAKE_BINARY_DIR}/morvane-imports.def COPYONLY)
+file(WRITE ${CMAKE_BINARY_DIR}/morvane-exports.def.in "${MORVANE_EXPORT_DEF}")
+configure_file(${CMAKE_BINARY_DIR}/morvane-exports.def.in ${CMAKE_BINARY_DIR}/morvane-exports.def COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORVANE_HEADERS})
+
+string(REGEX REPLACE "g\\+\\+$" "dlltool" MORVANE_DLLTOOL "${CMAKE_CXX_COMPILER}")
+set(MORVANE_IMPORT_LIB ${CMAKE_BINARY_DIR}/lib/libmorvane-imports.a)
+add_custom_command(
+  OUTPUT ${MORVANE_IMPORT_LIB}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lib
+  COMMAND ${MORVANE_DLLTOOL} -d ${CMAKE_BINARY_DIR}/morvane-imports.def -l ${MORVANE_IMPORT_LIB}
+  DEPENDS ${CMAKE_BINARY_DIR}/morvane-imports.def
+  COMMENT "Morvane import library (by ordinal)")
+add_custom_target(morvane_import_lib DEPENDS ${MORVANE_IMPORT_LIB})
+add_library(morvane_imports INTERFACE)
+add_dependencies(morvane_imports morvane_import_lib)
+target_link_libraries(morvane_imports INTERFACE ${MORVANE_IMPORT_LIB})
+set(MORVANE_EXPORT_DEF_FILE ${CMAKE_BINARY_DIR}/morvane-exports.def)

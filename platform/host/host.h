@@ -1,0 +1,193 @@
+// The stand-in host: loads plug-ins, lays out the records it shares with
+// them, owns a real frame window with a Morvane window Surface, answers the
+// six RunHeader callbacks and records every call a plug-in makes into it.
+//
+// One Host per thread that plays a frame. Tests and the player drive it the
+// way the run-time engine and the editor would.
+#pragma once
+
+#include <windows.h>
+#include <stdint.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morvane.h"
+#include "records.h"
+
+namespace host {
+
+// Ordinals of the exports a plug-in may have. Edit time first, then run time
+// and the catalogue.
+enum Ordinal : int {
+    OrdGetInfos = 2, OrdDefaultOI = 3, OrdInitObject = 4, OrdReinitObject = 5, OrdLoadObject = 6,
+    OrdUnloadObject = 7, OrdPutObject = 8, OrdRemoveObject = 9, OrdMakeIcon = 10, OrdGetDesc = 11,
+    OrdAppendPopup = 12, OrdSelectPopup = 13, OrdCreateObject = 14, OrdModifyObject = 15,
+    OrdRebuildExt = 16, OrdEndModifyObject = 17, OrdGetObjectCursor = 18, OrdGetObjectRect = 19,
+    OrdEditorDisplay = 20, OrdIsTransparent = 21, OrdPrepareToWriteObject = 22, OrdUpdateFileNames = 23,
+    OrdEnumElts = 24, OrdInitialize = 25, OrdFree = 26, OrdUsesFile = 30, OrdCreateFromFile = 31,
+    OrdGetObjInfos = 36,
+    OrdCreateRunObject = 50, OrdDestroyRunObject = 51, OrdHandleRunObject = 52, OrdDisplayRunObject = 53,
+    OrdReInitRunObject = 56, OrdPauseRunObject = 57, OrdContinueRunObject = 58, OrdGetRunObjectInfos = 59,
+    OrdGetConditionMenu = 60, OrdGetActionMenu = 61, OrdGetExpressionMenu = 62,
+    OrdGetConditionCodeFromMenu = 63, OrdGetActionCodeFromMenu = 64, OrdGetExpressionCodeFromMenu = 65,
+    OrdGetConditionString = 66, OrdGetActionString = 67, OrdGetExpressionString = 68,
+    OrdInitParameter = 69, OrdEditParameter = 70, OrdGetParameterString = 71,
+    OrdGetConditionTitle = 72, OrdGetActionTitle = 73, OrdGetExpressionTitle = 74,
+    OrdGetConditionInfos = 75, OrdGetActionInfos = 76, OrdGetExpressionInfos = 77,
+    OrdUpdateEditStructure = 78, OrdGetRunObjectDataSize = 80, OrdSaveBackground = 81,
+    OrdRestoreBackground = 82, OrdKillBackground = 83, OrdWindowProc = 84,
+};
+
+enum class EventKind { Condition = 0, Action = 1, Expression = 2 };
+
+// A loaded plug-in library and its exports, found by ordinal.
+class Plugin {
+public:
+    explicit Plugin(const std::string& path);  // throws std::runtime_error when it cannot load
+    ~Plugin();
+    Plugin(const Plugin&) = delete;
+    Plugin& operator=(const Plugin&) = delete;
+
+    HMODULE Module() const { return module_; }
+    // The export at this ordinal, or none.
+    FARPROC Export(int ordinal) const;
+    bool Has(int ordinal) const { return Export(ordinal) != nullptr; }
+
+    // Calls the export at `ordinal` with these 32-bit arguments (__stdcall).
+    // Throws std::runtime_error when the plug-in lacks it.
+    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) const;
+
+    const RunObjectInfos& Infos() const { return infos_; }
+    uint16_t RunObjectDataSize() const { return dataSize_; }
+    uint32_t InterfaceVersion() const { return interfaceVersion_; }
+
+private:
+    HMODULE module_ = nullptr;
+    RunObjectInfos infos_{};
+    uint16_t dataSize_ = 0;
+    uint32_t interfaceVersion_ = 0;
+};
+
+// One instance of a plug-in object in the frame.
+struct Instance {
+    int Id = 0;
+    Plugin* Library = nullptr;
+    std::vector<uint8_t> Data;           // the RunObjectData, ObjectHeader first
+    std::vector<uint8_t> EditStructure;  // what it was created from
+    bool Created = false;                // CreateRunObject was called (whatever it returned)
+    bool Destroyed = false;
+
+    RunObjectData* Run() { return reinterpret_cast<RunObjectData*>(Data.data()); }
+    ObjectHeader* Header() { return reinterpret_cast<ObjectHeader*>(Data.data()); }
+};
+
+// A call a plug-in made into the host, in the order they came.
+struct RecordedCall {
+    enum Kind { Generate, Redraw, ModalBegin, ModalEnd } What;
+    int InstanceId;
+    int Code;  // the condition code for Generate
+};
+
+class Host {
+public:
+    Host(int frameWidth = 640, int frameHeight = 480, Colour background = 0xFFFFFF);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // --- plug-ins -------------------------------------------------------------
+    // Loads a library; a bare deliverable name ("sort", "Vistane", "Quorvel")
+    // loads the test build of it beside the running program.
+    Plugin& Load(const std::string& alias, const std::string& path);
+    Plugin* Find(const std::string& alias);
+
+    // --- the frame ------------------------------------------------------------
+    // Resizes the frame and sets its background (also fills it).
+    void SetFrame(int width, int height, Colour background);
+    void Clear();  // fill the frame Surface with the background colour
+    Surface* FrameSurface();
+    uint32_t WindowId() const { return windowId_; }
+    HWND FrameWindow() const { return frameWindow_; }
+    HWND MainWindow() const { return mainWindow_; }
+    RunHeader* Header() { return header_; }
+    void SetScroll(int x, int y);
+    Colour Pixel(int x, int y);
+    bool SaveBitmap(const std::string& path);
+
+    // --- instances ------------------------------------------------------------
+    // Builds the instance's RunObjectData (header filled: RunHeader, X, Y) and
+    // calls CreateRunObject with this EditStructure. The instance is kept
+    // whatever the result, so its routines can still be called. Calls
+    // Initialize on this thread first when the plug-in exports it and this is
+    // the first instance of that plug-in.
+    int16_t Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> editStructure);
+    // KillBackground where exported, then DestroyRunObject.
+    int16_t Destroy(int id);
+    Instance* Object(int id);
+    std::vector<Instance*> Objects();  // in creation order
+
+    void Handle(int id);  // HandleRunObject
+    void HandleAll();
+    void Display(int id);  // DisplayRunObject
+    void DisplayAll();
+
+    uint16_t Action(int id, int code, intptr_t param1 = 0, intptr_t param2 = 0);
+    int32_t Condition(int id, int code, intptr_t param1 = 0, intptr_t param2 = 0);
+    // Queues the parameters for GetExpressionParameter, then calls the routine.
+    intptr_t Expression(int id, int code, const std::vector<intptr_t>& parameters = {});
+
+    // --- recorded calls -------------------------------------------------------
+    std::vector<RecordedCall> TakeCalls();
+
+    // --- the message loop -----------------------------------------------------
+    // Posts a mouse message to the frame window (client coordinates).
+    void PostMouse(UINT message, int x, int y, WPARAM keys = 0);
+    // Delivers every queued message of this thread (frame messages reach every
+    // plug-in's WindowProc).
+    void PumpMessages();
+
+    // --- edit time --------------------------------------------------------------
+    EditorContext* Editor() { return &editor_; }
+    uint32_t ApplicationId() const { return editor_.ApplicationId; }
+    int HelpRequests() const { return helpRequests_; }
+
+    // --- the string buffers the host hands out ------------------------------------
+    bool GiveStringBuffers = true;  // when false, GetStringBuffer answers 0
+
+private:
+    static Host* FromInstance(RunObjectData* instance);
+    static intptr_t __stdcall OnGenerateEvent(RunObjectData* instance, intptr_t code, intptr_t);
+    static intptr_t __stdcall OnGetExpressionParameter(RunObjectData* instance, intptr_t, intptr_t);
+    static intptr_t __stdcall OnBeginModal(RunObjectData* instance, intptr_t, intptr_t);
+    static intptr_t __stdcall OnEndModal(RunObjectData* instance, intptr_t, intptr_t);
+    static intptr_t __stdcall OnRedrawObject(RunObjectData* instance, intptr_t, intptr_t);
+    static intptr_t __stdcall OnGetStringBuffer(RunObjectData* instance, intptr_t, intptr_t);
+    static intptr_t __stdcall OnShowHelp(intptr_t, intptr_t, intptr_t);
+    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    int IdOf(RunObjectData* instance) const;
+    void Record(RecordedCall::Kind kind, RunObjectData* instance, int code = 0);
+
+    std::map<std::string, std::unique_ptr<Plugin>> plugins_;
+    std::map<Plugin*, int> initialized_;  // Initialize calls made per plug-in
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::vector<RecordedCall> calls_;
+    std::deque<intptr_t> parameters_;
+    std::vector<std::unique_ptr<char[]>> stringBuffers_;
+
+    std::vector<uint8_t> headerBlock_;  // RunHeader followed by the window handle pair
+    RunHeader* header_ = nullptr;
+    EditorContext editor_{};
+    HWND mainWindow_ = nullptr;
+    HWND frameWindow_ = nullptr;
+    uint32_t windowId_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    Colour background_ = 0xFFFFFF;
+    int helpRequests_ = 0;
+};
+
+}  // namespace host

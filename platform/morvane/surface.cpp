@@ -1,0 +1,1 @@
+// The stand-in library is filled in by its own change.
