@@ -151,6 +151,12 @@ public:
     // plug-in's WindowProc).
     void PumpMessages();
 
+    // --- modal dialogs ------------------------------------------------------------
+    // Runs `drive` on the next modal dialog (a "#32770" window, the common
+    // dialogs included) that this thread shows, once it is up: set controls,
+    // then press a button (e.g. PressDialogButton) so the dialog ends.
+    void OnNextDialog(std::function<void(HWND dialog)> drive);
+
     // --- edit time --------------------------------------------------------------
     EditorContext* Editor() { return &editor_; }
     uint32_t ApplicationId() const { return editor_.ApplicationId; }
@@ -189,5 +195,8 @@ private:
     Colour background_ = 0xFFFFFF;
     int helpRequests_ = 0;
 };
+
+// Presses a dialog button as a user would (BM_CLICK through the dialog).
+void PressDialogButton(HWND dialog, int buttonId);
 
 }  // namespace host
