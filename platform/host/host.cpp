@@ -1,0 +1,456 @@
+#include "host.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "standin.h"
+
+namespace host {
+
+namespace {
+
+const char kMainClass[] = "StandinHostMain";
+const char kFrameClass[] = "StandinHostFrame";
+const int kFrameDepth = 24;
+const uint32_t kApplicationId = 1;
+const uint32_t kDibContext = 1;
+
+// The RunHeader block: the record itself, the pair of window handles its
+// WindowHandlesOffset points to, and the Host that owns it, so a callback
+// can find its way back from an instance.
+struct HeaderBlock {
+    RunHeader Header;
+    HWND MainWindowHandle;
+    HWND FrameWindowHandle;
+    Host* Owner;
+};
+
+void RegisterClasses(WNDPROC frameProc) {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSA main = {};
+    main.lpfnWndProc = DefWindowProcA;
+    main.hInstance = GetModuleHandleA(nullptr);
+    main.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    main.lpszClassName = kMainClass;
+    RegisterClassA(&main);
+    WNDCLASSA frame = main;
+    frame.lpfnWndProc = frameProc;
+    frame.style = CS_DBLCLKS;
+    frame.lpszClassName = kFrameClass;
+    RegisterClassA(&frame);
+    registered = true;
+}
+
+std::string BesideProgram(const std::string& name) {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    size_t slash = folder.find_last_of("\\/");
+    folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+    return folder + name + ".dll";
+}
+
+// A bare deliverable name loads the test build of it beside the program.
+std::string ResolvePluginPath(const std::string& path) {
+    if (path == "sort" || path == "Vistane" || path == "Quorvel") return BesideProgram(path);
+    return path;
+}
+
+// The editor context does not lead back to its host, so help requests are
+// counted on the host of the calling thread.
+thread_local Host* g_threadHost = nullptr;
+
+}  // namespace
+
+Host::Host(int frameWidth, int frameHeight, Colour background) {
+    RegisterClasses(FrameProc);
+    mainWindow_ = CreateWindowExA(0, kMainClass, "Stand-in host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                                  frameWidth + 16, frameHeight + 40, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    frameWindow_ = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE, 0, 0, frameWidth, frameHeight,
+                                   mainWindow_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!mainWindow_ || !frameWindow_) throw std::runtime_error("cannot create the frame window");
+    SetWindowLongPtrA(frameWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ShowWindow(mainWindow_, SW_SHOWNOACTIVATE);
+
+    headerBlock_.assign(sizeof(HeaderBlock), 0);
+    HeaderBlock* block = reinterpret_cast<HeaderBlock*>(headerBlock_.data());
+    header_ = &block->Header;
+    block->MainWindowHandle = mainWindow_;
+    block->FrameWindowHandle = frameWindow_;
+    block->Owner = this;
+    header_->WindowHandlesOffset = offsetof(HeaderBlock, MainWindowHandle);
+    header_->DibContext = kDibContext;
+    header_->GenerateEvent = OnGenerateEvent;
+    header_->GetExpressionParameter = OnGetExpressionParameter;
+    header_->BeginModal = OnBeginModal;
+    header_->EndModal = OnEndModal;
+    header_->RedrawObject = OnRedrawObject;
+    header_->GetStringBuffer = OnGetStringBuffer;
+
+    editor_.ApplicationId = kApplicationId;
+    editor_.MainWindow = mainWindow_;
+    editor_.ShowHelp = OnShowHelp;
+
+    SetFrame(frameWidth, frameHeight, background);
+    g_threadHost = this;
+}
+
+Host::~Host() {
+    if (g_threadHost == this) g_threadHost = nullptr;
+    // A frame ends by destroying what is left on it, in creation order.
+    while (!instances_.empty()) {
+        try {
+            Destroy(instances_.front()->Id);
+        } catch (...) {
+            instances_.erase(instances_.begin());
+        }
+    }
+    for (auto& [plugin, count] : initialized_) {
+        for (int i = 0; i < count; ++i) plugin->Call(OrdFree, {0});
+    }
+    initialized_.clear();
+    plugins_.clear();
+    if (windowId_) Morvane::StandinDestroyWindowSurface(windowId_);
+    if (editor_.EditorWindowId) Morvane::StandinDestroyWindowSurface(editor_.EditorWindowId);
+    if (frameWindow_) DestroyWindow(frameWindow_);
+    if (mainWindow_) DestroyWindow(mainWindow_);
+    PumpMessages();
+}
+
+// --- plug-ins ------------------------------------------------------------------
+
+Plugin& Host::Load(const std::string& alias, const std::string& path) {
+    auto plugin = std::make_unique<Plugin>(ResolvePluginPath(path));
+    Plugin& loaded = *plugin;
+    plugins_[alias] = std::move(plugin);
+    return loaded;
+}
+
+Plugin* Host::Find(const std::string& alias) {
+    auto found = plugins_.find(alias);
+    return found == plugins_.end() ? nullptr : found->second.get();
+}
+
+// --- the frame -------------------------------------------------------------------
+
+void Host::SetFrame(int width, int height, Colour background) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw std::runtime_error("frame size out of range");
+    frameWidth_ = width;
+    frameHeight_ = height;
+    background_ = background;
+    SetWindowPos(mainWindow_, nullptr, 0, 0, width + 16, height + 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(frameWindow_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (windowId_) Morvane::StandinDestroyWindowSurface(windowId_);
+    windowId_ = Morvane::StandinCreateWindowSurface(frameWindow_, width, height, kFrameDepth);
+    if (!windowId_) throw std::runtime_error("cannot create the frame Surface");
+    header_->WindowId = windowId_;
+    if (editor_.EditorWindowId) Morvane::StandinDestroyWindowSurface(editor_.EditorWindowId);
+    editor_.EditorWindowId = Morvane::StandinCreateWindowSurface(mainWindow_, width, height, kFrameDepth);
+    Clear();
+}
+
+void Host::Clear() {
+    if (Surface* surface = FrameSurface()) Morvane::FillSurface(surface, background_);
+    InvalidateRect(frameWindow_, nullptr, FALSE);
+}
+
+Surface* Host::FrameSurface() { return Morvane::GetWindowSurface(windowId_, 0); }
+
+void Host::SetScroll(int x, int y) {
+    header_->ScrollX = int16_t(x);
+    header_->ScrollY = int16_t(y);
+}
+
+Colour Host::Pixel(int x, int y) {
+    Colour colour = 0;
+    Morvane::GetPixel(FrameSurface(), x, y, &colour);
+    return colour;
+}
+
+bool Host::SaveBitmap(const std::string& path) {
+    Surface* surface = FrameSurface();
+    const int width = Morvane::GetSurfaceWidth(surface);
+    const int height = Morvane::GetSurfaceHeight(surface);
+    const int rowBytes = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = DWORD(rowBytes) * height;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out) return false;
+    bool ok = fwrite(&file, sizeof(file), 1, out) == 1 && fwrite(&info, sizeof(info), 1, out) == 1;
+    std::vector<uint8_t> row(rowBytes, 0);
+    for (int y = height - 1; ok && y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            Colour c = 0;
+            Morvane::GetPixel(surface, x, y, &c);
+            row[x * 3 + 0] = uint8_t(c >> 16);
+            row[x * 3 + 1] = uint8_t(c >> 8);
+            row[x * 3 + 2] = uint8_t(c);
+        }
+        ok = fwrite(row.data(), row.size(), 1, out) == 1;
+    }
+    return fclose(out) == 0 && ok;
+}
+
+// --- instances -----------------------------------------------------------------------
+
+int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> editStructure) {
+    if (Object(id)) throw std::runtime_error("object " + std::to_string(id) + " exists already");
+    if (plugin.Has(OrdInitialize) && initialized_[&plugin] == 0) {
+        plugin.Call(OrdInitialize, {0, 0});
+        initialized_[&plugin] = 1;
+    }
+    auto instance = std::make_unique<Instance>();
+    instance->Id = id;
+    instance->Library = &plugin;
+    instance->Data.assign(std::max<size_t>(plugin.RunObjectDataSize(), sizeof(ObjectHeader)), 0);
+    instance->EditStructure = std::move(editStructure);
+    ObjectHeader* header = instance->Header();
+    header->RunHeader = header_;
+    header->X = int16_t(x);
+    header->Y = int16_t(y);
+    CreationRecord creation = {};
+    creation.X = int16_t(x);
+    creation.Y = int16_t(y);
+    Instance* created = instance.get();
+    instances_.push_back(std::move(instance));
+    created->Created = true;
+    return int16_t(plugin.Call(OrdCreateRunObject,
+                               {reinterpret_cast<intptr_t>(created->Run()),
+                                reinterpret_cast<intptr_t>(created->EditStructure.data()),
+                                reinterpret_cast<intptr_t>(&creation)}));
+}
+
+int16_t Host::Destroy(int id) {
+    auto found = std::find_if(instances_.begin(), instances_.end(), [id](auto& i) { return i->Id == id; });
+    if (found == instances_.end()) throw std::runtime_error("no object " + std::to_string(id));
+    std::unique_ptr<Instance> instance = std::move(*found);
+    instances_.erase(found);
+    Plugin& plugin = *instance->Library;
+    const intptr_t data = reinterpret_cast<intptr_t>(instance->Run());
+    if (plugin.Has(OrdKillBackground)) plugin.Call(OrdKillBackground, {data});
+    return int16_t(plugin.Call(OrdDestroyRunObject, {data, 0}));
+}
+
+Instance* Host::Object(int id) {
+    for (auto& instance : instances_)
+        if (instance->Id == id) return instance.get();
+    return nullptr;
+}
+
+std::vector<Instance*> Host::Objects() {
+    std::vector<Instance*> all;
+    for (auto& instance : instances_) all.push_back(instance.get());
+    return all;
+}
+
+namespace {
+Instance& Require(Instance* instance, int id) {
+    if (!instance) throw std::runtime_error("no object " + std::to_string(id));
+    return *instance;
+}
+}  // namespace
+
+void Host::Handle(int id) {
+    Instance& i = Require(Object(id), id);
+    i.Library->Call(OrdHandleRunObject, {reinterpret_cast<intptr_t>(i.Run())});
+}
+
+void Host::HandleAll() {
+    for (Instance* i : Objects()) Handle(i->Id);
+}
+
+void Host::Display(int id) {
+    Instance& i = Require(Object(id), id);
+    i.Library->Call(OrdDisplayRunObject, {reinterpret_cast<intptr_t>(i.Run())});
+}
+
+void Host::DisplayAll() {
+    for (Instance* i : Objects()) Display(i->Id);
+}
+
+uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
+    Instance& i = Require(Object(id), id);
+    const RunObjectInfos& infos = i.Library->Infos();
+    if (code < 0 || code >= infos.ActionCount) throw std::runtime_error("no action " + std::to_string(code));
+    return uint16_t(infos.ActionRoutines[code](i.Run(), param1, param2));
+}
+
+int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
+    Instance& i = Require(Object(id), id);
+    const RunObjectInfos& infos = i.Library->Infos();
+    if (code < 0 || code >= infos.ConditionCount)
+        throw std::runtime_error("no condition " + std::to_string(code));
+    return int32_t(infos.ConditionRoutines[code](i.Run(), param1, param2));
+}
+
+intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& parameters) {
+    Instance& i = Require(Object(id), id);
+    const RunObjectInfos& infos = i.Library->Infos();
+    if (code < 0 || code >= infos.ExpressionCount)
+        throw std::runtime_error("no expression " + std::to_string(code));
+    parameters_.assign(parameters.begin(), parameters.end());
+    const intptr_t result = infos.ExpressionRoutines[code](i.Run(), 0);
+    parameters_.clear();
+    return result;
+}
+
+// --- recorded calls ------------------------------------------------------------------
+
+std::vector<RecordedCall> Host::TakeCalls() {
+    std::vector<RecordedCall> taken;
+    taken.swap(calls_);
+    return taken;
+}
+
+int Host::IdOf(RunObjectData* instance) const {
+    for (auto& i : instances_)
+        if (reinterpret_cast<RunObjectData*>(i->Data.data()) == instance) return i->Id;
+    return -1;
+}
+
+void Host::Record(RecordedCall::Kind kind, RunObjectData* instance, int code) {
+    calls_.push_back(RecordedCall{kind, IdOf(instance), code});
+}
+
+Host* Host::FromInstance(RunObjectData* instance) {
+    const ObjectHeader* header = reinterpret_cast<const ObjectHeader*>(instance);
+    return reinterpret_cast<const HeaderBlock*>(header->RunHeader)->Owner;
+}
+
+intptr_t __stdcall Host::OnGenerateEvent(RunObjectData* instance, intptr_t code, intptr_t) {
+    FromInstance(instance)->Record(RecordedCall::Generate, instance, int(code));
+    return 0;
+}
+
+intptr_t __stdcall Host::OnGetExpressionParameter(RunObjectData* instance, intptr_t, intptr_t) {
+    Host* host = FromInstance(instance);
+    if (host->parameters_.empty()) return 0;
+    const intptr_t value = host->parameters_.front();
+    host->parameters_.pop_front();
+    return value;
+}
+
+intptr_t __stdcall Host::OnBeginModal(RunObjectData* instance, intptr_t, intptr_t) {
+    FromInstance(instance)->Record(RecordedCall::ModalBegin, instance);
+    return 0;
+}
+
+intptr_t __stdcall Host::OnEndModal(RunObjectData* instance, intptr_t, intptr_t) {
+    FromInstance(instance)->Record(RecordedCall::ModalEnd, instance);
+    return 0;
+}
+
+intptr_t __stdcall Host::OnRedrawObject(RunObjectData* instance, intptr_t, intptr_t) {
+    FromInstance(instance)->Record(RecordedCall::Redraw, instance);
+    return 0;
+}
+
+intptr_t __stdcall Host::OnGetStringBuffer(RunObjectData* instance, intptr_t size, intptr_t) {
+    Host* host = FromInstance(instance);
+    if (!host->GiveStringBuffers || size <= 0 || size > 65536) return 0;
+    host->stringBuffers_.push_back(std::make_unique<char[]>(size_t(size)));
+    memset(host->stringBuffers_.back().get(), 0, size_t(size));
+    return reinterpret_cast<intptr_t>(host->stringBuffers_.back().get());
+}
+
+intptr_t __stdcall Host::OnShowHelp(intptr_t, intptr_t, intptr_t) {
+    if (g_threadHost) g_threadHost->helpRequests_++;
+    return 0;
+}
+
+// --- the message loop --------------------------------------------------------------------
+
+void Host::PostMouse(UINT message, int x, int y, WPARAM keys) {
+    PostMessageA(frameWindow_, message, keys, MAKELPARAM(int16_t(x), int16_t(y)));
+}
+
+void Host::PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Host* host = reinterpret_cast<Host*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!host) return DefWindowProcA(window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        Morvane::StandinPaintWindow(host->windowId_, dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    // Every plug-in that has a window procedure sees the frame's messages.
+    for (auto& [alias, plugin] : host->plugins_) {
+        if (plugin->Has(OrdWindowProc))
+            plugin->Call(OrdWindowProc, {reinterpret_cast<intptr_t>(host->header_),
+                                         reinterpret_cast<intptr_t>(window), intptr_t(message),
+                                         intptr_t(wParam), intptr_t(lParam)});
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// --- modal dialogs ------------------------------------------------------------------------
+
+namespace {
+
+thread_local std::function<void(HWND)> g_pendingDialogDriver;
+thread_local UINT_PTR g_dialogTimer = 0;
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof(name));
+    if (strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Polls from inside the dialog's own modal loop until the dialog is up.
+void CALLBACK DriveDialogWhenUp(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) return;
+    KillTimer(nullptr, g_dialogTimer);
+    g_dialogTimer = 0;
+    std::function<void(HWND)> drive = std::move(g_pendingDialogDriver);
+    g_pendingDialogDriver = nullptr;
+    if (drive) drive(dialog);
+}
+
+}  // namespace
+
+void Host::OnNextDialog(std::function<void(HWND dialog)> drive) {
+    g_pendingDialogDriver = std::move(drive);
+    if (g_dialogTimer) KillTimer(nullptr, g_dialogTimer);
+    g_dialogTimer = SetTimer(nullptr, 0, 20, DriveDialogWhenUp);
+}
+
+void PressDialogButton(HWND dialog, int buttonId) {
+    HWND button = GetDlgItem(dialog, buttonId);
+    if (button) {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    } else {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
+    }
+}
+
+}  // namespace host

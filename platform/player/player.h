@@ -1,0 +1,57 @@
+// Plays script commands against the stand-in host and prints what they yield,
+// one value a line, so an expected-output file can be compared line by line.
+#pragma once
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "script.h"
+
+namespace player {
+
+class Player {
+public:
+    explicit Player(FILE* out);
+
+    // Runs one command; throws ScriptError (or std::runtime_error) for a bad
+    // command or argument.
+    void Run(const std::vector<Word>& words);
+
+private:
+    void Load(const std::vector<Word>& w);
+    void Frame(const std::vector<Word>& w);
+    void Create(const std::vector<Word>& w);
+    void Destroy(const std::vector<Word>& w);
+    void Action(const std::vector<Word>& w);
+    void Condition(const std::vector<Word>& w);
+    void Expression(const std::vector<Word>& w, bool returnsText);
+    void HandleOrDisplay(const std::vector<Word>& w, bool display);
+    void Header(const std::vector<Word>& w);
+    void Scroll(const std::vector<Word>& w);
+    void Mouse(const std::vector<Word>& w);
+    void Pixel(const std::vector<Word>& w);
+    void Pixels(const std::vector<Word>& w);
+    void Save(const std::vector<Word>& w);
+    void Events(const std::vector<Word>& w);
+    void Menu(const std::vector<Word>& w);
+    void Code(const std::vector<Word>& w);
+    void String(const std::vector<Word>& w);
+    void Title(const std::vector<Word>& w);
+    void Infos(const std::vector<Word>& w);
+
+    host::Plugin& PluginNamed(const Word& alias);
+    int ObjectId(const Word& word);
+    // Routine arguments: integers, or quoted words passed as pointers to text.
+    std::vector<intptr_t> RoutineArguments(const std::vector<Word>& w, size_t first);
+    void PrintLine(const std::string& line);
+
+    host::Host host_;
+    FILE* out_;
+    std::vector<std::string> texts_;  // quoted arguments stay alive for the whole play
+    bool leftHeld_ = false, rightHeld_ = false;
+};
+
+}  // namespace player

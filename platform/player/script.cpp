@@ -1,0 +1,124 @@
+#include "script.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace player {
+
+std::vector<Word> SplitWords(const std::string& line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) throw ScriptError("unterminated quoted word");
+            words.push_back(Word{line.substr(i + 1, end - i - 1), true});
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !strchr(" \t\r\n#\"", line[end])) ++end;
+            words.push_back(Word{line.substr(i, end - i), false});
+            i = end;
+        }
+    }
+    return words;
+}
+
+int64_t ParseInteger(const std::string& text, const char* what) {
+    const char* s = text.c_str();
+    bool negative = false;
+    if (*s == '-') {
+        negative = true;
+        ++s;
+    }
+    int base = 10;
+    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s += 2;
+    }
+    if (*s == '\0' || !strchr(base == 16 ? "0123456789abcdefABCDEF" : "0123456789", *s))
+        throw ScriptError(std::string("bad ") + what + ": '" + text + "'");
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long magnitude = strtoull(s, &end, base);
+    if (*end != '\0' || errno == ERANGE || magnitude > 0xFFFFFFFFull || (negative && magnitude > 0x80000000ull))
+        throw ScriptError(std::string("bad ") + what + ": '" + text + "'");
+    return negative ? -int64_t(magnitude) : int64_t(magnitude);
+}
+
+FieldAssignment ParseFieldAssignment(const Word& word) {
+    const std::string& text = word.Text;
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) throw ScriptError("bad field '" + text + "': expected FIELD=VALUE");
+    const std::string name = text.substr(0, equals);
+    const std::string value = text.substr(equals + 1);
+    FieldAssignment field{};
+    if (name == "size" || name == "version") {
+        field.Kind = name == "size" ? FieldAssignment::Size : FieldAssignment::Version;
+        field.Value = ParseInteger(value, "field value");
+        return field;
+    }
+    const size_t at = name.find('@');
+    if (at == std::string::npos) throw ScriptError("bad field '" + text + "': expected TYPE@OFFSET");
+    const std::string type = name.substr(0, at);
+    static const struct {
+        const char* Name;
+        FieldAssignment::Type Kind;
+    } kTypes[] = {{"i8", FieldAssignment::I8},   {"u8", FieldAssignment::U8},   {"i16", FieldAssignment::I16},
+                  {"u16", FieldAssignment::U16}, {"i32", FieldAssignment::I32}, {"u32", FieldAssignment::U32},
+                  {"str", FieldAssignment::Str}};
+    bool known = false;
+    for (const auto& t : kTypes) {
+        if (type == t.Name) {
+            field.Kind = t.Kind;
+            known = true;
+        }
+    }
+    if (!known) throw ScriptError("bad field type '" + type + "'");
+    const int64_t offset = ParseInteger(name.substr(at + 1), "field offset");
+    if (offset < 0 || offset > 0xFFFF) throw ScriptError("field offset out of range: " + name);
+    field.Offset = uint32_t(offset);
+    if (field.Kind == FieldAssignment::Str)
+        field.Text = value;
+    else
+        field.Value = ParseInteger(value, "field value");
+    return field;
+}
+
+namespace {
+
+uint32_t WidthOf(FieldAssignment::Type kind) {
+    switch (kind) {
+    case FieldAssignment::I8:
+    case FieldAssignment::U8: return 1;
+    case FieldAssignment::I16:
+    case FieldAssignment::U16: return 2;
+    default: return 4;
+    }
+}
+
+}  // namespace
+
+void ApplyField(std::vector<uint8_t>& editStructure, const FieldAssignment& field) {
+    const size_t size = editStructure.size();
+    if (field.Kind == FieldAssignment::Str) {
+        if (field.Offset + field.Text.size() > size)
+            throw ScriptError("text field at " + std::to_string(field.Offset) + " does not fit the EditStructure");
+        memcpy(editStructure.data() + field.Offset, field.Text.data(), field.Text.size());
+        if (field.Offset + field.Text.size() < size) editStructure[field.Offset + field.Text.size()] = 0;
+        return;
+    }
+    const uint32_t width = WidthOf(field.Kind);
+    if (field.Offset + width > size)
+        throw ScriptError("field at " + std::to_string(field.Offset) + " does not fit the EditStructure");
+    const uint32_t value = uint32_t(field.Value);
+    for (uint32_t b = 0; b < width; ++b) editStructure[field.Offset + b] = uint8_t(value >> (8 * b));
+}
+
+}  // namespace player
