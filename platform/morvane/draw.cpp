@@ -1,0 +1,116 @@
+// Drawing through GDI on the Surface's memory DC.
+//
+// Colours are first turned into the value the Surface can hold (nearest
+// palette entry, 5/6-bit levels), so GDI writes exactly the pixels SetPixel
+// would. Rectangles and ellipses are GDI's: (left, top, right, bottom) with the
+// right column and bottom row outside, and their outline of `thickness`
+// pixels drawn inside that rectangle (PS_INSIDEFRAME). Lines and polygon edges
+// are centred on their path (round ends and joins when thicker than 1); a line
+// includes both end points. An outline thickness of 0 or less draws no outline
+// (DrawLine, DrawRectangle, DrawEllipse, DrawPolygon then draw nothing); a
+// filled figure without outline covers the same pixels as with a 1-pixel
+// outline, all in the fill colour. Polygons are closed and filled with the
+// alternate rule (GDI's default).
+#include "pixel_format.h"
+
+#include <algorithm>
+
+using namespace MorvaneImpl;
+
+namespace {
+
+// Selects a pen and a brush into a Surface's DC for one figure and puts the
+// DC back as it was afterwards.
+class Figure {
+public:
+    // thickness <= 0: no pen; filled false: no brush.
+    Figure(const Storage& s, int32_t penStyle, int32_t thickness, Colour outline, bool filled, Colour fill) : dc_(s.dc) {
+        pen_ = thickness > 0 ? CreatePen(penStyle, thickness, Representable(s, outline)) : nullptr;
+        brush_ = filled ? CreateSolidBrush(Representable(s, fill)) : nullptr;
+        oldPen_ = SelectObject(dc_, pen_ ? static_cast<HGDIOBJ>(pen_) : GetStockObject(NULL_PEN));
+        oldBrush_ = SelectObject(dc_, brush_ ? static_cast<HGDIOBJ>(brush_) : GetStockObject(NULL_BRUSH));
+    }
+    ~Figure() {
+        SelectObject(dc_, oldPen_);
+        SelectObject(dc_, oldBrush_);
+        if (pen_) DeleteObject(pen_);
+        if (brush_) DeleteObject(brush_);
+        GdiFlush();
+    }
+    bool Ready() const { return dc_ != nullptr; }
+
+private:
+    HDC dc_;
+    HPEN pen_;
+    HBRUSH brush_;
+    HGDIOBJ oldPen_, oldBrush_;
+};
+
+// The outline pen of a filled figure: thickness 0 gives a 1-pixel edge in the fill colour.
+void FilledPen(int32_t& thickness, Colour& outline, Colour fill) {
+    if (thickness <= 0) {
+        thickness = 1;
+        outline = fill;
+    }
+}
+
+}  // namespace
+
+namespace Morvane {
+
+void __stdcall DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) {
+    const Storage* s = StorageOf(self);
+    if (!s || thickness <= 0) return;
+    Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
+    MoveToEx(s->dc, x1, y1, nullptr);
+    LineTo(s->dc, x2, y2);
+    if (thickness == 1) SetPixelV(s->dc, x2, y2, Representable(*s, colour));  // LineTo leaves out the end point
+}
+
+void __stdcall DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+    const Storage* s = StorageOf(self);
+    if (!s || thickness <= 0) return;
+    Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
+    Rectangle(s->dc, left, top, right, bottom);
+}
+
+void __stdcall DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+    const Storage* s = StorageOf(self);
+    if (!s || thickness <= 0) return;
+    Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
+    Ellipse(s->dc, left, top, right, bottom);
+}
+
+void __stdcall FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+    const Storage* s = StorageOf(self);
+    if (!s) return;
+    FilledPen(thickness, outline, fill);
+    Figure figure(*s, PS_INSIDEFRAME, thickness, outline, true, fill);
+    Rectangle(s->dc, left, top, right, bottom);
+}
+
+void __stdcall FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+    const Storage* s = StorageOf(self);
+    if (!s) return;
+    FilledPen(thickness, outline, fill);
+    Figure figure(*s, PS_INSIDEFRAME, thickness, outline, true, fill);
+    Ellipse(s->dc, left, top, right, bottom);
+}
+
+void __stdcall DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) {
+    const Storage* s = StorageOf(self);
+    if (!s || !points || count < 2 || thickness <= 0) return;
+    Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
+    Polygon(s->dc, points, count);
+}
+
+void __stdcall FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+    const Storage* s = StorageOf(self);
+    if (!s || !points || count < 2) return;
+    FilledPen(thickness, outline, fill);
+    Figure figure(*s, PS_SOLID, thickness, outline, true, fill);
+    SetPolyFillMode(s->dc, ALTERNATE);
+    Polygon(s->dc, points, count);
+}
+
+}  // namespace Morvane
