@@ -34,7 +34,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/morvane-exports.def.in "${MORVANE_EXPORT_DEF}")
 configure_file(${CMAKE_BINARY_DIR}/morvane-exports.def.in ${CMAKE_BINARY_DIR}/morvane-exports.def COPYONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORVANE_HEADERS})
 
-string(REGEX REPLACE "g\\+\\+$" "dlltool" MORVANE_DLLTOOL "${CMAKE_CXX_COMPILER}")
+string(REGEX REPLACE "g\\+\\+(-posix|-win32)?$" "dlltool" MORVANE_DLLTOOL "${CMAKE_CXX_COMPILER}")
 set(MORVANE_IMPORT_LIB ${CMAKE_BINARY_DIR}/lib/libmorvane-imports.a)
 add_custom_command(
   OUTPUT ${MORVANE_IMPORT_LIB}

@@ -68,9 +68,10 @@ thread_local Host* g_threadHost = nullptr;
 
 Host::Host(int frameWidth, int frameHeight, Colour background) {
     RegisterClasses(FrameProc);
-    mainWindow_ = CreateWindowExA(0, kMainClass, "Stand-in host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                  frameWidth + 16, frameHeight + 40, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+    // A borderless popup: under Wine without a window manager, destroying a
+    // shown captioned window waits seconds for the X server.
+    mainWindow_ = CreateWindowExA(0, kMainClass, "Stand-in host", WS_POPUP | WS_CLIPCHILDREN, 0, 0, frameWidth,
+                                  frameHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     frameWindow_ = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE, 0, 0, frameWidth, frameHeight,
                                    mainWindow_, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!mainWindow_ || !frameWindow_) throw std::runtime_error("cannot create the frame window");
@@ -144,7 +145,7 @@ void Host::SetFrame(int width, int height, Colour background) {
     frameWidth_ = width;
     frameHeight_ = height;
     background_ = background;
-    SetWindowPos(mainWindow_, nullptr, 0, 0, width + 16, height + 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(mainWindow_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(frameWindow_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (windowId_) Morvane::StandinDestroyWindowSurface(windowId_);
     windowId_ = Morvane::StandinCreateWindowSurface(frameWindow_, width, height, kFrameDepth);

@@ -1,0 +1,128 @@
+// A minimal plug-in for testing the stand-in host and the player on their
+// own: it answers every call in a way a test can see.
+#include <stdio.h>
+#include <string.h>
+
+#include "records.h"
+
+#pragma pack(push, 1)
+struct ProbeData {
+    ObjectHeader Header;
+    int32_t Created;
+    int32_t FromEdit;      // the i32 at offset 8 of the EditStructure
+    int32_t MouseMoves;    // WM_MOUSEMOVE seen by WindowProc
+    int32_t LastMouseX;
+    int32_t LastMouseY;
+};
+#pragma pack(pop)
+
+namespace {
+
+int g_initializeCount = 0;
+ProbeData* g_lastInstance = nullptr;
+
+intptr_t __stdcall ConditionIsCreated(RunObjectData* instance, intptr_t, intptr_t) {
+    return reinterpret_cast<ProbeData*>(instance)->Created;
+}
+
+// Raises condition 0 and asks for a redraw.
+intptr_t __stdcall ActionSignal(RunObjectData* instance, intptr_t, intptr_t) {
+    RunHeader* header = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+    header->GenerateEvent(instance, 0, 0);
+    header->RedrawObject(instance, 0, 0);
+    return 0;
+}
+
+// Returns its first parameter plus the length of the text the second points to.
+intptr_t __stdcall ActionMeasure(RunObjectData* instance, intptr_t value, intptr_t text) {
+    return value + (text ? intptr_t(strlen(reinterpret_cast<const char*>(text))) : 0);
+}
+
+intptr_t __stdcall ActionModal(RunObjectData* instance, intptr_t, intptr_t) {
+    RunHeader* header = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+    header->BeginModal(instance, 0, 0);
+    header->EndModal(instance, 0, 0);
+    return 0;
+}
+
+intptr_t __stdcall ExpressionDifference(RunObjectData* instance, intptr_t ref) {
+    const int32_t a = ReadExpressionParameter(instance, ref);
+    const int32_t b = ReadExpressionParameter(instance, ref);
+    return a - b;
+}
+
+intptr_t __stdcall ExpressionText(RunObjectData* instance, intptr_t ref) {
+    const int32_t n = ReadExpressionParameter(instance, ref);
+    RunHeader* header = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+    char* buffer = reinterpret_cast<char*>(header->GetStringBuffer(instance, 512, 0));
+    if (buffer) snprintf(buffer, 512, "value %d", n);
+    return reinterpret_cast<intptr_t>(buffer);
+}
+
+intptr_t __stdcall ExpressionMouseMoves(RunObjectData* instance, intptr_t) {
+    return reinterpret_cast<ProbeData*>(instance)->MouseMoves;
+}
+
+intptr_t __stdcall ExpressionInitializeCount(RunObjectData*, intptr_t) { return g_initializeCount; }
+
+const ConditionRoutine kConditions[] = {ConditionIsCreated};
+const ActionRoutine kActions[] = {ActionSignal, ActionMeasure, ActionModal};
+const ExpressionRoutine kExpressions[] = {ExpressionDifference, ExpressionText, ExpressionMouseMoves,
+                                          ExpressionInitializeCount};
+
+}  // namespace
+
+extern "C" {
+
+uint32_t __stdcall GetInfos(int32_t which) { return which == 0 ? 0x0300 : 0; }
+
+uint16_t __stdcall GetRunObjectDataSize(void*, void*) { return sizeof(ProbeData); }
+
+uint16_t __stdcall GetRunObjectInfos(void*, RunObjectInfos* infos) {
+    infos->ConditionRoutines = kConditions;
+    infos->ActionRoutines = kActions;
+    infos->ExpressionRoutines = kExpressions;
+    infos->ConditionCount = 1;
+    infos->ActionCount = 3;
+    infos->ExpressionCount = 4;
+    infos->EditStructureSize = 12;
+    infos->EditStructureVersion = 3;
+    infos->Identifier = FourLetterIdentifier('P', 'R', 'O', 'B');
+    return 1;
+}
+
+int16_t __stdcall CreateRunObject(RunObjectData* instance, const uint8_t* edit, void*) {
+    ProbeData* data = reinterpret_cast<ProbeData*>(instance);
+    data->Created = 1;
+    memcpy(&data->FromEdit, edit + 8, 4);
+    g_lastInstance = data;
+    const EditStructureHeader* header = reinterpret_cast<const EditStructureHeader*>(edit);
+    // Fails when asked to, so the host's keeping of failed instances shows.
+    return data->FromEdit == -1 ? -1 : int16_t(header->Version);
+}
+
+int16_t __stdcall DestroyRunObject(RunObjectData* instance, int32_t) {
+    if (g_lastInstance == reinterpret_cast<ProbeData*>(instance)) g_lastInstance = nullptr;
+    return 7;
+}
+
+int32_t __stdcall Initialize(int32_t, int32_t) {
+    ++g_initializeCount;
+    return 0;
+}
+
+int32_t __stdcall Free(int32_t) {
+    --g_initializeCount;
+    return 0;
+}
+
+int32_t __stdcall WindowProc(RunHeader* header, HWND window, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_MOUSEMOVE && g_lastInstance && window == RunFrameWindowHandle(header)) {
+        g_lastInstance->MouseMoves++;
+        g_lastInstance->LastMouseX = int16_t(LOWORD(lParam));
+        g_lastInstance->LastMouseY = int16_t(HIWORD(lParam));
+    }
+    return 0;
+}
+
+}  // extern "C"
