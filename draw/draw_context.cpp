@@ -1,0 +1,193 @@
+#include "draw_context.h"
+
+#include <new>
+
+#include "plugin_module.h"
+
+enum : int32_t { BrushMaskId = 101, EraserMaskId = 102, StampSpacingPercent = 25 };
+
+namespace {
+
+// Guards the context list, and the custom colours while they are copied.
+HANDLE g_moduleMutex = nullptr;
+DrawContext* g_contextHead = nullptr;
+COLORREF g_customColours[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+class ModuleLock {
+public:
+    ModuleLock() {
+        if (g_moduleMutex) WaitForSingleObject(g_moduleMutex, INFINITE);
+    }
+    ~ModuleLock() {
+        if (g_moduleMutex) ReleaseMutex(g_moduleMutex);
+    }
+    ModuleLock(const ModuleLock&) = delete;
+    ModuleLock& operator=(const ModuleLock&) = delete;
+};
+
+}  // namespace
+
+void PluginProcessAttach() { g_moduleMutex = CreateMutexA(nullptr, FALSE, nullptr); }
+
+void PluginProcessDetach() {
+    if (g_moduleMutex) CloseHandle(g_moduleMutex);
+    g_moduleMutex = nullptr;
+}
+
+DrawContext::DrawContext()
+    : brush(*this),
+      line(*this),
+      rectangle(*this),
+      ellipse(*this),
+      shape(*this),
+      polygon(*this),
+      fill(*this),
+      eraser(*this),
+      picker(*this),
+      tools{&brush, &line, &rectangle, &ellipse, &shape, &polygon, &fill, &picker, &eraser} {
+    Morvane::ConstructSurface(&displayScratch);
+}
+
+DrawContext::~DrawContext() {
+    // Papers the host never destroyed go with their context rather than
+    // being lost.
+    if (capturingPaper) ReleaseCapture();
+    for (int32_t i = 0; i < paperCount; ++i) delete papers[i];
+    Morvane::DestructSurface(&displayScratch);
+}
+
+DrawContext* FindContext() {
+    const DWORD thread = GetCurrentThreadId();
+    ModuleLock lock;
+    for (DrawContext* context = g_contextHead; context; context = context->next)
+        if (context->threadId == thread) return context;
+    return nullptr;
+}
+
+int32_t InitializeContext() {
+    if (DrawContext* existing = FindContext()) {
+        ++existing->referenceCount;
+        return 0;
+    }
+    // Without memory for a context the thread stays without one: its
+    // papers cannot be created and every routine reports failure.
+    DrawContext* context = new (std::nothrow) DrawContext();
+    if (!context) return 0;
+    context->threadId = GetCurrentThreadId();
+    {
+        ModuleLock lock;
+        context->next = g_contextHead;
+        if (g_contextHead) g_contextHead->previous = context;
+        context->previous = nullptr;
+        g_contextHead = context;
+    }
+    context->referenceCount = 1;
+    return 0;
+}
+
+int32_t FreeContext() {
+    DrawContext* context = FindContext();
+    if (!context) return 0;
+    if (--context->referenceCount > 0) return 0;
+    ModuleLock lock;
+    if (context->previous)
+        context->previous->next = context->next;
+    else
+        g_contextHead = context->next;
+    if (context->next) context->next->previous = context->previous;
+    delete context;
+    return 0;
+}
+
+void ReadCustomColours(COLORREF colours[16]) {
+    ModuleLock lock;
+    for (int i = 0; i < 16; ++i) colours[i] = g_customColours[i];
+}
+
+void WriteCustomColours(const COLORREF colours[16]) {
+    ModuleLock lock;
+    for (int i = 0; i < 16; ++i) g_customColours[i] = colours[i];
+}
+
+Paper* FindPaper(DrawContext& context, RunObjectData* instance) {
+    for (int32_t i = 0; i < context.paperCount; ++i)
+        if (context.papers[i]->hostObject == instance) return context.papers[i];
+    return nullptr;
+}
+
+Tool& CurrentTool(DrawContext& context) { return *context.tools[context.currentTool]; }
+
+void SelectTool(DrawContext& context, int32_t index) {
+    if (index < 0 || index >= ToolCount) return;
+    if (index == ToolColorPicker && context.toolBeforePicker == NoTool) context.toolBeforePicker = context.currentTool;
+    context.currentTool = index;
+}
+
+namespace {
+void AbandonDragOfTool(DrawContext& context, int32_t formerTool) {
+    if (context.currentTool != formerTool && context.capturingPaper)
+        context.tools[formerTool]->AbandonDrag(*context.capturingPaper);
+}
+}  // namespace
+
+void ChangeTool(DrawContext& context, int32_t index) {
+    const int32_t former = context.currentTool;
+    SelectTool(context, index);
+    AbandonDragOfTool(context, former);
+}
+
+void ReturnFromPicker(DrawContext& context) {
+    // An empty slot (the picker came back through "Restore tool") leaves the
+    // picker current.
+    if (context.toolBeforePicker >= 0 && context.toolBeforePicker < ToolCount)
+        context.currentTool = context.toolBeforePicker;
+    context.toolBeforePicker = NoTool;
+}
+
+void SaveCurrentTool(DrawContext& context) { context.savedTool = context.currentTool; }
+
+void RestoreSavedTool(DrawContext& context) {
+    // Nothing saved yet: the current tool stays.
+    if (context.savedTool < 0 || context.savedTool >= ToolCount) return;
+    const int32_t former = context.currentTool;
+    context.currentTool = context.savedTool;
+    AbandonDragOfTool(context, former);
+}
+
+void SetFillColor(DrawContext& context, Colour colour) { context.fillColour = colour; }
+
+void SetOutlineColor(DrawContext& context, Colour colour) {
+    context.outlineColour = colour;
+    context.brush.stamp.SetColour(colour);
+}
+
+bool FirstPaperSetup(DrawContext& context) {
+    for (Paper*& paper : context.papers) paper = nullptr;
+    // A prototype of an earlier set-up belongs to the host library, which
+    // hands out the same kind again: nothing to give back.
+    context.prototype = nullptr;
+    if (!Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0) || !context.prototype) {
+        context.prototype = nullptr;
+        return false;
+    }
+    BrushStamp& brush = context.brush.stamp;
+    brush.LoadMask(PluginModule(), BrushMaskId, context.prototype);
+    brush.SetOpacity(FullOpacity);
+    brush.SetRule(StampRule::Covered);
+    brush.SetSpacing(StampSpacingPercent);
+    brush.SetColour(context.outlineColour);
+    BrushStamp& eraser = context.eraser.stamp;
+    eraser.LoadMask(PluginModule(), EraserMaskId, context.prototype);
+    eraser.SetColour(0);
+    eraser.SetOpacity(FullOpacity);
+    eraser.SetRule(StampRule::Plain);
+    eraser.SetSpacing(StampSpacingPercent);
+    return true;
+}
+
+bool ShiftIsDown(const DrawContext& context) {
+    // The key state as the system keeps it, or the flag the mouse message
+    // itself carries: both say the same for real input.
+    return GetKeyState(VK_SHIFT) < 0 || (context.mouseKeys & MK_SHIFT) != 0;
+}

@@ -1,0 +1,406 @@
+#include "events.h"
+
+#include <string.h>
+
+#include "catalogue.h"
+#include "draw_context.h"
+#include "plugin_module.h"
+
+namespace {
+
+// --- reaching the state ---------------------------------------------------------
+
+template <typename Work>
+intptr_t OnContext(Work work) {
+    DrawContext* context = FindContext();
+    if (!context) return ActionFailed;
+    work(*context);
+    return ActionDone;
+}
+
+template <typename Work>
+intptr_t OnPaper(RunObjectData* instance, Work work) {
+    DrawContext* context = FindContext();
+    Paper* paper = context ? FindPaper(*context, instance) : nullptr;
+    if (!paper) return ActionFailed;
+    work(*context, *paper);
+    return ActionDone;
+}
+
+// A tool's settings are reached by making it current for the moment; the
+// current tool (and the picker's bookkeeping) is as before afterwards.
+template <typename Work>
+void WithToolSelected(DrawContext& context, int32_t index, Work work) {
+    const int32_t remembered = context.currentTool;
+    SelectTool(context, index);
+    work();
+    context.currentTool = remembered;
+}
+
+int32_t* StyleOfCurrentTool(DrawContext& context) {
+    switch (context.currentTool) {
+    case ToolBrush: return &context.brush.style;
+    case ToolRectangle: return &context.rectangle.style;
+    case ToolEllipse: return &context.ellipse.style;
+    case ToolShape: return &context.shape.style;
+    case ToolPolygon: return &context.polygon.style;
+    default: return nullptr;
+    }
+}
+
+int32_t* ThicknessOfCurrentTool(DrawContext& context) {
+    switch (context.currentTool) {
+    case ToolLine: return &context.line.thickness;
+    case ToolRectangle: return &context.rectangle.thickness;
+    case ToolEllipse: return &context.ellipse.thickness;
+    case ToolShape: return &context.shape.thickness;
+    case ToolPolygon: return &context.polygon.thickness;
+    default: return nullptr;
+    }
+}
+
+int32_t ThicknessFrom(intptr_t parameter) {
+    const int32_t value = int32_t(parameter);
+    return value > 1 ? value : 1;
+}
+
+void SetThickness(DrawContext& context, int32_t tool, int32_t thickness) {
+    WithToolSelected(context, tool, [&] {
+        if (int32_t* setting = ThicknessOfCurrentTool(context)) *setting = thickness;
+    });
+}
+
+// --- conditions ---------------------------------------------------------------------
+
+// Raised by the window procedure itself; the routine only confirms.
+intptr_t __stdcall ConfirmCondition(RunObjectData*, intptr_t, intptr_t) { return 1; }
+
+// --- actions ----------------------------------------------------------------------------
+
+template <int32_t Passive>
+intptr_t __stdcall ChangeModeAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance, [](DrawContext&, Paper& paper) { SetPassive(paper, Passive); });
+}
+
+template <int32_t Index>
+intptr_t __stdcall ChangeToolAction(RunObjectData*, intptr_t, intptr_t) {
+    return OnContext([](DrawContext& context) { ChangeTool(context, Index); });
+}
+
+intptr_t __stdcall SetFillColorAction(RunObjectData*, intptr_t colour, intptr_t) {
+    return OnContext([&](DrawContext& context) { SetFillColor(context, Colour(colour)); });
+}
+
+intptr_t __stdcall SetOutlineColorAction(RunObjectData*, intptr_t colour, intptr_t) {
+    return OnContext([&](DrawContext& context) { SetOutlineColor(context, Colour(colour)); });
+}
+
+intptr_t __stdcall SetPaperColorAction(RunObjectData* instance, intptr_t colour, intptr_t) {
+    return OnPaper(instance, [&](DrawContext&, Paper& paper) { SetPaperColor(paper, Colour(colour)); });
+}
+
+intptr_t __stdcall QueryFillColorAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance, [&](DrawContext& context, Paper&) {
+        Colour colour = context.fillColour;
+        if (AskColor(instance, colour)) SetFillColor(context, colour);
+    });
+}
+
+intptr_t __stdcall QueryOutlineColorAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance, [&](DrawContext& context, Paper&) {
+        Colour colour = context.outlineColour;
+        if (AskColor(instance, colour)) SetOutlineColor(context, colour);
+    });
+}
+
+intptr_t __stdcall QueryPaperColorAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance, [&](DrawContext& context, Paper& paper) {
+        Colour colour = paper.paperColour;
+        if (!AskColor(instance, colour)) return;
+        // The dialog runs a message loop: the paper may be gone by now.
+        if (Paper* still = FindPaper(context, instance)) {
+            still->paperColour = colour;
+            RECT whole = still->GetRect();
+            still->Invalidate(whole);
+        }
+    });
+}
+
+intptr_t __stdcall ClearPaperAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance, [](DrawContext&, Paper& paper) { ClearPaper(paper); });
+}
+
+intptr_t __stdcall MoveToolAction(RunObjectData* instance, intptr_t x, intptr_t y) {
+    return OnPaper(instance, [&](DrawContext&, Paper& paper) { MovePen(paper, int32_t(x), int32_t(y)); });
+}
+
+template <int32_t Tool, int32_t Style>
+intptr_t __stdcall SetStyleAction(RunObjectData*, intptr_t, intptr_t) {
+    return OnContext([](DrawContext& context) {
+        WithToolSelected(context, Tool, [&] {
+            if (int32_t* setting = StyleOfCurrentTool(context)) *setting = Style;
+        });
+    });
+}
+
+template <int32_t Tool>
+intptr_t __stdcall SetThicknessAction(RunObjectData*, intptr_t thickness, intptr_t) {
+    return OnContext([&](DrawContext& context) { SetThickness(context, Tool, ThicknessFrom(thickness)); });
+}
+
+template <int32_t Tool>
+intptr_t __stdcall DrawAtPenAction(RunObjectData* instance, intptr_t, intptr_t) {
+    return OnPaper(instance,
+                   [](DrawContext& context, Paper& paper) { WithToolSelected(context, Tool, [&] { DrawAtPen(paper); }); });
+}
+
+template <int32_t Tool>
+intptr_t __stdcall DrawPenToAction(RunObjectData* instance, intptr_t x, intptr_t y) {
+    return OnPaper(instance, [&](DrawContext& context, Paper& paper) {
+        WithToolSelected(context, Tool, [&] { DrawPenTo(paper, {LONG(x), LONG(y)}); });
+    });
+}
+
+intptr_t __stdcall SetAllThicknessesAction(RunObjectData*, intptr_t thickness, intptr_t) {
+    return OnContext([&](DrawContext& context) {
+        for (int32_t tool : {ToolPolygon, ToolShape, ToolEllipse, ToolRectangle, ToolLine})
+            SetThickness(context, tool, ThicknessFrom(thickness));
+    });
+}
+
+intptr_t __stdcall SaveToolAction(RunObjectData*, intptr_t, intptr_t) {
+    return OnContext([](DrawContext& context) { SaveCurrentTool(context); });
+}
+
+intptr_t __stdcall RestoreToolAction(RunObjectData*, intptr_t, intptr_t) {
+    return OnContext([](DrawContext& context) { RestoreSavedTool(context); });
+}
+
+// --- expressions ------------------------------------------------------------------
+
+enum : int32_t {
+    TextInteractive = 40051,
+    TextPassive = 40052,
+    TextBrush = 40053,  // brush .. fill follow in tool order
+    TextEraser = 40060,
+    TextColorPicker = 40061,
+    TextContinuous = 40062,  // 3, 4, 5 follow
+    TextOutlined = 40065,    // 0, 1, 2 follow
+};
+
+intptr_t NoNumber() { return -1; }
+
+// A text result in the host's buffer: at most 511 characters and the NUL.
+intptr_t TextResult(RunObjectData* instance, int32_t (*textOf)(DrawContext&, RunObjectData*)) {
+    RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+    char* buffer = run && run->GetStringBuffer ? reinterpret_cast<char*>(run->GetStringBuffer(instance, 512, 0)) : nullptr;
+    if (!buffer) return 0;
+    DrawContext* context = FindContext();
+    if (!context) return 0;
+    const int32_t id = textOf(*context, instance);
+    if (id < 0) return 0;
+    buffer[0] = 0;
+    if (id > 0) LoadStringA(PluginModule(), UINT(id), buffer, 512);
+    return reinterpret_cast<intptr_t>(buffer);
+}
+
+int32_t StyleText(int32_t style) {
+    return style >= FigureOutlined && style <= FigureOutlinedFilled ? TextOutlined + style : 0;
+}
+
+intptr_t __stdcall ModeExpression(RunObjectData* instance, intptr_t) {
+    return TextResult(instance, [](DrawContext& context, RunObjectData* object) -> int32_t {
+        Paper* paper = FindPaper(context, object);
+        if (!paper) return -1;
+        return paper->passive ? TextPassive : TextInteractive;
+    });
+}
+
+intptr_t __stdcall ToolExpression(RunObjectData* instance, intptr_t) {
+    return TextResult(instance, [](DrawContext& context, RunObjectData* object) -> int32_t {
+        if (!FindPaper(context, object)) return -1;
+        switch (context.currentTool) {
+        case ToolColorPicker: return TextColorPicker;
+        case ToolEraser: return TextEraser;
+        default: return TextBrush + context.currentTool;
+        }
+    });
+}
+
+template <int32_t Tool>
+intptr_t __stdcall StyleExpression(RunObjectData* instance, intptr_t) {
+    return TextResult(instance, [](DrawContext& context, RunObjectData*) -> int32_t {
+        int32_t style = -1;
+        WithToolSelected(context, Tool, [&] {
+            if (int32_t* setting = StyleOfCurrentTool(context)) style = *setting;
+        });
+        if (Tool == ToolBrush)
+            return style >= BrushContinuous && style <= BrushOneTouch ? TextContinuous + style - BrushContinuous : 0;
+        return StyleText(style);
+    });
+}
+
+template <int32_t Tool>
+intptr_t __stdcall ThicknessExpression(RunObjectData*, intptr_t) {
+    DrawContext* context = FindContext();
+    if (!context) return NoNumber();
+    int32_t thickness = -1;
+    WithToolSelected(*context, Tool, [&] {
+        if (int32_t* setting = ThicknessOfCurrentTool(*context)) thickness = *setting;
+    });
+    return thickness;
+}
+
+template <int32_t Which>
+intptr_t __stdcall ColourExpression(RunObjectData* instance, intptr_t) {
+    DrawContext* context = FindContext();
+    Paper* paper = context ? FindPaper(*context, instance) : nullptr;
+    if (!paper) return NoNumber();
+    switch (Which) {
+    case 0: return intptr_t(context->fillColour);
+    case 1: return intptr_t(context->outlineColour);
+    default: return intptr_t(paper->paperColour);
+    }
+}
+
+}  // namespace
+
+const ConditionRoutine DrawConditionRoutines[DrawConditionCount] = {ConfirmCondition, ConfirmCondition};
+
+const ActionRoutine DrawActionRoutines[DrawActionCount] = {
+    ChangeModeAction<0>,            ChangeModeAction<1>,
+    ChangeToolAction<ToolBrush>,    ChangeToolAction<ToolLine>,
+    ChangeToolAction<ToolRectangle>, ChangeToolAction<ToolEllipse>,
+    ChangeToolAction<ToolShape>,    ChangeToolAction<ToolPolygon>,
+    ChangeToolAction<ToolFill>,     ChangeToolAction<ToolColorPicker>,
+    ChangeToolAction<ToolEraser>,   SetFillColorAction,
+    SetOutlineColorAction,          SetPaperColorAction,
+    QueryFillColorAction,           QueryOutlineColorAction,
+    QueryPaperColorAction,          ClearPaperAction,
+    MoveToolAction,                 SetStyleAction<ToolBrush, BrushContinuous>,
+    SetStyleAction<ToolBrush, BrushDiscontinuous>, SetStyleAction<ToolBrush, BrushOneTouch>,
+    SetThicknessAction<ToolLine>,   SetStyleAction<ToolRectangle, FigureOutlined>,
+    SetStyleAction<ToolRectangle, FigureFilled>, SetStyleAction<ToolRectangle, FigureOutlinedFilled>,
+    SetThicknessAction<ToolRectangle>, SetStyleAction<ToolEllipse, FigureOutlined>,
+    SetStyleAction<ToolEllipse, FigureFilled>, SetStyleAction<ToolEllipse, FigureOutlinedFilled>,
+    SetThicknessAction<ToolEllipse>, SetStyleAction<ToolShape, FigureOutlined>,
+    SetStyleAction<ToolShape, FigureFilled>, SetStyleAction<ToolShape, FigureOutlinedFilled>,
+    SetThicknessAction<ToolShape>,  SetStyleAction<ToolPolygon, FigureOutlined>,
+    SetStyleAction<ToolPolygon, FigureFilled>, SetStyleAction<ToolPolygon, FigureOutlinedFilled>,
+    SetThicknessAction<ToolPolygon>, DrawAtPenAction<ToolBrush>,
+    DrawPenToAction<ToolLine>,      DrawPenToAction<ToolRectangle>,
+    DrawPenToAction<ToolEllipse>,   DrawAtPenAction<ToolFill>,
+    SetAllThicknessesAction,        SaveToolAction,
+    RestoreToolAction,
+};
+
+const ExpressionRoutine DrawExpressionRoutines[DrawExpressionCount] = {
+    ModeExpression,
+    ToolExpression,
+    ColourExpression<0>,
+    ColourExpression<1>,
+    ColourExpression<2>,
+    StyleExpression<ToolBrush>,
+    ThicknessExpression<ToolLine>,
+    StyleExpression<ToolRectangle>,
+    ThicknessExpression<ToolRectangle>,
+    StyleExpression<ToolEllipse>,
+    ThicknessExpression<ToolEllipse>,
+    StyleExpression<ToolShape>,
+    ThicknessExpression<ToolShape>,
+    StyleExpression<ToolPolygon>,
+    ThicknessExpression<ToolPolygon>,
+};
+
+// --- catalogue rows: MenuId, DisplayStringId, Code, EventFlags, kind 1, kind 2,
+// title 1, title 2 ---------------------------------------------------------------------
+
+namespace {
+
+// String ids above 32767 are kept in the 16-bit fields by their bit pattern.
+constexpr int16_t Id(int value) { return int16_t(uint16_t(value)); }
+
+const int16_t ConditionRows[DrawConditionCount * 8] = {
+    26000, Id(40083), 0, 0, 0, 0, 0, 0,
+    26001, Id(40084), 1, 0, 0, 0, 0, 0,
+};
+
+// Title Id(40089) of "Change all thicknesses to" is in the string table too.
+const int16_t ActionRows[DrawActionCount * 8] = {
+    25001, Id(40000), 0, 0, 0, 0, 0, 0,
+    25002, Id(40001), 1, 0, 0, 0, 0, 0,
+    25200, Id(40002), 2, 0, 0, 0, 0, 0,
+    25201, Id(40003), 3, 0, 0, 0, 0, 0,
+    25202, Id(40004), 4, 0, 0, 0, 0, 0,
+    25203, Id(40005), 5, 0, 0, 0, 0, 0,
+    25204, Id(40006), 6, 0, 0, 0, 0, 0,
+    25205, Id(40007), 7, 0, 0, 0, 0, 0,
+    25206, Id(40008), 8, 0, 0, 0, 0, 0,
+    25207, Id(40009), 9, 0, 0, 0, 0, 0,
+    25208, Id(40010), 10, 0, 0, 0, 0, 0,
+    25100, Id(40011), 11, 0, ParamColour, 0, Id(40046), 0,
+    25101, Id(40012), 12, 0, ParamColour, 0, Id(40047), 0,
+    25102, Id(40013), 13, 0, ParamColour, 0, Id(40048), 0,
+    25405, Id(40085), 14, 0, 0, 0, 0, 0,
+    25406, Id(40086), 15, 0, 0, 0, 0, 0,
+    25407, Id(40087), 16, 0, 0, 0, 0, 0,
+    25103, Id(40014), 17, 0, 0, 0, 0, 0,
+    25104, Id(40015), 18, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
+    25300, Id(40016), 19, 0, 0, 0, 0, 0,
+    25301, Id(40017), 20, 0, 0, 0, 0, 0,
+    25302, Id(40018), 21, 0, 0, 0, 0, 0,
+    25303, Id(40049), 22, 0, ParamInteger, 0, Id(40050), 0,
+    25304, Id(40019), 23, 0, 0, 0, 0, 0,
+    25305, Id(40020), 24, 0, 0, 0, 0, 0,
+    25306, Id(40021), 25, 0, 0, 0, 0, 0,
+    25307, Id(40022), 26, 0, ParamInteger, 0, Id(40040), 0,
+    25308, Id(40023), 27, 0, 0, 0, 0, 0,
+    25309, Id(40024), 28, 0, 0, 0, 0, 0,
+    25310, Id(40025), 29, 0, 0, 0, 0, 0,
+    25311, Id(40026), 30, 0, ParamInteger, 0, Id(40041), 0,
+    25312, Id(40027), 31, 0, 0, 0, 0, 0,
+    25313, Id(40028), 32, 0, 0, 0, 0, 0,
+    25314, Id(40029), 33, 0, 0, 0, 0, 0,
+    25315, Id(40030), 34, 0, ParamInteger, 0, Id(40042), 0,
+    25316, Id(40031), 35, 0, 0, 0, 0, 0,
+    25317, Id(40032), 36, 0, 0, 0, 0, 0,
+    25318, Id(40033), 37, 0, 0, 0, 0, 0,
+    25319, Id(40034), 38, 0, ParamInteger, 0, Id(40043), 0,
+    25400, Id(40035), 39, 0, 0, 0, 0, 0,
+    25401, Id(40036), 40, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
+    25402, Id(40037), 41, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
+    25403, Id(40038), 42, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
+    25404, Id(40039), 43, 0, 0, 0, 0, 0,
+    25408, Id(40088), 44, 0, ParamInteger, 0, Id(40089), 0,
+    25409, Id(40090), 45, 0, 0, 0, 0, 0,
+    25410, Id(40091), 46, 0, 0, 0, 0, 0,
+};
+
+const int16_t ExpressionRows[DrawExpressionCount * 8] = {
+    27000, Id(40068), 0, 0, 0, 0, 0, 0,
+    27001, Id(40069), 1, 0, 0, 0, 0, 0,
+    27002, Id(40070), 2, 0, 0, 0, 0, 0,
+    27003, Id(40071), 3, 0, 0, 0, 0, 0,
+    27004, Id(40072), 4, 0, 0, 0, 0, 0,
+    27005, Id(40073), 5, 0, 0, 0, 0, 0,
+    27006, Id(40074), 6, 0, 0, 0, 0, 0,
+    27007, Id(40075), 7, 0, 0, 0, 0, 0,
+    27008, Id(40076), 8, 0, 0, 0, 0, 0,
+    27009, Id(40077), 9, 0, 0, 0, 0, 0,
+    27010, Id(40078), 10, 0, 0, 0, 0, 0,
+    27011, Id(40079), 11, 0, 0, 0, 0, 0,
+    27012, Id(40080), 12, 0, 0, 0, 0, 0,
+    27013, Id(40081), 13, 0, 0, 0, 0, 0,
+    27014, Id(40082), 14, 0, 0, 0, 0, 0,
+};
+
+const Catalogue DrawCatalogue = {
+    RowForm::Fixed,
+    {ConditionRows, DrawConditionCount, DrawConditionCount * 8},
+    {ActionRows, DrawActionCount, DrawActionCount * 8},
+    {ExpressionRows, DrawExpressionCount, DrawExpressionCount * 8},
+};
+
+}  // namespace
+
+const Catalogue& PluginCatalogue() { return DrawCatalogue; }

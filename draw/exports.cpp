@@ -1,0 +1,52 @@
+// The Draw object's run-time exports (the frame has the ones that do
+// nothing, and the catalogue).
+#include "draw_context.h"
+#include "events.h"
+#include "exports.h"
+
+PLUGIN_EXPORT intptr_t Initialize(intptr_t, intptr_t) { return InitializeContext(); }
+
+PLUGIN_EXPORT intptr_t Free(intptr_t) { return FreeContext(); }
+
+PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(ObjectHeader); }
+
+PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
+    infos->ConditionRoutines = DrawConditionRoutines;
+    infos->ActionRoutines = DrawActionRoutines;
+    infos->ExpressionRoutines = DrawExpressionRoutines;
+    infos->ConditionCount = DrawConditionCount;
+    infos->ActionCount = DrawActionCount;
+    infos->ExpressionCount = DrawExpressionCount;
+    infos->EditStructureSize = sizeof(DrawEditStructure);
+    infos->CapabilityFlags = 0x0082;  // 0x0080: the object has a WindowProc
+    infos->PriorityByte = 100;
+    infos->OptionFlags = 0;
+    infos->Identifier = FourLetterIdentifier('D', 'R', 'A', 'W');
+    infos->EditStructureVersion = 1;
+    return 1;
+}
+
+PLUGIN_EXPORT intptr_t CreateRunObject(RunObjectData* instance, void* editStructure, CreationRecord*) {
+    const DrawEditStructure* settings = static_cast<const DrawEditStructure*>(editStructure);
+    ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instance);
+    header->Width = settings->Width;
+    header->Height = settings->Height;
+    DrawContext* context = FindContext();
+    if (!context || !CreatePaper(*context, instance, *settings)) return -1;
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t DestroyRunObject(RunObjectData* instance, intptr_t) {
+    DrawContext* context = FindContext();
+    if (!context || !RemovePaper(*context, instance)) return -1;
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t HandleRunObject(RunObjectData*) { return 1; }
+
+PLUGIN_EXPORT intptr_t DisplayRunObject(RunObjectData* instance) {
+    DrawContext* context = FindContext();
+    Paper* paper = context ? FindPaper(*context, instance) : nullptr;
+    if (paper) DisplayPaper(*context, *paper);
+    return 0;
+}

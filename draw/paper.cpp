@@ -1,0 +1,266 @@
+#include "paper.h"
+
+#include <string.h>
+
+#include <new>
+
+#include "draw_context.h"
+
+namespace {
+
+RunHeader* RunHeaderOf(RunObjectData* instance) {
+    return reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+}
+
+// The frame shows the paper, with its blank pixels in the paper colour or,
+// for colour 0, not at all. Done in locked memory when both Surfaces share a
+// 24- or 32-bit format; false when they do not.
+bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Colour paperColour) {
+    const int32_t depth = Morvane::GetSurfaceDepth(paperSurface);
+    if ((depth != 24 && depth != 32) || Morvane::GetSurfaceDepth(frame) != depth) return false;
+    const int32_t frameWidth = Morvane::GetSurfaceWidth(frame), frameHeight = Morvane::GetSurfaceHeight(frame);
+    uint8_t* source = Morvane::LockSurface(paperSurface);
+    if (!source) return false;
+    uint8_t* destination = Morvane::LockSurface(frame);
+    if (!destination) {
+        Morvane::UnlockSurface(paperSurface);
+        return false;
+    }
+    const int32_t sourcePitch = paperSurface->Pitch, destinationPitch = frame->Pitch;
+    const int32_t bytes = depth / 8;
+    const int32_t left = target.left < 0 ? 0 : target.left;
+    const int32_t top = target.top < 0 ? 0 : target.top;
+    const int32_t right = target.right > frameWidth ? frameWidth : target.right;
+    const int32_t bottom = target.bottom > frameHeight ? frameHeight : target.bottom;
+    const uint8_t blank[4] = {uint8_t(paperColour >> 16), uint8_t(paperColour >> 8), uint8_t(paperColour), 0};
+    const bool showBlank = (paperColour & 0xFFFFFF) != 0;
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint8_t* from = source + intptr_t(y - target.top) * sourcePitch + intptr_t(left - target.left) * bytes;
+        uint8_t* to = destination + intptr_t(y) * destinationPitch + intptr_t(left) * bytes;
+        int32_t x = left;
+        while (x < right) {
+            // A run of drawn pixels is copied at once.
+            int32_t run = 0;
+            while (x + run < right) {
+                const uint8_t* p = from + intptr_t(run) * bytes;
+                if ((p[0] | p[1] | p[2]) == 0) break;
+                ++run;
+            }
+            if (run) {
+                memcpy(to, from, size_t(run) * size_t(bytes));
+                from += intptr_t(run) * bytes;
+                to += intptr_t(run) * bytes;
+                x += run;
+                continue;
+            }
+            if (showBlank) memcpy(to, blank, size_t(bytes));
+            from += bytes;
+            to += bytes;
+            ++x;
+        }
+    }
+    Morvane::UnlockSurface(frame);
+    Morvane::UnlockSurface(paperSurface);
+    return true;
+}
+
+void DrawBorder(Surface* frame, const RECT& around) {
+    Morvane::DrawRectangle(frame, around.left - 1, around.top - 1, around.right + 1, around.bottom + 1, 1, 0);
+}
+
+bool AttachPaper(DrawContext& context, Paper& paper, RunObjectData* instance, const DrawEditStructure& settings) {
+    ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instance);
+    RunHeader* run = header->RunHeader;
+    paper.hostObject = instance;
+    paper.windowId = run->WindowId;
+    Surface* frame = Morvane::GetWindowSurface(paper.windowId, 0);
+    if (!frame) return false;
+    const int32_t width = header->Width, height = header->Height;
+    // A size the library cannot hold leaves no paper: the creation fails.
+    if (!Morvane::CreateSurface(&paper.surface, width, height, frame)) return false;
+    if (!GrowStrokeCoverage(context.coverage, width, height, context.prototype)) return false;
+
+    paper.paperRect.left = header->X - run->ScrollX;
+    paper.paperRect.top = header->Y - run->ScrollY;
+    paper.paperRect.right = paper.paperRect.left + width;
+    paper.paperRect.bottom = paper.paperRect.top + height;
+
+    paper.mode = settings.PaperMode;
+    switch (settings.PaperMode) {
+    case PaperOpaque:
+        Morvane::FillSurface(&paper.surface, 0);
+        break;
+    case PaperTransparent:
+        Morvane::FillSurface(&paper.surface, 0);
+        paper.paperColour = 0;
+        break;
+    case PaperGrabBackground:
+        Morvane::BlitRect(frame, &paper.surface, 0, 0, paper.paperRect.left, paper.paperRect.top, width, height, 0,
+                          0, 0, 0);
+        break;
+    default:
+        break;
+    }
+    paper.passive = 0;
+    paper.border = settings.Border;
+    if (paper.border) DrawBorder(frame, paper.paperRect);
+    return true;
+}
+
+void RemovePaperAt(DrawContext& context, int32_t index) {
+    Paper* paper = context.papers[index];
+    if (context.hoveredPaper == paper) context.hoveredPaper = nullptr;
+    if (context.capturingPaper == paper) paper->ReleaseMouse();
+    delete paper;
+    for (int32_t i = index; i + 1 < context.paperCount; ++i) context.papers[i] = context.papers[i + 1];
+    context.papers[context.paperCount - 1] = nullptr;
+    --context.paperCount;
+}
+
+}  // namespace
+
+Paper::Paper(DrawContext& owner) : context(owner) { Morvane::ConstructSurface(&surface); }
+
+Paper::~Paper() { Morvane::DestructSurface(&surface); }
+
+HDC Paper::BeginScreenDraw() {
+    HWND window = Morvane::GetWindowHandle(windowId);
+    if (!window) return nullptr;
+    HDC dc = GetDC(window);
+    if (!dc) return nullptr;
+    const int state = SaveDC(dc);
+    if (!state) {
+        ReleaseDC(window, dc);
+        return nullptr;
+    }
+    savedDcState = state;
+    SetViewportOrgEx(dc, paperRect.left, paperRect.top, nullptr);
+    return dc;
+}
+
+void Paper::EndScreenDraw(HDC dc) {
+    if (!dc) return;
+    RestoreDC(dc, savedDcState);
+    savedDcState = 0;
+    // Given back after every use: right for a window that borrows a common
+    // device context as for one with its own.
+    ReleaseDC(Morvane::GetWindowHandle(windowId), dc);
+}
+
+void Paper::CaptureMouse() {
+    context.capturingPaper = this;
+    if (HWND window = Morvane::GetWindowHandle(windowId)) SetCapture(window);
+}
+
+void Paper::ReleaseMouse() {
+    context.capturingPaper = nullptr;
+    ReleaseCapture();
+}
+
+bool Paper::HasCapture() const { return context.capturingPaper == this; }
+
+RECT Paper::GetRect() {
+    return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvane::GetSurfaceHeight(&surface)};
+}
+
+void Paper::Invalidate(RECT& rectangle) {
+    const RECT whole = GetRect();
+    RECT clipped;
+    IntersectRect(&clipped, &rectangle, &whole);
+    rectangle = clipped;
+    RECT merged;
+    UnionRect(&merged, &dirty, &rectangle);
+    dirty = merged;
+    if (!hostObject) return;
+    RunHeader* run = RunHeaderOf(hostObject);
+    if (run && run->RedrawObject) run->RedrawObject(hostObject, 0, 0);
+}
+
+void SetPassive(Paper& paper, int32_t passive) {
+    paper.passive = passive;
+    // A drag under way would never see its release now.
+    if (passive && paper.HasCapture()) CurrentTool(paper.context).AbandonDrag(paper);
+}
+
+void MovePen(Paper& paper, int32_t x, int32_t y) { paper.pen = {x, y}; }
+
+void SetPaperColor(Paper& paper, Colour colour) {
+    paper.paperColour = colour;
+    RECT whole = paper.GetRect();
+    paper.Invalidate(whole);
+}
+
+void ClearPaper(Paper& paper) {
+    Morvane::FillSurface(paper.GetSurface(), 0);
+    RECT whole = paper.GetRect();
+    paper.Invalidate(whole);
+}
+
+void DrawPenTo(Paper& paper, POINT to) {
+    const RECT whole = paper.GetRect();
+    if (PtInRect(&whole, paper.pen) || PtInRect(&whole, to)) CurrentTool(paper.context).DrawTo(paper.pen, to, paper);
+}
+
+void DrawAtPen(Paper& paper) {
+    const RECT whole = paper.GetRect();
+    if (PtInRect(&whole, paper.pen)) CurrentTool(paper.context).DrawAt(paper.pen, paper);
+}
+
+bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings) {
+    if (context.paperCount == 0 && !FirstPaperSetup(context)) return false;
+    if (context.paperCount >= MaxPapers) return false;
+    Paper* paper = new (std::nothrow) Paper(context);
+    if (!paper) return false;
+    context.papers[context.paperCount++] = paper;
+    if (!AttachPaper(context, *paper, instance, settings)) {
+        RemovePaperAt(context, context.paperCount - 1);
+        return false;
+    }
+    RECT whole = paper->GetRect();
+    paper->Invalidate(whole);
+    RenderPaper(*paper);
+    return true;
+}
+
+bool RemovePaper(DrawContext& context, RunObjectData* instance) {
+    for (int32_t i = 0; i < context.paperCount; ++i) {
+        if (context.papers[i]->hostObject != instance) continue;
+        RemovePaperAt(context, i);
+        return true;
+    }
+    return false;
+}
+
+void RenderPaper(Paper& paper) {
+    if (IsRectEmpty(&paper.dirty)) return;
+    Surface* frame = Morvane::GetWindowSurface(paper.windowId, 0);
+    if (!frame) return;
+    Surface* surface = paper.GetSurface();
+    const int32_t width = Morvane::GetSurfaceWidth(surface), height = Morvane::GetSurfaceHeight(surface);
+    paper.dirty = {0, 0, width, height};
+    RECT target = paper.dirty;
+    OffsetRect(&target, paper.paperRect.left, paper.paperRect.top);
+    if (paper.border) DrawBorder(frame, target);
+
+    if (!RenderDirect(surface, frame, target, paper.paperColour)) {
+        DrawContext& context = paper.context;
+        Surface* scratch = &context.displayScratch;
+        context.displayScratchMade = true;
+        Morvane::FreeSurfaceStorage(scratch);
+        if (Morvane::CreateSurface(scratch, width, height, surface)) {
+            Morvane::BlitRect(surface, scratch, 0, 0, paper.dirty.left, paper.dirty.top, width, height, 0, 0, 0, 0);
+            Morvane::ReplaceColour(scratch, paper.paperColour, 0);
+            Morvane::Blit(scratch, frame, target.left, target.top, BlitTransparent, 0, 0, 0);
+        }
+    }
+    Morvane::AddUpdateRect(paper.windowId, &target);
+    paper.dirty = {0, 0, 0, 0};
+}
+
+void DisplayPaper(DrawContext& context, Paper& paper) {
+    if (context.paperCount > 1) {
+        RECT whole = paper.GetRect();
+        paper.Invalidate(whole);
+    }
+    RenderPaper(paper);
+}

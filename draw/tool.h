@@ -1,0 +1,48 @@
+// The tool interface of the Draw object and the indexes of its nine tools.
+#pragma once
+
+#include <windows.h>
+#include <stdint.h>
+
+class Paper;
+struct DrawContext;
+
+enum ToolIndex : int32_t {
+    ToolBrush = 0,
+    ToolLine = 1,
+    ToolRectangle = 2,
+    ToolEllipse = 3,
+    ToolShape = 4,
+    ToolPolygon = 5,
+    ToolFill = 6,
+    ToolColorPicker = 7,
+    ToolEraser = 8,
+    ToolCount = 9,
+    NoTool = 9,  // marks an empty saved slot; never the current tool
+};
+
+// Brush styles (the eraser stays continuous).
+enum : int32_t { BrushContinuous = 3, BrushDiscontinuous = 4, BrushOneTouch = 5 };
+// Styles of rectangles, ellipses, shapes and polygons.
+enum : int32_t { FigureOutlined = 0, FigureFilled = 1, FigureOutlinedFilled = 2 };
+
+// What the window procedure and the actions ask of a tool. Points are in
+// paper coordinates, except for the colour picker's presses, which get
+// window coordinates. Every operation does nothing unless a tool says
+// otherwise.
+class Tool {
+public:
+    virtual ~Tool() = default;
+    virtual void OnLeftDown(POINT point, Paper& paper) {}
+    virtual void OnLeftUp(POINT point, Paper& paper) {}
+    virtual void OnRightDown(POINT point, Paper& paper) {}
+    virtual void OnRightUp(POINT point, Paper& paper) {}
+    virtual void OnMouseMove(POINT point, Paper& paper) {}
+    virtual void DrawTo(POINT from, POINT to, Paper& paper) {}
+    virtual void DrawAt(POINT point, Paper& paper) {}
+    // Ends a drag that will never see its release: the paper turned passive
+    // or another tool became current while this one held the capture. The
+    // capture is released so the capture loop ends; what the tool had on
+    // the screen is cleared by showing the paper again.
+    virtual void AbandonDrag(Paper& paper);
+};

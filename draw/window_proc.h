@@ -1,0 +1,22 @@
+// The frame window's mouse messages: which paper they are for, the enter and
+// exit conditions, the tool calls, and the loop that serves a drag.
+#pragma once
+
+#include <windows.h>
+#include <stdint.h>
+
+#include "exports.h"
+#include "records.h"
+
+struct DrawContext;
+class Paper;
+
+enum : int32_t { ConditionEnterPaper = 0, ConditionExitPaper = 1 };
+
+// The paper a mouse message at `point` (window coordinates) is for: the one
+// holding the capture, else the first one under the point. Raises exit and
+// enter through the host as the hover moves.
+Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point);
+// Hands one of the five mouse messages to the current tool for this paper.
+void DispatchMouse(DrawContext& context, Paper& paper, UINT message, WPARAM keys, POINT windowPoint);
+

@@ -1,0 +1,230 @@
+// Mouse messages through the frame window: hit testing with enter and exit,
+// capture, passive papers and the loop that serves a drag.
+#include <gtest/gtest.h>
+
+#include "draw_test_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class WindowProcTest : public ::testing::Test {
+protected:
+    WindowProcTest() {
+        frame.Create(1, 20, 20, 100, 80);   // A: 20..119 x 20..99
+        frame.Create(2, 200, 20, 80, 80);   // B: 200..279 x 20..99
+        frame.Calls();
+    }
+    void Move(int x, int y) { frame.Mouse(WM_MOUSEMOVE, x, y); }
+    Lines Pump() {
+        frame.host.PumpMessages();
+        Lines calls = frame.Calls();
+        Lines events;
+        for (const std::string& call : calls)
+            if (call.rfind("generate", 0) == 0) events.push_back(call);
+        return events;
+    }
+    Colour Shown(int x, int y) {
+        frame.host.DisplayAll();
+        return frame.host.Pixel(x, y);
+    }
+    DrawFrame frame{320, 240};
+};
+
+TEST_F(WindowProcTest, EnterAndExitFollowTheMouse) {
+    Move(50, 50);
+    EXPECT_EQ(Pump(), (Lines{"generate 1 0"}));
+    Move(60, 50);
+    EXPECT_EQ(Pump(), Lines{});
+    Move(210, 50);  // straight from A to B: exit A, then enter B
+    EXPECT_EQ(Pump(), (Lines{"generate 1 1", "generate 2 0"}));
+    Move(150, 50);
+    EXPECT_EQ(Pump(), (Lines{"generate 2 1"}));
+    Move(160, 50);
+    EXPECT_EQ(Pump(), Lines{});
+}
+
+TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
+    frame.Create(3, 100, 60, 60, 60);  // C overlaps A's corner: 100..159 x 60..119
+    frame.Calls();
+    Move(50, 50);
+    Move(110, 70);  // in A and C
+    Move(140, 110);  // only in C
+    Move(5, 5);
+    EXPECT_EQ(Pump(), (Lines{"generate 1 0", "generate 1 1", "generate 3 0", "generate 3 1"}));
+}
+
+TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
+    ASSERT_EQ(frame.host.Action(1, ActPassive), 0);
+    frame.Mouse(WM_LBUTTONDOWN, 50, 50);
+    frame.Mouse(WM_MOUSEMOVE, 60, 50);
+    frame.Mouse(WM_LBUTTONUP, 60, 50);
+    EXPECT_EQ(Pump(), (Lines{"generate 1 0"}));
+    EXPECT_EQ(Shown(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(GetCapture(), nullptr);
+    Move(5, 5);
+    EXPECT_EQ(Pump(), (Lines{"generate 1 1"}));
+}
+
+TEST_F(WindowProcTest, DestroyedHoveredPaperRaisesNoExit) {
+    Move(50, 50);
+    Pump();
+    EXPECT_EQ(frame.host.Destroy(1), 0);
+    Move(5, 5);
+    EXPECT_EQ(Pump(), Lines{});
+}
+
+TEST_F(WindowProcTest, NegativeCoordinatesComeFromTheLowWord) {
+    frame.host.SetScroll(40, 0);
+    frame.Create(3, 0, 150, 50, 50);  // shown from x = -40 to 9
+    frame.Calls();
+    Move(-16, 160);
+    EXPECT_EQ(Pump(), (Lines{"generate 3 0"}));
+}
+
+TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
+    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    frame.Mouse(WM_LBUTTONUP, 40, 40);
+    Pump();
+    EXPECT_EQ(Shown(40, 40), 255u);
+    EXPECT_EQ(Shown(38, 38), 0xFFFFFFu);  // outside the round stamp
+}
+
+TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
+    frame.host.Action(1, ActToolRectangle);
+    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    frame.Mouse(WM_MOUSEMOVE, 90, 70);
+    frame.Mouse(WM_MOUSEMOVE, 170, 150);
+    frame.Mouse(WM_LBUTTONUP, 170, 150);
+    Pump();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Shown(40, 60), 255u);    // left edge
+    EXPECT_EQ(Shown(80, 40), 255u);    // top edge
+    EXPECT_EQ(Shown(80, 60), 0xFFFFFFu);
+}
+
+TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
+    frame.host.Action(1, ActToolPolygon);
+    frame.Mouse(WM_LBUTTONDOWN, 30, 30);
+    frame.Mouse(WM_MOUSEMOVE, 100, 30);
+    frame.Mouse(WM_LBUTTONDOWN, 100, 30);
+    frame.Mouse(WM_MOUSEMOVE, 100, 90);
+    frame.Mouse(WM_LBUTTONDOWN, 100, 90);
+    frame.Mouse(WM_MOUSEMOVE, 220, 50);
+    frame.Mouse(WM_LBUTTONDOWN, 220, 50);  // on B, but A holds the capture
+    Pump();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Shown(65, 30), 255u);
+    EXPECT_EQ(Shown(65, 60), 255u);  // the closing edge from (100, 90) to (30, 30)
+    EXPECT_EQ(Shown(220, 50), 0xFFFFFFu);
+}
+
+TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
+    frame.host.Action(1, ActPaperColour, 0x00FF00);
+    frame.host.Action(1, ActPassive);
+    frame.host.DisplayAll();
+    frame.host.Action(1, ActToolEllipse);
+    frame.host.Action(1, ActToolPicker);
+    frame.Mouse(WM_LBUTTONDOWN, 50, 50);
+    Pump();
+    EXPECT_EQ(frame.host.Expression(1, ExpOutlineColour), 0x00FF00);
+    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+
+    frame.host.Action(1, ActToolPicker);
+    frame.Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
+    Pump();
+    EXPECT_EQ(frame.host.Expression(1, ExpFillColour), 0xFFFFFF);
+    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+}
+
+TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
+    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    Pump();
+    EXPECT_EQ(GetCapture(), frame.host.FrameWindow());
+    frame.host.Destroy(1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(WindowProcTest, ToolChangeOrPassiveModeEndsADrag) {
+    for (int code : {ActToolLine, ActPassive}) {
+        frame.host.Action(1, ActInteractive);
+        frame.host.Action(1, ActToolBrush);
+        frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+        Pump();
+        ASSERT_EQ(GetCapture(), frame.host.FrameWindow());
+        frame.host.Action(1, code);
+        EXPECT_EQ(GetCapture(), nullptr) << code;
+    }
+}
+
+// A drag of thousands of moves, run on a thread whose stack holds only a
+// small part of one call level per move: a loop that nested itself per move
+// would overflow it.
+struct LongDrag {
+    int moves = 0;
+    Colour onLine = 0, offLine = 0;
+    bool captureLeft = true;
+    bool otherWindowWaited = false;
+    bool finished = false;
+};
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_APP) {
+        DrawFrame* frame = reinterpret_cast<DrawFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        LongDrag* drag = reinterpret_cast<LongDrag*>(wParam);
+        // Served only once the drag ended: its line is committed by then.
+        drag->otherWindowWaited = GetCapture() == nullptr && !frame->Calls().empty();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+DWORD WINAPI PlayLongDrag(void* parameter) {
+    LongDrag& drag = *static_cast<LongDrag*>(parameter);
+    DrawFrame frame(320, 240);
+    frame.Create(1, 10, 10, 300, 200);
+    frame.host.Action(1, ActToolLine);
+    frame.Calls();
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = RecordingProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "DrawTestOther";
+    RegisterClassA(&windowClass);
+    HWND other = CreateWindowA("DrawTestOther", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(other, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&frame));
+
+    frame.Mouse(WM_LBUTTONDOWN, 20, 20);
+    for (int i = 0; i < drag.moves; ++i) {
+        frame.Mouse(WM_MOUSEMOVE, 20 + i % 200, 20 + (i / 200) % 150);
+        if (i == 10) PostMessageA(other, WM_APP, reinterpret_cast<WPARAM>(&drag), 0);
+    }
+    frame.Mouse(WM_MOUSEMOVE, 220, 120);
+    frame.Mouse(WM_LBUTTONUP, 220, 120);
+    frame.host.PumpMessages();
+    drag.captureLeft = GetCapture() != nullptr;
+    frame.host.DisplayAll();
+    drag.onLine = frame.host.Pixel(120, 70);  // the middle of (20, 20) - (220, 120)
+    drag.offLine = frame.host.Pixel(120, 40);
+    DestroyWindow(other);
+    drag.finished = true;
+    return 0;
+}
+
+TEST(CaptureLoop, LineDragOfThousandsOfMovesEndsAtTheRelease) {
+    LongDrag drag;
+    drag.moves = 6000;
+    HANDLE thread = CreateThread(nullptr, 512 * 1024, PlayLongDrag, &drag, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(WaitForSingleObject(thread, 120000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeThread(thread, &exitCode);
+    CloseHandle(thread);
+    ASSERT_TRUE(drag.finished);
+    EXPECT_FALSE(drag.captureLeft);
+    EXPECT_EQ(drag.onLine, 255u);
+    EXPECT_EQ(drag.offLine, 0xFFFFFFu);
+    EXPECT_TRUE(drag.otherWindowWaited);
+}
+
+}  // namespace
