@@ -1,0 +1,171 @@
+#include "display.h"
+
+#include "resample.h"
+#include "surface_util.h"
+
+namespace {
+
+struct BlitSettings {
+    int32_t Mode;
+    int32_t Effect;
+    int32_t Param;
+};
+
+BlitSettings SettingsOf(const GlimmetRunData* data) {
+    return BlitSettings{(data->Flags & FLAG_TRANSPARENT) ? BlitTransparent : BlitOpaque,
+                        data->SemiCoefficient != 0 ? EffectSemiTransparent : EffectNone, data->SemiCoefficient};
+}
+
+// The offset reduced into 0 .. size - 1 for wrap-around.
+int32_t WrapOffset(int32_t offset, int32_t size) {
+    if (size <= 0) return 0;
+    int32_t reduced = offset % size;
+    if (reduced < 0) reduced += size;
+    return reduced;
+}
+
+inline int32_t Positive(int32_t value) { return value > 0 ? value : 0; }
+inline int32_t Magnitude(int32_t value) { return value < 0 ? -value : value; }
+
+Surface* WindowSurfaceOf(const GlimmetRunData* data) {
+    RunHeader* runHeader = data->Header.Base.RunHeader;
+    return runHeader ? Morvane::GetWindowSurface(runHeader->WindowId, 0) : nullptr;
+}
+
+void AddUpdate(const GlimmetRunData* data, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const RECT rect{left, top, right, bottom};
+    Morvane::AddUpdateRect(data->Header.Base.RunHeader->WindowId, &rect);
+}
+
+}  // namespace
+
+Placement PlacementOf(const GlimmetRunData* data) {
+    const ObjectHeader& header = data->Header.Base;
+    const RunHeader* runHeader = header.RunHeader;
+    const int32_t scrollX = runHeader ? runHeader->ScrollX : 0, scrollY = runHeader ? runHeader->ScrollY : 0;
+    return Placement{int32_t(header.X) - scrollX - header.HotSpotX, int32_t(header.Y) - scrollY - header.HotSpotY};
+}
+
+int32_t ShiftedPieces(int32_t x0, int32_t y0, int32_t pictureWidth, int32_t pictureHeight, int32_t displayWidth,
+                      int32_t displayHeight, int32_t ox, int32_t oy, bool wrap, BlitPiece pieces[4]) {
+    const int32_t w = pictureWidth, h = pictureHeight, dw = displayWidth, dh = displayHeight;
+    // The offsets in display pixels: the same when the picture is drawn at
+    // its own size.
+    const int32_t sx = w > 0 ? int32_t(int64_t(ox) * dw / w) : 0;
+    const int32_t sy = h > 0 ? int32_t(int64_t(oy) * dh / h) : 0;
+
+    BlitPiece candidates[4];
+    int32_t count = 0;
+    if (wrap) {
+        candidates[count++] = BlitPiece{x0, y0, dw - sx, dh - sy, ox, oy, w - ox, h - oy};
+        candidates[count++] = BlitPiece{x0 + dw - sx, y0, sx, dh - sy, 0, oy, ox, h - oy};
+        candidates[count++] = BlitPiece{x0, y0 + dh - sy, dw - sx, sy, ox, 0, w - ox, oy};
+        candidates[count++] = BlitPiece{x0 + dw - sx, y0 + dh - sy, sx, sy, 0, 0, ox, oy};
+    } else {
+        candidates[count++] = BlitPiece{x0 + Positive(-sx), y0 + Positive(-sy), dw - Magnitude(sx), dh - Magnitude(sy),
+                                        Positive(ox),       Positive(oy),       w - Magnitude(ox),  h - Magnitude(oy)};
+    }
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const BlitPiece& p = candidates[i];
+        if (p.DestinationWidth > 0 && p.DestinationHeight > 0 && p.SourceWidth > 0 && p.SourceHeight > 0)
+            pieces[kept++] = p;
+    }
+    return kept;
+}
+
+void ResampleBlit(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination, int32_t x,
+                  int32_t y, int32_t width, int32_t height, int32_t mode, int32_t effect, int32_t effectParam) {
+    if (width == 0) width = 1;
+    if (height == 0) height = 1;
+    Surface resampled;
+    Morvane::ConstructSurface(&resampled);
+    if (CreateValidSurface(&resampled, width, height, source)) {
+        ResampleSurface(source, sourceWidth, sourceHeight, &resampled, width, height);
+        Morvane::Blit(&resampled, destination, x, y, mode, effect, effectParam, 0);
+    }
+    Morvane::DestructSurface(&resampled);
+}
+
+void DisplayPicture(GlimmetRunData* data) {
+    if (!data->PictureSurface) return;
+    Surface* window = WindowSurfaceOf(data);
+    const ObjectHeader& header = data->Header.Base;
+    if (!window || header.Width == 0 || header.Height == 0) return;
+
+    Surface* picture = data->DisplaySurface ? data->DisplaySurface : data->PictureSurface;
+    const int32_t w = Morvane::GetSurfaceWidth(picture), h = Morvane::GetSurfaceHeight(picture);
+    const int32_t dw = header.Width, dh = header.Height;
+    const bool wrap = !(data->Flags & FLAG_WRAP_OFF);
+    int32_t ox = data->OffsetX, oy = data->OffsetY;
+    if (wrap) {
+        ox = WrapOffset(ox, w);
+        oy = WrapOffset(oy, h);
+    }
+    const Placement at = PlacementOf(data);
+    const BlitSettings blit = SettingsOf(data);
+    const bool sameSize = dw == w && dh == h;
+
+    if (ox == 0 && oy == 0) {
+        if (sameSize)
+            Morvane::Blit(picture, window, at.X, at.Y, blit.Mode, blit.Effect, blit.Param, 0);
+        else if (data->Flags & FLAG_RESAMPLE)
+            ResampleBlit(picture, w, h, window, at.X, at.Y, dw, dh, blit.Mode, blit.Effect, blit.Param);
+        else
+            Morvane::StretchBlit(picture, window, at.X, at.Y, dw, dh, blit.Mode, blit.Effect, blit.Param);
+    } else {
+        // Offsets never resample: a stretched picture uses the host's stretch.
+        BlitPiece pieces[4];
+        const int32_t count = ShiftedPieces(at.X, at.Y, w, h, dw, dh, ox, oy, wrap, pieces);
+        for (int32_t i = 0; i < count; ++i) {
+            const BlitPiece& p = pieces[i];
+            if (sameSize)
+                Morvane::BlitRect(picture, window, p.DestinationX, p.DestinationY, p.SourceX, p.SourceY, p.SourceWidth,
+                                  p.SourceHeight, blit.Mode, blit.Effect, blit.Param, 0);
+            else
+                Morvane::StretchBlitRect(picture, window, p.DestinationX, p.DestinationY, p.DestinationWidth,
+                                         p.DestinationHeight, p.SourceX, p.SourceY, p.SourceWidth, p.SourceHeight,
+                                         blit.Mode, blit.Effect, blit.Param);
+        }
+    }
+    AddUpdate(data, at.X, at.Y, at.X + dw, at.Y + dh);
+}
+
+void SaveObjectBackground(GlimmetRunData* data) {
+    Surface* window = WindowSurfaceOf(data);
+    if (!window) return;
+    const ObjectHeader& header = data->Header.Base;
+    const int32_t width = header.Width, height = header.Height;
+    if (width == 0 || height == 0) {
+        DeleteOwnedSurface(data->BackgroundSurface);
+        return;
+    }
+    Surface*& saved = data->BackgroundSurface;
+    if (saved && (Morvane::GetSurfaceWidth(saved) < width || Morvane::GetSurfaceHeight(saved) < height))
+        DeleteOwnedSurface(saved);
+    if (!saved) {
+        Surface* prototype = nullptr;
+        if (!Morvane::GetPrototypeSurface(&prototype, Morvane::GetSurfaceDepth(window), 1, 0)) prototype = nullptr;
+        saved = Morvane::NewSurface();
+        if (!saved) return;
+        if (!CreateValidSurface(saved, width, height, prototype)) {
+            DeleteOwnedSurface(saved);
+            return;
+        }
+    }
+    const Placement at = PlacementOf(data);
+    data->BackgroundRect = BackgroundRectangle{at.X, at.Y, at.X + width, at.Y + height};
+    Morvane::BlitRect(window, saved, 0, 0, at.X, at.Y, width, height, BlitOpaque, EffectNone, 0, 0);
+    AddUpdate(data, at.X, at.Y, at.X + width, at.Y + height);
+}
+
+void RestoreObjectBackground(GlimmetRunData* data) {
+    Surface* window = WindowSurfaceOf(data);
+    if (!data->BackgroundSurface || !window) return;
+    const BackgroundRectangle& r = data->BackgroundRect;
+    Morvane::BlitRect(data->BackgroundSurface, window, r.Left, r.Top, 0, 0, r.Right - r.Left, r.Bottom - r.Top,
+                      BlitOpaque, EffectNone, 0, 0);
+    AddUpdate(data, r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void KillObjectBackground(GlimmetRunData* data) { DeleteOwnedSurface(data->BackgroundSurface); }

@@ -1,0 +1,36 @@
+// The conditions, actions and expressions of the Glimmet object: their
+// routine tables (indexed by code) and what each routine does.
+#pragma once
+
+#include <stdint.h>
+
+#include "glimmet_data.h"
+
+enum : int {
+    ConditionCount = 4,
+    ActionCount = 26,
+    ExpressionCount = 13,
+};
+
+extern const ConditionRoutine ConditionRoutines[ConditionCount];
+extern const ActionRoutine ActionRoutines[ActionCount];
+extern const ExpressionRoutine ExpressionRoutines[ExpressionCount];
+
+// Fills the run-time information the host asks for once (PriorityByte and
+// the byte after it are left as they are).
+void FillRunObjectInfos(RunObjectInfos* infos);
+
+// The routines' work, by name.
+void NewPicture(GlimmetRunData* data, const char* fileName);
+void SetHotSpot(GlimmetRunData* data, int32_t x, int32_t y);
+void SetSize(GlimmetRunData* data, int32_t width, int32_t height);
+void SetSemiRatio(GlimmetRunData* data, int32_t ratio);
+void FlipPicture(GlimmetRunData* data, bool horizontal);
+void LinkToDirection(GlimmetRunData* data);
+void UnlinkFromDirection(GlimmetRunData* data);
+void AngleTowards(GlimmetRunData* data, int32_t x, int32_t y);
+void SetOffset(GlimmetRunData* data, int32_t value, bool horizontal);
+void SetResizeMode(GlimmetRunData* data, bool resample);
+void SetWrapMode(GlimmetRunData* data, bool on);
+// The coefficient handed to the blits for a ratio of 0 to 100.
+int32_t SemiCoefficientOf(int32_t ratio);

@@ -1,0 +1,70 @@
+// The Glimmet object's own exports; the frame supplies the catalogue and
+// the exports every object shares.
+#include <windows.h>
+
+#include "display.h"
+#include "events.h"
+#include "exports.h"
+#include "glimmet_data.h"
+#include "instance.h"
+
+// --- run time ------------------------------------------------------------------
+
+PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(GlimmetRunData); }
+
+PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
+    if (infos) FillRunObjectInfos(infos);
+    return 1;
+}
+
+PLUGIN_EXPORT intptr_t CreateRunObject(RunObjectData* data, void* editStructure, CreationRecord* creation) {
+    InitialiseInstance(GlimmetOf(data), editStructure, creation);
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t DestroyRunObject(RunObjectData* data, intptr_t) {
+    ReleaseInstance(GlimmetOf(data));
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t HandleRunObject(RunObjectData* data) {
+    FollowDirection(GlimmetOf(data));
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t DisplayRunObject(RunObjectData* data) {
+    DisplayPicture(GlimmetOf(data));
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t SaveBackground(RunObjectData* data) {
+    SaveObjectBackground(GlimmetOf(data));
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t RestoreBackground(RunObjectData* data) {
+    RestoreObjectBackground(GlimmetOf(data));
+    return 0;
+}
+
+PLUGIN_EXPORT intptr_t KillBackground(RunObjectData* data) {
+    KillObjectBackground(GlimmetOf(data));
+    return 0;
+}
+
+// --- edit time: the calls this object answers without doing anything --------------
+
+PLUGIN_EXPORT void InitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
+PLUGIN_EXPORT void ReinitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
+PLUGIN_EXPORT void RemoveObject(EditorContext*, intptr_t, void*, intptr_t) {}
+
+PLUGIN_EXPORT intptr_t InitParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
+PLUGIN_EXPORT intptr_t EditParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
+PLUGIN_EXPORT intptr_t GetParameterString(EditorContext*, intptr_t, intptr_t, intptr_t) { return 0; }
+
+PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
+    if (!rect || !editStructure) return;
+    const GlimmetEditStructure* record = static_cast<const GlimmetEditStructure*>(editStructure);
+    rect->right = rect->left + record->Width;
+    rect->bottom = rect->top + record->Height;
+}

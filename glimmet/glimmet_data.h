@@ -1,0 +1,120 @@
+// The Glimmet object's two records: the settings the host stores for it
+// (EditStructure, layout version 2) and the per-instance run-time block
+// (RunObjectData). Both are shared with the host by size and, for the
+// EditStructure, by field offsets, so they are packed and pinned below.
+#pragma once
+
+#include <stdint.h>
+
+#include "morvane.h"
+#include "records.h"
+
+enum : int {
+    FileNameCapacity = 260,     // 259 characters and the NUL
+    MaxFileNameLength = FileNameCapacity - 1,
+    EditStructureVersion2 = 2,
+    EditStructureNameOffset = 24,
+    // Size field of a record: the name's length plus this (the largest
+    // record, with a 259-character name, is EditStructureMaxSize).
+    EditStructureSizeOverName = 29,
+    EditStructureMaxSize = MaxFileNameLength + EditStructureSizeOverName,  // 288
+};
+
+// Flag word: the same bits in the EditStructure and in the instance.
+enum : uint32_t {
+    FLAG_RESIZE = 0x01,            // draw at the EditStructure's Width x Height
+    FLAG_TRANSPARENT = 0x04,       // colour-0 pixels are not drawn
+    FLAG_BLACK_KEY = 0x08,         // black chosen as the transparent colour
+    FLAG_FIRST_PIXEL_KEY = 0x10,   // the top-left pixel's colour becomes transparent on load
+    FLAG_FLIPPED_H = 0x20,         // run time only
+    FLAG_FLIPPED_V = 0x40,         // run time only
+    FLAG_RESAMPLE = 0x80,          // resize with the object's own filter
+    FLAG_WRAP_OFF = 0x100,         // run time only: offsets do not wrap around
+    // Run time only, private to the instance: the angle follows the
+    // object's direction. The 656-byte block the host allocates has no room
+    // for a field of its own after the fields above, so it lives here.
+    FLAG_LINKED_TO_DIRECTION = 0x200,
+    RunTimeOnlyFlags = FLAG_FLIPPED_H | FLAG_FLIPPED_V | FLAG_WRAP_OFF | FLAG_LINKED_TO_DIRECTION,
+};
+
+#pragma pack(push, 1)
+
+struct GlimmetEditStructure {
+    EditStructureHeader Header;  // Size = name length + 29; Version = 2
+    int32_t Width;               // 8: display width when FLAG_RESIZE is set
+    int32_t Height;              // 12
+    uint32_t Flags;              // 16
+    uint32_t Reserved;           // 20: always 0
+    char FileName[EditStructureMaxSize - EditStructureNameOffset];  // 24: NUL-terminated, at most 259 characters
+};
+
+struct BackgroundRectangle {
+    int32_t Left, Top, Right, Bottom;
+};
+
+struct GlimmetRunData {
+    MovingObjectHeader Header;  // host-owned, 320 bytes
+    char FileName[FileNameCapacity];
+    uint32_t Flags;
+    int32_t OriginalWidth, OriginalHeight;        // the file's size as last read
+    int32_t ResizedWidth, ResizedHeight;          // requested display size before rotation
+    int32_t PictureHotSpotX, PictureHotSpotY;     // in pixels of the unresized picture
+    int32_t SemiRatio;                            // 0 to 100
+    int32_t SemiCoefficient;                      // 0 to 128, handed to the blits
+    int32_t Angle;                                // degrees counter-clockwise, 0 to 359
+    Surface* PictureSurface;                      // the picture as loaded, owned
+    Surface* DisplaySurface;                      // resized and/or rotated copy, owned, may be none
+    BackgroundRectangle BackgroundRect;           // window coordinates of the saved background
+    Surface* BackgroundSurface;                   // owned, may be none
+    int32_t OffsetX, OffsetY;                     // scroll of the picture inside its own frame
+};
+
+// The first fields of the record the host's picture reader fills (and the
+// JPEG probe fills in its place).
+struct PictureInfo {
+    uint16_t Format;      // 999 for JPEG
+    int16_t Width;
+    int16_t Height;
+    uint16_t Planes;
+    uint16_t BitsPerPixel;
+    uint16_t HostField10;
+    uint32_t BytesPerRow;
+    uint32_t BytesPerRowCopy;
+    uint32_t HostField20;
+    uint32_t HostField24;
+    uint32_t HostField28;
+    uint32_t HostField32;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(GlimmetEditStructure) == EditStructureMaxSize, "EditStructure");
+static_assert(offsetof(GlimmetEditStructure, Width) == 8, "EditStructure");
+static_assert(offsetof(GlimmetEditStructure, Flags) == 16, "EditStructure");
+static_assert(offsetof(GlimmetEditStructure, FileName) == EditStructureNameOffset, "EditStructure");
+static_assert(sizeof(PictureInfo) == 36, "PictureInfo");
+static_assert(offsetof(GlimmetRunData, FileName) == 320, "RunObjectData");
+#if !PLUGIN_TEST_FLAVOUR
+static_assert(sizeof(GlimmetRunData) == 656, "RunObjectData");
+#endif
+
+enum : int {
+    JpegFormatCode = 999,
+    PaletteBufferSize = 1028,
+    // Pictures are held in 16-bit sizes by the host.
+    MaxPictureSide = 32767,
+};
+
+// The largest picture the object loads: its 24-bit bitmap (402 MB) and its
+// Surface must both fit a 32-bit process beside the host, and every byte
+// count derived from it fits 31 bits even at 32 bits per pixel. Files that
+// declare more are refused like files in no readable format.
+const int64_t MaxPicturePixels = int64_t(1) << 27;
+
+inline bool IsUsablePictureSize(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
+inline GlimmetRunData* GlimmetOf(RunObjectData* instance) { return reinterpret_cast<GlimmetRunData*>(instance); }
+inline RunObjectData* InstanceOf(GlimmetRunData* data) { return reinterpret_cast<RunObjectData*>(data); }

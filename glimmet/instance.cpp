@@ -1,0 +1,172 @@
+#include "instance.h"
+
+#include <math.h>
+#include <string.h>
+
+#include "picture_loader.h"
+#include "resample.h"
+#include "rotate.h"
+#include "surface_util.h"
+
+namespace {
+
+// A resized copy is kept while 2 x W x H stays below this; larger unrotated
+// pictures are stretched at each display instead.
+const int64_t ResizedCopyLimit = 8388608;
+const float DirectionStep = 11.25f;
+
+// The name field of a stored record: its NUL must come within the record and
+// within the 260 characters FileName holds.
+void CopyStoredName(char* to, const GlimmetEditStructure& record, size_t recordSize) {
+    to[0] = '\0';
+    if (recordSize <= EditStructureNameOffset) return;
+    size_t available = recordSize - EditStructureNameOffset;
+    if (available > FileNameCapacity) available = FileNameCapacity;
+    const void* end = memchr(record.FileName, '\0', available);
+    if (!end) return;
+    memcpy(to, record.FileName, static_cast<const char*>(end) - record.FileName + 1);
+}
+
+}  // namespace
+
+void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const CreationRecord* creation) {
+    // Read the stored record only as far as it says it goes.
+    GlimmetEditStructure record;
+    memset(&record, 0, sizeof record);
+    size_t recordSize = 0;
+    if (editStructure) {
+        recordSize = static_cast<const EditStructureHeader*>(editStructure)->Size;
+        if (recordSize > sizeof record) recordSize = sizeof record;
+        memcpy(&record, editStructure, recordSize < sizeof(EditStructureHeader) ? sizeof(EditStructureHeader) : recordSize);
+    }
+
+    ObjectHeader& header = data->Header.Base;
+    if (creation) {
+        header.X = creation->X;
+        header.Y = creation->Y;
+    }
+    header.Width = int16_t(record.Width);
+    header.Height = int16_t(record.Height);
+    data->ResizedWidth = record.Width;
+    data->ResizedHeight = record.Height;
+    CopyStoredName(data->FileName, record, recordSize);
+    data->Flags = record.Flags & ~uint32_t(FLAG_LINKED_TO_DIRECTION);
+
+    data->OriginalWidth = data->OriginalHeight = 0;
+    data->PictureHotSpotX = data->PictureHotSpotY = 0;
+    data->SemiRatio = data->SemiCoefficient = 0;
+    data->Angle = 0;
+    data->OffsetX = data->OffsetY = 0;
+    data->PictureSurface = data->DisplaySurface = data->BackgroundSurface = nullptr;
+    data->BackgroundRect = BackgroundRectangle{0, 0, 0, 0};
+
+    LoadPicture(data);
+    RebuildDisplayPicture(data, false);
+}
+
+void ReleaseInstance(GlimmetRunData* data) {
+    DeleteOwnedSurface(data->DisplaySurface);
+    DeleteOwnedSurface(data->PictureSurface);
+}
+
+bool ResizedCopyFits(int32_t width, int32_t height) { return 2 * int64_t(width) * int64_t(height) < ResizedCopyLimit; }
+
+void RequestRedraw(GlimmetRunData* data) {
+    RunHeader* runHeader = data->Header.Base.RunHeader;
+    if (runHeader && runHeader->RedrawObject) runHeader->RedrawObject(InstanceOf(data), 0, 0);
+}
+
+void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
+    DeleteOwnedSurface(data->DisplaySurface);
+    Surface* picture = data->PictureSurface;
+    if (picture) {
+        ObjectHeader& header = data->Header.Base;
+        const int32_t w = data->ResizedWidth, h = data->ResizedHeight;
+        const bool needsResizing = w != data->OriginalWidth || h != data->OriginalHeight;
+        const bool build = (needsResizing && ResizedCopyFits(w, h)) || data->Angle != 0;
+        if (build) {
+            Surface* resized = nullptr;
+            if (needsResizing) {
+                // A turned picture is resized at any size first.
+                const int32_t width = w < 1 ? 1 : w, height = h < 1 ? 1 : h;
+                resized = Morvane::NewSurface();
+                if (resized && !CreateValidSurface(resized, width, height, picture)) DeleteOwnedSurface(resized);
+                if (resized) {
+                    if (data->Flags & FLAG_RESAMPLE)
+                        ResampleSurface(picture, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture),
+                                        resized, width, height);
+                    else
+                        Morvane::StretchTo(picture, resized);
+                }
+            }
+            Surface* result = resized;
+            if (data->Angle != 0) {
+                Surface* rotated = Morvane::NewSurface();
+                if (rotated && RotateSurface(rotated, resized ? resized : picture, data->Angle)) {
+                    DeleteOwnedSurface(resized);
+                    result = rotated;
+                } else {
+                    DeleteOwnedSurface(rotated);
+                    DeleteOwnedSurface(resized);
+                    result = nullptr;
+                }
+            }
+            data->DisplaySurface = result;
+        }
+        if (data->DisplaySurface) {
+            header.Width = int16_t(Morvane::GetSurfaceWidth(data->DisplaySurface));
+            header.Height = int16_t(Morvane::GetSurfaceHeight(data->DisplaySurface));
+        } else {
+            header.Width = int16_t(w);
+            header.Height = int16_t(h);
+        }
+        ComputeHotSpot(data);
+    }
+    if (notify) RequestRedraw(data);
+}
+
+void ComputeHotSpot(GlimmetRunData* data) {
+    ObjectHeader& header = data->Header.Base;
+    int32_t hx = data->PictureHotSpotX, hy = data->PictureHotSpotY;
+    if (data->ResizedWidth != data->OriginalWidth && data->OriginalWidth != 0)
+        hx = int32_t(double(data->ResizedWidth) * data->PictureHotSpotX / data->OriginalWidth);
+    if (data->ResizedHeight != data->OriginalHeight && data->OriginalHeight != 0)
+        hy = int32_t(double(data->ResizedHeight) * data->PictureHotSpotY / data->OriginalHeight);
+
+    // Unturned, or turned but drawn unturned because no turned copy could be
+    // made: the hot spot of what is drawn is the resized one.
+    if (data->Angle == 0 || !data->DisplaySurface) {
+        header.HotSpotX = int16_t(hx);
+        header.HotSpotY = int16_t(hy);
+        return;
+    }
+    const TurnTrig trig = TrigOf(data->Angle);
+    const double dx = double(hx) - floor(data->ResizedWidth / 2.0);
+    const double dy = double(hy) - floor(data->ResizedHeight / 2.0);
+    const int32_t rx = int32_t(dx * trig.Cos + dy * trig.Sin);
+    const int32_t ry = int32_t(dy * trig.Cos - dx * trig.Sin);
+    header.HotSpotX = int16_t(Morvane::GetSurfaceWidth(data->DisplaySurface) / 2 + rx);
+    header.HotSpotY = int16_t(Morvane::GetSurfaceHeight(data->DisplaySurface) / 2 + ry);
+}
+
+void ChangeAngle(GlimmetRunData* data, int32_t degrees) {
+    if (degrees == data->Angle) return;
+    data->Angle = degrees;
+    RebuildDisplayPicture(data, true);
+}
+
+void SetAngle(GlimmetRunData* data, int32_t degrees) { ChangeAngle(data, NormaliseAngle(degrees)); }
+
+int32_t DirectionToDegrees(uint32_t direction) { return int32_t(float(direction) * DirectionStep); }
+
+void FollowDirection(GlimmetRunData* data) {
+    if (data->Flags & FLAG_LINKED_TO_DIRECTION) SetAngle(data, DirectionToDegrees(data->Header.Direction));
+}
+
+bool StoreFileName(GlimmetRunData* data, const char* name) {
+    if (!name) name = "";
+    const size_t length = strnlen(name, FileNameCapacity);
+    if (length > MaxFileNameLength) return false;
+    memcpy(data->FileName, name, length + 1);
+    return true;
+}

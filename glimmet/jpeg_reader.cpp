@@ -1,0 +1,198 @@
+#include "jpeg_reader.h"
+
+#include <string.h>
+
+#include <jerror.h>
+
+// libjpeg reports a fatal error by calling error_exit, which must not return.
+// Ours jumps back with __builtin_longjmp to the __builtin_setjmp of the small
+// protected function that made the library call. Those functions hold no C++
+// object with a destructor and keep all state in the JpegReader, so the jump
+// skips nothing that needs cleaning up; the caller then releases the reader.
+// (Throwing an exception instead would have to unwind through the library's
+// C frames, which carry no unwind tables in the 32-bit build.)
+
+namespace {
+
+const uint8_t JpegMarkerStart = 0xFF;
+const uint8_t JpegStartOfImage = 0xD8;
+const uint8_t JpegFirstApplicationMarker = 0xE0;
+
+JpegFileSource* SourceOf(j_decompress_ptr decompressor) {
+    return reinterpret_cast<JpegFileSource*>(decompressor->src);
+}
+
+void ExitToLoader(j_common_ptr common) {
+    (*common->err->output_message)(common);
+    JpegErrorExit* errors = reinterpret_cast<JpegErrorExit*>(common->err);
+    __builtin_longjmp(errors->JumpBuffer, 1);
+}
+
+// --- the file source -------------------------------------------------------
+
+void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->StartOfFile = TRUE; }
+
+boolean FillInputBuffer(j_decompress_ptr decompressor) {
+    JpegFileSource* source = SourceOf(decompressor);
+    DWORD read = 0;
+    if (!ReadFile(source->File, source->Buffer, JpegInputBufferSize, &read, nullptr)) read = 0;
+    if (read == 0) {
+        if (source->StartOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
+        // The data ended early: end the image here, quietly.
+        source->Buffer[0] = JpegMarkerStart;
+        source->Buffer[1] = JPEG_EOI;
+        read = 2;
+    }
+    source->Manager.next_input_byte = source->Buffer;
+    source->Manager.bytes_in_buffer = read;
+    source->StartOfFile = FALSE;
+    return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr decompressor, long count) {
+    if (count <= 0) return;
+    JpegFileSource* source = SourceOf(decompressor);
+    while (count > long(source->Manager.bytes_in_buffer)) {
+        count -= long(source->Manager.bytes_in_buffer);
+        FillInputBuffer(decompressor);
+    }
+    source->Manager.next_input_byte += count;
+    source->Manager.bytes_in_buffer -= size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
+    source->Buffer = static_cast<JOCTET*>(
+        (*decompressor->mem->alloc_small)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT,
+                                          JpegInputBufferSize));
+    source->Manager.init_source = InitSource;
+    source->Manager.fill_input_buffer = FillInputBuffer;
+    source->Manager.skip_input_data = SkipInputData;
+    source->Manager.resync_to_restart = jpeg_resync_to_restart;
+    source->Manager.term_source = TermSource;
+    source->Manager.bytes_in_buffer = 0;
+    source->Manager.next_input_byte = nullptr;
+    decompressor->src = &source->Manager;
+}
+
+// --- protected steps ---------------------------------------------------------
+// Each returns false when the library gave up inside it.
+
+__attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
+    if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
+    jpeg_create_decompress(&reader->Decompressor);
+    AttachFileSource(&reader->Decompressor, &reader->Source);
+    jpeg_read_header(&reader->Decompressor, TRUE);
+    return true;
+}
+
+// One decoded scan line into one bitmap row of `width` pixels.
+void ConvertScanline(const JSAMPLE* line, int32_t components, uint8_t* row, int32_t width) {
+    if (components == 1) {
+        for (int32_t x = 0; x < width; ++x, row += 3) row[0] = row[1] = row[2] = line[x];
+    } else if (components == 3) {
+        for (int32_t x = 0; x < width; ++x, row += 3, line += 3) {
+            row[0] = line[2];
+            row[1] = line[1];
+            row[2] = line[0];
+        }
+    }
+    // Any other layout (CMYK) leaves the row black.
+}
+
+__attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height,
+                                               int64_t rowBytes) {
+    if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
+    j_decompress_ptr decompressor = &reader->Decompressor;
+    jpeg_start_decompress(decompressor);
+    JSAMPARRAY line = (*decompressor->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_IMAGE,
+                                                        decompressor->output_width * decompressor->output_components, 1);
+    const int32_t components = decompressor->output_components;
+    const int32_t converted = int32_t(decompressor->output_width) < width ? int32_t(decompressor->output_width) : width;
+    while (decompressor->output_scanline < decompressor->output_height) {
+        const JDIMENSION y = decompressor->output_scanline;
+        if (jpeg_read_scanlines(decompressor, line, 1) != 1) return false;
+        // The first scan line is the last row in memory.
+        if (int64_t(y) < height) ConvertScanline(line[0], components, pixels + (height - 1 - int64_t(y)) * rowBytes, converted);
+    }
+    jpeg_finish_decompress(decompressor);
+    return true;
+}
+
+}  // namespace
+
+void ReleaseJpeg(JpegReader* reader) {
+    if (reader->Created) {
+        jpeg_destroy_decompress(&reader->Decompressor);
+        reader->Created = false;
+    }
+    if (reader->Source.File) {
+        CloseHandle(reader->Source.File);
+        reader->Source.File = nullptr;
+    }
+}
+
+bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
+    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    uint8_t signature[4] = {0, 0, 0, 0};
+    DWORD read = 0;
+    const bool looksLikeJpeg = ReadFile(file, signature, sizeof signature, &read, nullptr) &&
+                               read == sizeof signature && signature[0] == JpegMarkerStart &&
+                               signature[1] == JpegStartOfImage && signature[2] == JpegMarkerStart &&
+                               signature[3] >= JpegFirstApplicationMarker;
+    if (!looksLikeJpeg || SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+        CloseHandle(file);
+        return false;
+    }
+
+    reader->Source.File = file;
+    reader->Decompressor.err = jpeg_std_error(&reader->Errors.Manager);
+    reader->Errors.Manager.error_exit = ExitToLoader;
+    reader->Created = true;  // destroying a decompressor that never came to be is harmless
+    if (!ReadHeaderProtected(reader)) {
+        ReleaseJpeg(reader);
+        return false;
+    }
+    const JDIMENSION width = reader->Decompressor.image_width, height = reader->Decompressor.image_height;
+    if (!IsUsablePictureSize(width, height)) {
+        ReleaseJpeg(reader);
+        return false;
+    }
+
+    info->Format = JpegFormatCode;
+    info->Width = int16_t(width);
+    info->Height = int16_t(height);
+    info->Planes = 1;
+    info->BitsPerPixel = 24;
+    info->HostField10 = 0;
+    info->BytesPerRow = width * 3;
+    info->BytesPerRowCopy = width * 3;
+    info->HostField20 = 0;
+    info->HostField28 = 0;
+    info->HostField32 = 0;
+    if (!reader->KeepOpen) ReleaseJpeg(reader);
+    return true;
+}
+
+bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader) {
+    if (!reader->Created || !reader->Source.File) {
+        ReleaseJpeg(reader);
+        return false;
+    }
+    bool decoded = false;
+    if (bitmap && bitmapSize >= sizeof(BITMAPINFOHEADER)) {
+        const BITMAPINFOHEADER* header = static_cast<const BITMAPINFOHEADER*>(bitmap);
+        const int32_t width = header->biWidth, height = header->biHeight;
+        const int64_t rowBytes = BitmapRowBytes(width);
+        const bool fits = width > 0 && height > 0 &&
+                          uint64_t(sizeof(BITMAPINFOHEADER)) + uint64_t(rowBytes) * uint64_t(height) <= bitmapSize;
+        if (fits)
+            decoded = DecodeProtected(reader, static_cast<uint8_t*>(bitmap) + sizeof(BITMAPINFOHEADER), width, height,
+                                      rowBytes);
+    }
+    ReleaseJpeg(reader);
+    return decoded;
+}

@@ -1,0 +1,64 @@
+// JPEG picture files, read with libjpeg through a file source of our own
+// into a bottom-up 24-bit device-independent bitmap.
+//
+// A JpegReader lives for one load: the probe opens the file and reads the
+// header; the decode (or ReleaseJpeg) destroys the decompressor and closes
+// the file. Everything the library allocates lives in its own pools, so
+// destroying the decompressor frees it on every path.
+#pragma once
+
+#include <windows.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+#include <jpeglib.h>
+
+#include "glimmet_data.h"
+
+enum : int {
+    JpegInputBufferSize = 4096,
+};
+
+// The library's source manager, reading a Win32 file handle.
+struct JpegFileSource {
+    jpeg_source_mgr Manager;
+    HANDLE File;          // none when closed
+    JOCTET* Buffer;       // JpegInputBufferSize bytes from the decompressor's pool
+    boolean StartOfFile;  // no byte has been read yet
+};
+
+// The standard error manager; its fatal-error routine reports the message
+// and jumps back to the protected step that was running.
+struct JpegErrorExit {
+    jpeg_error_mgr Manager;
+    void* JumpBuffer[5];
+};
+
+struct JpegReader {
+    bool KeepOpen;      // the probe leaves the decoder and file open for the decode
+    bool Created;       // the decompressor exists
+    jpeg_decompress_struct Decompressor;
+    JpegErrorExit Errors;
+    JpegFileSource Source;
+};
+
+// True when the file starts like a JPEG (0xFF 0xD8, then a marker of 0xE0 or
+// above) and the library accepts its header; fills the PictureInfo. Pictures
+// larger than the object loads are refused. Leaves the reader open only when
+// KeepOpen is set.
+bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader);
+
+// Decodes into a bitmap of bitmapSize bytes: a 40-byte header (whose width
+// and height say what to fill) and 24-bit rows, bottom-up. Colour pictures
+// are written blue, green, red; grey ones with the three equal; pictures of
+// any other component count leave their rows zero. Always releases the
+// reader. False when the reader was not open, the bitmap is too small for
+// its header, or the library gave up.
+bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader);
+
+// Destroys the decompressor and closes the file; harmless when already done.
+void ReleaseJpeg(JpegReader* reader);
+
+// Bytes of one bottom-up 24-bit row.
+inline int64_t BitmapRowBytes(int64_t width) { return (3 * width + 3) & ~int64_t(3); }

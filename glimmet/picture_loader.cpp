@@ -1,0 +1,176 @@
+#include "picture_loader.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "glimmet_resources.h"
+#include "instance.h"
+#include "jpeg_reader.h"
+#include "plugin_module.h"
+#include "surface_util.h"
+
+namespace {
+
+const int32_t DefaultDepth = 24;
+const Colour VisibleBlack = 8;  // red 8: black that the transparent blit still draws
+const int32_t DibHeaderKind = 4;
+const char JpegPatterns[] = ";*.jpg;*.jpeg";
+const int32_t SelectorPatternBufferSize = 256;
+const int32_t SelectorTitleBufferSize = 256;
+
+// Makes the colour of the top-left pixel transparent: the picture is drawn
+// with mode 1 over a Surface of visible black, so its own colour-0 pixels
+// become visible black, then that colour K becomes 0.
+void MakeFirstPixelTransparent(GlimmetRunData* data) {
+    Surface* picture = data->PictureSurface;
+    Colour key = 0;
+    Morvane::GetPixel(picture, 0, 0, &key);
+    if (key == 0) return;  // already the transparent colour
+    Surface* keyed = Morvane::NewSurface();
+    if (!keyed) return;
+    if (!CreateValidSurface(keyed, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture), picture)) {
+        DeleteOwnedSurface(keyed);
+        return;
+    }
+    Morvane::FillSurface(keyed, VisibleBlack);
+    Morvane::Blit(picture, keyed, 0, 0, BlitTransparent, EffectNone, 0, 0);
+    Morvane::ReplaceColour(keyed, 0, key);
+    DeleteOwnedSurface(data->PictureSurface);
+    data->PictureSurface = keyed;
+}
+
+// The JPEG path: a bottom-up 24-bit bitmap of the picture's size, decoded
+// into and handed to the host. The reader is released on every path.
+void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
+    const int32_t size = Morvane::WriteDibHeader(dibContext, DibHeaderKind, width, height, nullptr);
+    HGLOBAL block = size > 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(size)) : nullptr;
+    void* bitmap = block ? GlobalLock(block) : nullptr;
+    if (!bitmap) {
+        if (block) GlobalFree(block);
+        ReleaseJpeg(reader);
+        return;
+    }
+    Morvane::WriteDibHeader(dibContext, DibHeaderKind, width, height, bitmap);
+    if (DecodeJpegToBitmap(bitmap, size_t(size), reader)) Morvane::LoadFromDib(picture, bitmap, 0, 1);
+    GlobalUnlock(block);
+    GlobalFree(block);
+}
+
+}  // namespace
+
+int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader) {
+    if (isJpeg) *isJpeg = false;
+    if (!fileName || !fileName[0]) return -1;
+    const int32_t format = Morvane::ReadPictureFileInfo(-1, fileName, 0, info, palette);
+    if (format != -1) return IsUsablePictureSize(info->Width, info->Height) ? format : -1;
+
+    JpegReader local;
+    if (!reader) {
+        memset(&local, 0, sizeof local);
+        reader = &local;
+    }
+    if (!ProbeJpeg(fileName, info, reader)) return -1;
+    if (isJpeg) *isJpeg = true;
+    return JpegFormatCode;
+}
+
+void LoadPicture(GlimmetRunData* data) {
+    if (!data->FileName[0]) return;
+    uint8_t palette[PaletteBufferSize];
+    PictureInfo info;
+    memset(palette, 0, sizeof palette);
+    memset(&info, 0, sizeof info);
+
+    RunHeader* runHeader = data->Header.Base.RunHeader;
+    Surface* window = runHeader ? Morvane::GetWindowSurface(runHeader->WindowId, 0) : nullptr;
+    const int32_t depth = window ? Morvane::GetSurfaceDepth(window) : DefaultDepth;
+    Surface* prototype = nullptr;
+    if (!Morvane::GetPrototypeSurface(&prototype, depth, 1, 0)) prototype = nullptr;
+
+    JpegReader reader;
+    memset(&reader, 0, sizeof reader);
+    reader.KeepOpen = prototype != nullptr;
+    bool isJpeg = false;
+    if (ReadPictureInfo(data->FileName, &info, palette, &isJpeg, &reader) == -1) return;
+
+    const int32_t width = info.Width, height = info.Height;
+    data->OriginalWidth = width;
+    data->OriginalHeight = height;
+    if (!(data->Flags & FLAG_RESIZE)) {
+        data->ResizedWidth = width;
+        data->ResizedHeight = height;
+        data->Header.Base.Width = int16_t(width);
+        data->Header.Base.Height = int16_t(height);
+    }
+    DeleteOwnedSurface(data->DisplaySurface);
+    if (!prototype) return;
+
+    if (!data->PictureSurface) data->PictureSurface = Morvane::NewSurface();
+    Surface* picture = data->PictureSurface;
+    const bool reusable = picture && Morvane::IsSurfaceValid(picture) && Morvane::GetSurfaceWidth(picture) == width &&
+                          Morvane::GetSurfaceHeight(picture) == height &&
+                          Morvane::GetSurfaceDepth(picture) == Morvane::GetSurfaceDepth(prototype);
+    if (!picture || (!reusable && !CreateValidSurface(picture, width, height, prototype))) {
+        // No memory for the picture: the instance is left without one.
+        DeleteOwnedSurface(data->PictureSurface);
+        ReleaseJpeg(&reader);
+        return;
+    }
+
+    Morvane::FillSurface(picture, 0);
+    if (Morvane::GetSurfaceDepth(picture) == 8 && window) Morvane::SetPaletteFrom(picture, window, 0);
+    if (isJpeg)
+        LoadJpegInto(picture, width, height, runHeader->DibContext, &reader);
+    else
+        Morvane::LoadFromFile(picture, data->FileName, 1);
+
+    if ((data->Flags & FLAG_TRANSPARENT) && (data->Flags & FLAG_FIRST_PIXEL_KEY)) MakeFirstPixelTransparent(data);
+    data->Flags &= ~uint32_t(FLAG_FLIPPED_H | FLAG_FLIPPED_V);
+}
+
+void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize) {
+    memset(filter, 0, sizeof *filter);
+    char patterns[SelectorPatternBufferSize + 2];
+    memset(patterns, 0, sizeof patterns);
+    if (patternBufferSize > SelectorPatternBufferSize) patternBufferSize = SelectorPatternBufferSize;
+    Morvane::GetPictureFilePatterns(patterns, patternBufferSize, 1);
+    patterns[patternBufferSize - 1] = '\0';
+
+    char description[64];
+    if (LoadStringA(PluginModule(), IDS_PICTURE_FILES, description, sizeof description) <= 0)
+        strcpy(description, "Picture Files|");
+    // Two NULs end the filter: the buffer is zeroed and never filled to the end.
+    snprintf(filter->Filter, sizeof filter->Filter - 2, "%s%s%s", description, patterns, JpegPatterns);
+    for (char* c = filter->Filter; *c; ++c)
+        if (*c == '|') *c = '\0';
+    snprintf(filter->InitialFile, sizeof filter->InitialFile, "%s%s", patterns, JpegPatterns);
+}
+
+void SelectNewPicture(GlimmetRunData* data) {
+    PictureFileFilter filter;
+    BuildPictureFileFilter(&filter, SelectorPatternBufferSize);
+    char title[SelectorTitleBufferSize];
+    memset(title, 0, sizeof title);
+
+    OPENFILENAMEA dialog;
+    memset(&dialog, 0, sizeof dialog);
+    dialog.lStructSize = sizeof dialog;
+    RunHeader* runHeader = data->Header.Base.RunHeader;
+    dialog.hwndOwner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
+    dialog.lpstrFilter = filter.Filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = filter.InitialFile;
+    dialog.nMaxFile = sizeof filter.InitialFile;
+    dialog.lpstrFileTitle = title;
+    dialog.nMaxFileTitle = sizeof title;
+    dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (LOBYTE(LOWORD(GetVersion())) >= 4) dialog.Flags |= OFN_EXPLORER;
+    if (!GetOpenFileNameA(&dialog)) return;
+
+    if (lstrcmpiA(filter.InitialFile, data->FileName) == 0) return;
+    if (!StoreFileName(data, filter.InitialFile)) return;
+    LoadPicture(data);
+    RebuildDisplayPicture(data, true);
+}

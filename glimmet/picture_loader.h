@@ -1,0 +1,30 @@
+// Turning a file name into the instance's picture: the host's reader for
+// the formats it knows, our JPEG reader for the rest, the first-pixel
+// transparent colour, and the run-time file selector.
+#pragma once
+
+#include <stdint.h>
+
+#include "glimmet_data.h"
+
+struct JpegReader;
+
+// The host's format code, 999 for a JPEG, or -1 when the file is not a
+// picture the object can use (no readable format, or a size of 0 or beyond
+// what the object loads). isJpeg and reader may be none; a JPEG is left open
+// in the reader only when its KeepOpen is set.
+int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader);
+
+// Loads FileName into PictureSurface; an unreadable file changes nothing.
+void LoadPicture(GlimmetRunData* data);
+
+// The action "New picture from selector": the system's file-open dialog.
+void SelectNewPicture(GlimmetRunData* data);
+
+// The filter and initial file text of the picture file dialogs: "Picture
+// Files" with the host's patterns followed by the JPEG ones.
+struct PictureFileFilter {
+    char Filter[600];             // entries separated by NULs, ending with two
+    char InitialFile[FileNameCapacity];
+};
+void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize);

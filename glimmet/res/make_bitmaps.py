@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the Glimmet object's resource bitmaps and the demo picture.
+
+icon.bmp (400) and picture.bmp (401): 32 x 32, 4 bits per pixel, the
+standard 16-colour palette. demo/glimmet.bmp: a small 24-bit picture with
+distinct rows and columns, so turns and resizes are easy to see.
+Run it again only to change them; the outputs are kept in the tree.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+PALETTE16 = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255),
+    (255, 255, 255),
+]
+BLACK, GREY, DARK_CYAN, YELLOW, BLUE, WHITE, RED, GREEN = 0, 8, 6, 11, 12, 15, 9, 10
+
+
+def write_bmp4(path, pixels):
+    """pixels: rows top-down of palette indexes."""
+    height, width = len(pixels), len(pixels[0])
+    row_bytes = ((width * 4 + 31) // 32) * 4
+    data = bytearray()
+    for row in reversed(pixels):  # bottom-up
+        line = bytearray(row_bytes)
+        for x, index in enumerate(row):
+            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
+        data += line
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE16)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(data), 2835, 2835, 16, 16)
+    offset = 14 + len(info) + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(header + info + palette + data)
+
+
+def write_bmp24(path, pixels):
+    """pixels: rows top-down of (r, g, b)."""
+    height, width = len(pixels), len(pixels[0])
+    row_bytes = (width * 3 + 3) & ~3
+    data = bytearray()
+    for row in reversed(pixels):
+        line = bytearray()
+        for (r, g, b) in row:
+            line += bytes((b, g, r))
+        line += bytes(row_bytes - len(line))
+        data += line
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    offset = 14 + len(info)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def icon():
+    # A framed picture: a blue sky, a yellow sun, green hills.
+    px = [[WHITE] * 32 for _ in range(32)]
+    for y in range(2, 30):
+        for x in range(2, 30):
+            edge = y in (2, 29) or x in (2, 29)
+            px[y][x] = BLACK if edge else BLUE
+    for y in range(6, 12):
+        for x in range(20, 26):
+            if (x - 22.5) ** 2 + (y - 8.5) ** 2 <= 9:
+                px[y][x] = YELLOW
+    for x in range(3, 29):
+        top = 20 + int(3 * abs(((x - 3) % 12) - 6) / 6)
+        for y in range(top, 29):
+            px[y][x] = GREEN
+    return px
+
+
+def second_picture():
+    # A turned frame: the object's rotation, drawn as a diamond.
+    px = [[WHITE] * 32 for _ in range(32)]
+    for y in range(32):
+        for x in range(32):
+            d = abs(x - 15.5) + abs(y - 15.5)
+            if d <= 14:
+                px[y][x] = BLACK if d > 12.5 else (DARK_CYAN if (x + y) % 8 < 4 else GREY)
+    return px
+
+
+def demo_picture():
+    # 24 x 16: red rises to the right, green downward, a blue stripe marks
+    # the top-left quarter and the top-left pixel is white.
+    rows = []
+    for y in range(16):
+        row = []
+        for x in range(24):
+            blue = 200 if (x < 12 and y < 8) else 40
+            row.append((10 * x + 5, 15 * y + 5, blue))
+        rows.append(row)
+    rows[0][0] = (255, 255, 255)
+    return rows
+
+
+if __name__ == "__main__":
+    write_bmp4(os.path.join(HERE, "icon.bmp"), icon())
+    write_bmp4(os.path.join(HERE, "picture.bmp"), second_picture())
+    os.makedirs(os.path.join(ROOT, "demo"), exist_ok=True)
+    write_bmp24(os.path.join(ROOT, "demo", "glimmet.bmp"), demo_picture())

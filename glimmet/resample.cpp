@@ -1,0 +1,283 @@
+#include "resample.h"
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "surface_util.h"
+
+double ResampleScale(int32_t n, int32_t m) { return double(uint32_t(n)) / double(uint32_t(m)); }
+
+// ---------------------------------------------------------------------------
+// Weights
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The kernel at distance x (in output units when shrinking, input units
+// otherwise): 1 at 0, falling to 0 at 1, scaled by f so that a shrinking
+// kernel spread over more inputs keeps its area.
+double KernelWeight(double x, double f) {
+    if (x >= 1) return 0;
+    const double closeness = 1 - x;
+    return f * (closeness + 2 * closeness * closeness) / 3;
+}
+
+}  // namespace
+
+ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
+    if (n <= 0 || m <= 0 || !(scale > 0)) return nullptr;
+    double support = 1, f = 1;
+    if (scale < 1) {  // shrinking: the kernel widens to cover 1 / scale inputs
+        support = 1 / scale;
+        f = scale;
+    }
+    const int64_t maxTaps = 2 * int64_t(ceil(support)) + 1;
+    // n x maxTaps stays near 2m + 3n whatever the scale, but keep the sizes
+    // honest before allocating.
+    const uint64_t slots = uint64_t(n) * uint64_t(maxTaps);
+    if (maxTaps > INT32_MAX || slots > (uint64_t(1) << 31)) return nullptr;
+
+    const size_t bytes = sizeof(ResampleWeights) + sizeof(int32_t) * (2 * size_t(n) + size_t(slots));
+    ResampleWeights* table = static_cast<ResampleWeights*>(malloc(bytes));
+    double* raw = static_cast<double*>(malloc(sizeof(double) * size_t(maxTaps)));
+    if (!table || !raw) {
+        free(table);
+        free(raw);
+        return nullptr;
+    }
+    table->Count = n;
+    table->MaxTaps = int32_t(maxTaps);
+    table->First = reinterpret_cast<int32_t*>(table + 1);
+    table->Last = table->First + n;
+    table->Weights = table->Last + n;
+
+    for (int32_t i = 0; i < n; ++i) {
+        // Output i sits on input position i * m / n, with no half-pixel shift.
+        const double centre = i / scale;
+        int64_t first = int64_t(floor(centre - support));
+        if (first < 0) first = 0;
+        int64_t last = int64_t(ceil(centre + support));
+        if (last >= m - 1) last = m - 1;
+        while (last - first + 1 > maxTaps) {
+            if (first < m)
+                ++first;
+            else
+                --last;
+        }
+
+        // Zero-weight taps at either end are dropped as they are met; a
+        // weight is stored relative to the first tap still kept.
+        double total = 0;
+        for (int64_t j = first; j <= last; ++j) {
+            const double w = KernelWeight(fabs(centre - double(j)) * f, f);
+            raw[j - first] = w;
+            if (w == 0) {
+                const bool atFirst = j == first, atLast = j == last;
+                if (atFirst) ++first;
+                if (atLast) --last;
+            } else {
+                total += w;
+            }
+        }
+
+        table->First[i] = int32_t(first);
+        table->Last[i] = int32_t(last);
+        int32_t* weights = table->Weights + int64_t(i) * maxTaps;
+        for (int64_t k = 0; k <= last - first; ++k) {
+            const double share = total > 0 ? raw[k] / total : raw[k];
+            weights[k] = int32_t(share * WeightOne);
+        }
+    }
+    free(raw);
+    return table;
+}
+
+void FreeResampleWeights(ResampleWeights* weights) { free(weights); }
+
+// ---------------------------------------------------------------------------
+// Pixel work on locked memory
+// ---------------------------------------------------------------------------
+
+namespace {
+
+inline uint8_t WeightedByte(uint32_t sum) {
+    if (sum > uint32_t(WeightedByteMax)) sum = WeightedByteMax;
+    return uint8_t(sum >> 16);
+}
+
+// The vertical pass over whole rows at once: each output row accumulates
+// its input rows, byte by byte. The sums are those of a column-by-column
+// walk, in a cache-friendly order.
+void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination,
+                           intptr_t destinationPitch, int32_t rowBytes, const ResampleWeights& weights,
+                           uint32_t* sums) {
+    for (int32_t y = 0; y < weights.Count; ++y, destination += destinationPitch) {
+        for (int32_t i = 0; i < rowBytes; ++i) sums[i] = WeightHalf;
+        const int32_t first = weights.First[y], last = weights.Last[y];
+        const int32_t* w = weights.WeightsOf(y);
+        for (int32_t k = first; k <= last; ++k) {
+            const uint32_t c = uint32_t(w[k - first]);
+            const uint8_t* row = source + k * sourcePitch;
+            for (int32_t i = 0; i < rowBytes; ++i) sums[i] += c * row[i];
+        }
+        for (int32_t i = 0; i < rowBytes; ++i) destination[i] = WeightedByte(sums[i]);
+    }
+}
+
+}  // namespace
+
+void ResampleLine(const uint8_t* input, intptr_t inputStep, uint8_t* output, intptr_t outputStep,
+                  const ResampleWeights& weights) {
+    for (int32_t o = 0; o < weights.Count; ++o, output += outputStep) {
+        uint32_t blue = WeightHalf, green = WeightHalf, red = WeightHalf;
+        const int32_t first = weights.First[o], last = weights.Last[o];
+        const int32_t* w = weights.WeightsOf(o);
+        const uint8_t* pixel = input + first * inputStep;
+        for (int32_t k = first; k <= last; ++k, pixel += inputStep, ++w) {
+            const uint32_t c = uint32_t(*w);
+            blue += c * pixel[0];
+            green += c * pixel[1];
+            red += c * pixel[2];
+        }
+        output[0] = WeightedByte(blue);
+        output[1] = WeightedByte(green);
+        output[2] = WeightedByte(red);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The passes over Surfaces
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// One side of a pass: the Surface itself when it is 24 bits deep, else a
+// one-row (or one-column) 24-bit Surface that converts through BlitRect.
+struct PassSide {
+    Surface* Target = nullptr;  // what is locked
+    Surface* Line = nullptr;    // the conversion Surface, when used
+    uint8_t* Bits = nullptr;
+    intptr_t Pitch = 0;
+
+    bool Direct() const { return Line == nullptr; }
+};
+
+bool OpenSide(PassSide& side, Surface* surface, int32_t lineWidth, int32_t lineHeight, Surface*& prototype) {
+    if (Morvane::GetSurfaceDepth(surface) == ResampleDepth) {
+        side.Target = surface;
+    } else {
+        if (!prototype && (!Morvane::GetPrototypeSurface(&prototype, ResampleDepth, 1, 0) || !prototype)) return false;
+        side.Line = NewHeapSurface(lineWidth, lineHeight, prototype);
+        if (!side.Line) return false;
+        side.Target = side.Line;
+    }
+    side.Bits = Morvane::LockSurface(side.Target);
+    if (!side.Bits) return false;
+    side.Pitch = side.Target->Pitch;
+    return true;
+}
+
+void CloseSide(PassSide& side) {
+    if (side.Bits) Morvane::UnlockSurface(side.Target);
+    DeleteHeapSurface(side.Line);
+    side = PassSide();
+}
+
+bool Fits(Surface* surface, int32_t width, int32_t height) {
+    return width > 0 && height > 0 && Morvane::GetSurfaceWidth(surface) >= width &&
+           Morvane::GetSurfaceHeight(surface) >= height;
+}
+
+}  // namespace
+
+void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                  int32_t destinationWidth, int32_t rows) {
+    if (!Fits(source, sourceWidth, rows) || !Fits(destination, destinationWidth, rows)) return;
+    Surface* prototype = nullptr;
+    PassSide in, out;
+    ResampleWeights* weights = nullptr;
+    if (OpenSide(in, source, sourceWidth, 1, prototype) && OpenSide(out, destination, destinationWidth, 1, prototype) &&
+        (weights = BuildResampleWeights(destinationWidth, sourceWidth,
+                                        ResampleScale(destinationWidth, sourceWidth))) != nullptr) {
+        const uint8_t* input = in.Bits;
+        uint8_t* output = out.Bits;
+        for (int32_t r = 0; r < rows; ++r) {
+            if (!in.Direct())
+                Morvane::BlitRect(source, in.Line, 0, 0, 0, r, sourceWidth, 1, BlitOpaque, EffectNone, 0, 0);
+            ResampleLine(input, ResampleBytesPerPixel, output, ResampleBytesPerPixel, *weights);
+            if (!out.Direct())
+                Morvane::BlitRect(out.Line, destination, 0, r, 0, 0, destinationWidth, 1, BlitOpaque, EffectNone, 0, 0);
+            if (in.Direct()) input += in.Pitch;
+            if (out.Direct()) output += out.Pitch;
+        }
+    }
+    FreeResampleWeights(weights);
+    CloseSide(out);
+    CloseSide(in);
+}
+
+void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                     int32_t destinationWidth, int32_t destinationHeight) {
+    if (!Fits(source, destinationWidth, sourceHeight) || !Fits(destination, destinationWidth, destinationHeight))
+        return;
+    Surface* prototype = nullptr;
+    PassSide in, out;
+    ResampleWeights* weights = nullptr;
+    if (OpenSide(in, source, 1, sourceHeight, prototype) && OpenSide(out, destination, 1, destinationHeight, prototype) &&
+        (weights = BuildResampleWeights(destinationHeight, sourceHeight,
+                                        ResampleScale(destinationHeight, sourceHeight))) != nullptr) {
+        if (in.Direct() && out.Direct()) {
+            const int32_t rowBytes = destinationWidth * ResampleBytesPerPixel;
+            uint32_t* sums = static_cast<uint32_t*>(malloc(sizeof(uint32_t) * size_t(rowBytes)));
+            if (sums) {
+                ResampleRowsInColumns(in.Bits, in.Pitch, out.Bits, out.Pitch, rowBytes, *weights, sums);
+                free(sums);
+            }
+        } else {
+            const uint8_t* input = in.Bits;
+            uint8_t* output = out.Bits;
+            for (int32_t x = 0; x < destinationWidth; ++x) {
+                if (!in.Direct())
+                    Morvane::BlitRect(source, in.Line, 0, 0, x, 0, 1, sourceHeight, BlitOpaque, EffectNone, 0, 0);
+                ResampleLine(input, in.Pitch, output, out.Pitch, *weights);
+                if (!out.Direct())
+                    Morvane::BlitRect(out.Line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone, 0,
+                                      0);
+                if (in.Direct()) input += ResampleBytesPerPixel;
+                if (out.Direct()) output += ResampleBytesPerPixel;
+            }
+        }
+    }
+    FreeResampleWeights(weights);
+    CloseSide(out);
+    CloseSide(in);
+}
+
+void ResampleSurface(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                     int32_t destinationWidth, int32_t destinationHeight) {
+    if (destinationWidth == sourceWidth && destinationHeight == sourceHeight) {
+        Morvane::CopySurfaceTo(source, destination);
+        return;
+    }
+    if (destinationWidth == sourceWidth) {
+        ResampleColumns(source, sourceWidth, sourceHeight, destination, destinationWidth,
+                        destinationHeight == 0 ? 1 : destinationHeight);
+        return;
+    }
+    if (destinationWidth == 0) destinationWidth = 1;
+    if (destinationHeight == sourceHeight) {
+        ResampleRows(source, sourceWidth, sourceHeight, destination, destinationWidth, sourceHeight);
+        return;
+    }
+    if (destinationHeight == 0) destinationHeight = 1;
+    // The horizontal pass first, into a Surface of the destination width and
+    // the source height.
+    Surface between;
+    Morvane::ConstructSurface(&between);
+    if (CreateValidSurface(&between, destinationWidth, sourceHeight, source)) {
+        ResampleRows(source, sourceWidth, sourceHeight, &between, destinationWidth, sourceHeight);
+        ResampleColumns(&between, destinationWidth, sourceHeight, destination, destinationWidth, destinationHeight);
+    }
+    Morvane::DestructSurface(&between);
+}

@@ -1,0 +1,51 @@
+// The object's own resizing filter: a separable cubic-shaped kernel over
+// 24-bit pixels, weights in fixed point with 16 fraction bits. Surfaces of
+// other depths are converted one row (or column) at a time through a 24-bit
+// Surface of one row (or column).
+#pragma once
+
+#include <stdint.h>
+
+#include "morvane.h"
+
+enum : int32_t {
+    WeightOne = 65536,                 // 1.0 in the weights' fixed point
+    WeightHalf = 32768,                // the rounding half every sum starts from
+    WeightedByteMax = 255 * WeightOne, // a sum above this is clamped to 255
+    ResampleDepth = 24,
+    ResampleBytesPerPixel = 3,
+};
+
+// For each of n outputs, the inputs first..last that contribute and their
+// weights (MaxTaps slots per output). first > last means none.
+struct ResampleWeights {
+    int32_t Count;
+    int32_t MaxTaps;
+    int32_t* First;
+    int32_t* Last;
+    int32_t* Weights;  // Count x MaxTaps
+
+    const int32_t* WeightsOf(int32_t output) const { return Weights + int64_t(output) * MaxTaps; }
+};
+
+// n outputs from m inputs; scale is n / m. None when n or m is not
+// positive or the table cannot be allocated.
+ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale);
+void FreeResampleWeights(ResampleWeights* weights);
+// scale as the passes compute it: n / m in double precision, both unsigned.
+double ResampleScale(int32_t n, int32_t m);
+
+// One output line of 24-bit pixels from one input line. Consecutive input
+// pixels are inputStep bytes apart, output pixels outputStep bytes apart.
+void ResampleLine(const uint8_t* input, intptr_t inputStep, uint8_t* output, intptr_t outputStep,
+                  const ResampleWeights& weights);
+
+// The two passes and their dispatch over Surfaces.
+void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                  int32_t destinationWidth, int32_t rows);
+void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                     int32_t destinationWidth, int32_t destinationHeight);
+// The destination already has the destination size, made with the source as
+// prototype.
+void ResampleSurface(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
+                     int32_t destinationWidth, int32_t destinationHeight);

@@ -1,0 +1,218 @@
+// Turning pictures: the turned sizes, the arbitrary-angle sampling row by
+// row, quarter and half turns, angle arithmetic.
+#include <gtest/gtest.h>
+
+#include <limits.h>
+#include <string.h>
+
+#include <vector>
+
+#include "rotate.h"
+#include "test_surface.h"
+
+namespace {
+
+using glimmet_test::Distinct;
+using glimmet_test::TestSurface;
+
+TEST(NormaliseAngle, BringsAnyAngleIntoOneTurn) {
+    const int32_t cases[][2] = {{0, 0},       {359, 359}, {360, 0},  {725, 5},     {-1, 359},
+                                {-360, 0},    {-361, 359}, {-725, 355}, {INT_MAX, INT_MAX % 360}};
+    for (const auto& c : cases) EXPECT_EQ(NormaliseAngle(c[0]), c[1]) << c[0];
+    const int32_t lowest = NormaliseAngle(INT_MIN);
+    EXPECT_GE(lowest, 0);
+    EXPECT_LT(lowest, 360);
+}
+
+struct SizeCase {
+    int32_t width, height, degrees;
+    int32_t turnedWidth, turnedHeight;
+};
+
+TEST(RotatedSize, SpansTheTurnedPixelCentres) {
+    const SizeCase cases[] = {
+        {100, 50, 45, 105, 105}, {100, 50, 30, 111, 92}, {64, 32, 135, 67, 67}, {10, 10, 1, 10, 10},
+        {2, 1, 45, 1, 1},        {4, 3, 45, 4, 4},       {4, 3, 10, 4, 3},      {1, 1, 33, 1, 1},
+    };
+    for (const SizeCase& c : cases) {
+        const TurnedSize size = RotatedSize(c.width, c.height, c.degrees);
+        EXPECT_EQ(size.Width, c.turnedWidth) << c.width << "x" << c.height << " at " << c.degrees;
+        EXPECT_EQ(size.Height, c.turnedHeight) << c.width << "x" << c.height << " at " << c.degrees;
+    }
+}
+
+// A picture (4 x 3 by default) whose pixel (x, y) holds 1 + x + 10 y, in `bytes` bytes per
+// pixel (the value in the first byte, its complement in the others).
+struct SmallPicture {
+    explicit SmallPicture(int32_t bytes, int32_t width = 4, int32_t height = 3)
+        : Bytes(bytes), Width(width), Height(height), Pitch((width * bytes + 3) & ~3),
+          Data(size_t(Pitch) * height, 0) {
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                uint8_t* p = &Data[size_t(y) * Pitch + size_t(x) * bytes];
+                p[0] = uint8_t(1 + (x + 10 * y) % 250);  // never 0
+                for (int32_t b = 1; b < bytes; ++b) p[b] = uint8_t(~p[0]);
+            }
+    }
+    PixelView View() { return PixelView{Data.data(), Pitch, Width, Height, Bytes}; }
+    int32_t Bytes, Width, Height, Pitch;
+    std::vector<uint8_t> Data;
+};
+
+// Destination pixels as their first byte; -1 where the other bytes do not
+// belong with it (a torn or mixed-up pixel), 0 where the pixel is colour 0.
+std::vector<std::vector<int>> Rows(const PixelView& view) {
+    std::vector<std::vector<int>> rows;
+    for (int32_t y = 0; y < view.Height; ++y) {
+        std::vector<int> row;
+        for (int32_t x = 0; x < view.Width; ++x) {
+            const uint8_t* p = view.Bits + y * view.Pitch + x * view.BytesPerPixel;
+            int value = p[0];
+            for (int32_t b = 1; b < view.BytesPerPixel; ++b)
+                if (p[b] != (value == 0 ? 0 : uint8_t(~p[0]))) value = -1;
+            row.push_back(value);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class ArbitraryTurn : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(ArbitraryTurn, At45DegreesSamplesTheseRows) {
+    SmallPicture source(GetParam());
+    const TurnedSize size = RotatedSize(4, 3, 45);
+    ASSERT_EQ(size.Width, 4);
+    ASSERT_EQ(size.Height, 4);
+    const int32_t pitch = (4 * GetParam() + 3) & ~3;
+    std::vector<uint8_t> pixels(size_t(pitch) * 4, 0);
+    const PixelView destination{pixels.data(), pitch, 4, 4, GetParam()};
+    TurnArbitraryPixels(source.View(), destination, 45);
+    const std::vector<std::vector<int>> expected = {
+        {0, 0, 4, 0}, {0, 3, 14, 24}, {2, 12, 23, 24}, {11, 22, 22, 0}};
+    EXPECT_EQ(Rows(destination), expected);
+}
+
+TEST_P(ArbitraryTurn, At10DegreesKeepsASmallPictureUnchanged) {
+    SmallPicture source(GetParam());
+    std::vector<uint8_t> pixels(source.Data.size(), 0);
+    const PixelView destination{pixels.data(), source.Pitch, 4, 3, GetParam()};
+    TurnArbitraryPixels(source.View(), destination, 10);
+    EXPECT_EQ(Rows(destination), Rows(source.View()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BytesPerPixel, ArbitraryTurn, ::testing::Values(1, 2, 3, 4));
+
+TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
+    // 40 x 30 at 30 degrees: the lead and trail runs of every row must agree
+    // with a per-pixel bounds test, and nothing outside a row is written.
+    SmallPicture source(4, 40, 30);
+    const TurnedSize size = RotatedSize(40, 30, 30);
+    const int32_t pitch = size.Width * 4 + 8;  // a guard band after each row
+    std::vector<uint8_t> pixels(size_t(pitch) * size.Height, 0xEE);
+    for (int32_t y = 0; y < size.Height; ++y) memset(&pixels[size_t(y) * pitch], 0, size_t(size.Width) * 4);
+    const PixelView destination{pixels.data(), pitch, size.Width, size.Height, 4};
+    TurnArbitraryPixels(source.View(), destination, 30);
+    int covered = 0;
+    for (int32_t y = 0; y < size.Height; ++y) {
+        for (int32_t b = size.Width * 4; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
+        for (int value : Rows(destination)[y]) {
+            ASSERT_NE(value, -1);
+            covered += value != 0;
+        }
+    }
+    // Nearest-neighbour keeps roughly the picture's area.
+    EXPECT_NEAR(covered, 40 * 30, 40 * 30 / 10);
+    EXPECT_EQ(Rows(destination)[0][0], 0);
+    EXPECT_EQ(Rows(destination)[size.Height - 1][size.Width - 1], 0);
+}
+
+TEST(AngleTowardsPoint, MeasuresCounterClockwiseFromTheRight) {
+    struct Case {
+        int32_t x, y, degrees;
+    } const cases[] = {
+        {150, 100, 0},    // straight right
+        {100, -50, 90},   // straight above (y grows downward)
+        {100, 150, 270},  // straight below
+        {100, 100, 270},  // on the centre itself
+        {1100, 109, 0},   // slightly right, half a degree below the horizontal
+        // The diagonals fall just short of 45 degrees: the conversion factor
+        // is 180 / pi rounded to single precision, a little below the truth.
+        {200, 0, 44},     {0, 0, 136},    {0, 200, 224}, {200, 200, 316},
+        {0, 100, 180},    // straight left
+        {200, 101, 0},    // just below the horizontal: 360 - 0 wraps to 0
+    };
+    for (const Case& c : cases) EXPECT_EQ(AngleTowardsPoint(100, 100, c.x, c.y), c.degrees) << c.x << "," << c.y;
+}
+
+// --- turns through Surfaces -----------------------------------------------------
+
+class SurfaceTurn : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(SurfaceTurn, QuarterTurnsRearrangePixels) {
+    TestSurface source(4, 3, GetParam());
+    source.Fill(Distinct);
+    for (const int32_t degrees : {90, 270, -90}) {
+        SCOPED_TRACE(degrees);
+        Surface* turned = Morvane::NewSurface();
+        ASSERT_TRUE(RotateSurface(turned, source.get(), degrees));
+        ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 3);
+        ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 3; ++x) {
+                Colour c = 0;
+                Morvane::GetPixel(turned, x, y, &c);
+                // 90: the top-right pixel lands top-left; 270: the bottom-left.
+                const Colour expected = degrees == 90 ? source.At(3 - y, x) : source.At(y, 2 - x);
+                EXPECT_EQ(c, expected) << x << "," << y;
+            }
+        Morvane::DeleteSurface(turned);
+    }
+}
+
+TEST_P(SurfaceTurn, HalfTurnMirrorsBothWays) {
+    TestSurface source(5, 3, GetParam());
+    source.Fill(Distinct);
+    Surface* turned = Morvane::NewSurface();
+    ASSERT_TRUE(RotateSurface(turned, source.get(), 180));
+    ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 5);
+    ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 3);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+            Colour c = 0;
+            Morvane::GetPixel(turned, x, y, &c);
+            EXPECT_EQ(c, source.At(4 - x, 2 - y));
+        }
+    Morvane::DeleteSurface(turned);
+}
+
+TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
+    TestSurface source(4, 3, GetParam());
+    source.Fill(Distinct);
+    Surface* turned = Morvane::NewSurface();
+    ASSERT_TRUE(RotateSurface(turned, source.get(), 45 + 360));
+    ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 4);
+    ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
+    // The rows of the direct test above, as source positions (x, y).
+    const int expected[4][4] = {{-1, -1, 3, -1}, {-1, 2, 13, 23}, {1, 11, 22, 23}, {10, 21, 21, -1}};
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            Colour c = 0xFFFFFFFF;
+            Morvane::GetPixel(turned, x, y, &c);
+            const int at = expected[y][x];
+            EXPECT_EQ(c, at < 0 ? 0u : source.At(at % 10, at / 10)) << x << "," << y;
+        }
+    Morvane::DeleteSurface(turned);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrueColour, SurfaceTurn, ::testing::Values(24, 32));
+
+TEST(SurfaceTurn, DepthsThatDifferDrawNothing) {
+    TestSurface source(4, 3, 24), destination(4, 4, 32);
+    source.Fill(Distinct);
+    Morvane::FillSurface(destination.get(), 0);
+    EXPECT_FALSE(RotateArbitrary(destination.get(), source.get(), 45));
+    for (Colour c : destination.Pixels()) EXPECT_EQ(c, 0u);
+}
+
+}  // namespace
