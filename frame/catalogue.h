@@ -11,6 +11,7 @@
 //     kind 1, kind 2, title 1, title 2                 -> 8 fields.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 enum class RowForm { Variable, Fixed };
@@ -20,6 +21,12 @@ struct CatalogueTable {
     int RowCount;           // rows the table holds
     int FieldCount;         // int16 fields in all: no lookup reads past this
 };
+
+// A table over a static array of rows: CatalogueTableOf(kConditionRows, 4).
+template <size_t N>
+constexpr CatalogueTable CatalogueTableOf(const int16_t (&fields)[N], int rowCount) {
+    return CatalogueTable{fields, rowCount, int(N)};
+}
 
 struct Catalogue {
     RowForm Form;
@@ -53,3 +60,38 @@ enum : int16_t {
     FlagReturnsTrueFalse = 0x0220,
     FlagReturnsText = 0x0001,
 };
+
+// --- Row lookups (the frame's catalogue exports are built on these) ---------
+
+enum class CatalogueKind { Condition, Action, Expression };
+
+// A row of a table: its first field (MenuId) and its parameters. Fields is
+// none when no row matched.
+struct CatalogueRow {
+    const int16_t* Fields;
+    int ParamCount;  // variable form: the row's count; fixed form: slots whose kind is not 0
+};
+
+// Row fields, by position from MenuId.
+enum : int {
+    RowMenuId = 0,
+    RowDisplayStringId = 1,
+    RowCode = 2,
+    RowEventFlags = 3,
+};
+
+const CatalogueTable& TableOf(const Catalogue& catalogue, CatalogueKind kind);
+int MenuResourceOf(CatalogueKind kind);  // 20001, 20000 or 20002
+
+// The first row whose Code (or MenuId) equals the low 16 bits of the value.
+// Only rows that lie wholly within the table are visited.
+CatalogueRow FindRowByCode(const CatalogueTable& table, RowForm form, intptr_t code);
+CatalogueRow FindRowByMenuId(const CatalogueTable& table, RowForm form, intptr_t menuId);
+
+// String id of parameter paramIndex's title, 0 when the menu item's text
+// stands for it; -1 when the row has no such parameter.
+int ParamTitleId(RowForm form, const CatalogueRow& row, intptr_t paramIndex);
+
+// Interface version a plug-in reports for its row form: 0x0300 for the
+// variable form, 0x0200 for the fixed one.
+uint32_t InterfaceVersionOf(RowForm form);

@@ -1,0 +1,79 @@
+// Walking the rows of a catalogue table. A row is read only when all of its
+// fields lie within the table, so a code or menu id the table does not hold
+// (or a table shorter than it claims) finds no row instead of reading on.
+#include "catalogue.h"
+
+namespace {
+
+constexpr int kVariableRowHeader = 5;  // MenuId, DisplayStringId, Code, EventFlags, ParamCount
+constexpr int kFixedRowLength = 8;
+constexpr int kFixedKind1 = 4;
+constexpr int kFixedTitle1 = 6;
+constexpr int kFixedSlots = 2;
+
+// Calls visit(row) for each whole row in order until it returns true.
+template <class Visit>
+CatalogueRow WalkRows(const CatalogueTable& table, RowForm form, Visit visit) {
+    int at = 0;
+    for (int row = 0; row < table.RowCount && table.Fields; ++row) {
+        const int16_t* fields = table.Fields + at;
+        int length;
+        int paramCount;
+        if (form == RowForm::Variable) {
+            if (at + kVariableRowHeader > table.FieldCount) break;
+            paramCount = fields[kVariableRowHeader - 1];
+            if (paramCount < 0) break;
+            length = kVariableRowHeader + 2 * paramCount;
+        } else {
+            length = kFixedRowLength;
+            paramCount = 0;
+            for (int slot = 0; slot < kFixedSlots; ++slot)
+                if (fields[kFixedKind1 + slot] != 0) ++paramCount;
+        }
+        if (at + length > table.FieldCount) break;  // the fixed row, or the variable row's parameters
+        const CatalogueRow found{fields, paramCount};
+        if (visit(found)) return found;
+        at += length;
+    }
+    return CatalogueRow{nullptr, 0};
+}
+
+}  // namespace
+
+const CatalogueTable& TableOf(const Catalogue& catalogue, CatalogueKind kind) {
+    switch (kind) {
+        case CatalogueKind::Condition: return catalogue.Conditions;
+        case CatalogueKind::Action: return catalogue.Actions;
+        default: return catalogue.Expressions;
+    }
+}
+
+int MenuResourceOf(CatalogueKind kind) {
+    switch (kind) {
+        case CatalogueKind::Condition: return ConditionMenuId;
+        case CatalogueKind::Action: return ActionMenuId;
+        default: return ExpressionMenuId;
+    }
+}
+
+CatalogueRow FindRowByCode(const CatalogueTable& table, RowForm form, intptr_t code) {
+    const int16_t wanted = int16_t(code);
+    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.Fields[RowCode] == wanted; });
+}
+
+CatalogueRow FindRowByMenuId(const CatalogueTable& table, RowForm form, intptr_t menuId) {
+    const int16_t wanted = int16_t(menuId);
+    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.Fields[RowMenuId] == wanted; });
+}
+
+int ParamTitleId(RowForm form, const CatalogueRow& row, intptr_t paramIndex) {
+    if (!row.Fields || paramIndex < 0) return -1;
+    if (form == RowForm::Variable) {
+        if (paramIndex >= row.ParamCount) return -1;
+        return uint16_t(row.Fields[kVariableRowHeader + row.ParamCount + paramIndex]);
+    }
+    if (paramIndex >= kFixedSlots || row.Fields[kFixedKind1 + paramIndex] == 0) return -1;
+    return uint16_t(row.Fields[kFixedTitle1 + paramIndex]);
+}
+
+uint32_t InterfaceVersionOf(RowForm form) { return form == RowForm::Variable ? 0x0300 : 0x0200; }

@@ -1,0 +1,8 @@
+#include "range_sort.h"
+
+void RangeSort(int32_t* values, int32_t* addresses, int32_t count, SortOrder order) {
+    if (order == SortOrder::Increasing)
+        RangeSortWith(values, addresses, count, [](int32_t a, int32_t b) { return a < b; });
+    else
+        RangeSortWith(values, addresses, count, [](int32_t a, int32_t b) { return a > b; });
+}

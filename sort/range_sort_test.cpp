@@ -1,0 +1,220 @@
+#include "range_sort.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Sorted {
+    std::vector<int32_t> Values;
+    std::vector<int32_t> Addresses;
+    bool operator==(const Sorted& other) const {
+        return Values == other.Values && Addresses == other.Addresses;
+    }
+};
+
+// The steps written out as plainly as possible: recursion into the left part,
+// loop on the right. The reference for what RangeSort must produce.
+struct LiteralSteps {
+    std::vector<int32_t>& v;
+    std::vector<int32_t>& a;
+    bool decreasing;
+    int depth = 0;
+    int deepest = 0;
+
+    bool Greater(int32_t x, int32_t y) const { return decreasing ? x < y : x > y; }
+    bool Less(int32_t x, int32_t y) const { return decreasing ? x > y : x < y; }
+    void Exchange(int x, int y) {
+        std::swap(v[x], v[y]);
+        std::swap(a[x], a[y]);
+    }
+
+    void Sort(int lo, int hi) {
+        deepest = std::max(deepest, ++depth);
+        while (hi - lo >= 15) {
+            const int mid = (lo + hi) / 2;
+            if (Greater(v[lo], v[mid])) Exchange(lo, mid);
+            if (Greater(v[lo], v[hi])) Exchange(lo, hi);
+            if (Greater(v[mid], v[hi])) Exchange(mid, hi);
+            Exchange(mid, hi - 1);
+            const int32_t p = v[hi - 1];
+            int i = lo, j = hi - 1;
+            for (;;) {
+                i += 1;
+                while (Less(v[i], p)) i += 1;
+                j -= 1;
+                while (Greater(v[j], p)) j -= 1;
+                if (i >= j) break;
+                Exchange(i, j);
+            }
+            Exchange(i, hi - 1);
+            Sort(lo, i - 1);
+            lo = i + 1;
+        }
+        for (int k = lo + 1; k <= hi; ++k) {
+            const int32_t heldValue = v[k], heldAddress = a[k];
+            int m = k - 1;
+            while (m >= lo && Greater(v[m], heldValue)) {
+                v[m + 1] = v[m];
+                a[m + 1] = a[m];
+                m -= 1;
+            }
+            v[m + 1] = heldValue;
+            a[m + 1] = heldAddress;
+        }
+        --depth;
+    }
+};
+
+std::vector<int32_t> OneBasedAddresses(size_t count) {
+    std::vector<int32_t> addresses(count);
+    for (size_t k = 0; k < count; ++k) addresses[k] = int32_t(k + 1);
+    return addresses;
+}
+
+Sorted Reference(const std::vector<int32_t>& values, SortOrder order, int* deepest = nullptr) {
+    Sorted result{values, OneBasedAddresses(values.size())};
+    LiteralSteps steps{result.Values, result.Addresses, order == SortOrder::Decreasing};
+    steps.Sort(0, int(values.size()) - 1);
+    if (deepest) *deepest = steps.deepest;
+    return result;
+}
+
+Sorted Actual(const std::vector<int32_t>& values, SortOrder order) {
+    Sorted result{values, OneBasedAddresses(values.size())};
+    RangeSort(result.Values.data(), result.Addresses.data(), int32_t(values.size()), order);
+    return result;
+}
+
+// Runs `work` on a thread of its own with this much stack reserved; a stack
+// overflow there ends the test program.
+void RunWithStack(size_t stackBytes, std::function<void()> work) {
+    HANDLE thread = CreateThread(
+        nullptr, stackBytes,
+        [](LPVOID parameter) -> DWORD {
+            (*static_cast<std::function<void()>*>(parameter))();
+            return 0;
+        },
+        &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+// Values that make every partition of the steps above put the pivot next to
+// the top, so the left part is all but two elements each time: a lazy
+// adversary (values fixed only when two undecided ones meet) run through the
+// sort, deciding each value as large as it can be.
+std::vector<int32_t> DeepLeftInput(int32_t count) {
+    const int32_t undecided = -1;
+    std::vector<int32_t> value(static_cast<size_t>(count), undecided);
+    int32_t nextValue = count - 1;
+    int32_t candidate = 0;
+    auto decide = [&](int32_t item) { value[size_t(item)] = nextValue--; };
+    auto before = [&](int32_t x, int32_t y) {
+        if (value[size_t(x)] == undecided && value[size_t(y)] == undecided) decide(x == candidate ? x : y);
+        if (value[size_t(x)] == undecided)
+            candidate = x;
+        else if (value[size_t(y)] == undecided)
+            candidate = y;
+        return value[size_t(x)] < value[size_t(y)];
+    };
+    std::vector<int32_t> items(static_cast<size_t>(count)), unused(static_cast<size_t>(count));
+    for (int32_t k = 0; k < count; ++k) items[size_t(k)] = k;
+    RangeSortWith(items.data(), unused.data(), count, before);
+    for (int32_t k = 0; k < count; ++k)
+        if (value[size_t(k)] == undecided) decide(k);
+    return value;
+}
+
+TEST(RangeSort, DocumentedExamples) {
+    const std::vector<int32_t> five = {5, 3, 9, 3, 1};
+    EXPECT_EQ(Actual(five, SortOrder::Increasing), (Sorted{{1, 3, 3, 5, 9}, {5, 2, 4, 1, 3}}));
+    EXPECT_EQ(Actual(five, SortOrder::Decreasing), (Sorted{{9, 5, 3, 3, 1}, {3, 1, 2, 4, 5}}));
+
+    for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing}) {
+        SCOPED_TRACE(order == SortOrder::Increasing ? "increasing" : "decreasing");
+        // Up to 15 elements only the insertion sort runs: equal values keep
+        // their order.
+        EXPECT_EQ(Actual(std::vector<int32_t>(15, 7), order).Addresses, OneBasedAddresses(15));
+        // From 16 on the partition exchanges equal values.
+        const std::vector<int32_t> sixteen = {1, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 15, 16};
+        EXPECT_EQ(Actual(std::vector<int32_t>(16, 7), order).Addresses, sixteen);
+    }
+}
+
+TEST(RangeSort, ExtremeValuesCompareAsSignedIntegers) {
+    const std::vector<int32_t> values = {INT32_MAX, INT32_MIN, 0, -1, 1, INT32_MIN, INT32_MAX};
+    EXPECT_EQ(Actual(values, SortOrder::Increasing).Values,
+              (std::vector<int32_t>{INT32_MIN, INT32_MIN, -1, 0, 1, INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(Actual(values, SortOrder::Decreasing).Values,
+              (std::vector<int32_t>{INT32_MAX, INT32_MAX, 1, 0, -1, INT32_MIN, INT32_MIN}));
+}
+
+// The arrangement, ties included, is exactly that of the plain steps.
+TEST(RangeSort, MatchesTheStepsOnRandomRangesWithTies) {
+    std::mt19937 random(20261215);
+    struct Shape {
+        int32_t minSize, maxSize, distinct;
+    };
+    const Shape shapes[] = {{2, 40, 2}, {2, 300, 3}, {15, 70, 5}, {16, 600, 50}, {1000, 5000, 4},
+                            {1000, 5000, 1 << 30}};
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 60; ++round) {
+            const int32_t size = std::uniform_int_distribution<int32_t>(shape.minSize, shape.maxSize)(random);
+            std::uniform_int_distribution<int32_t> value(-shape.distinct / 2, shape.distinct - shape.distinct / 2 - 1);
+            std::vector<int32_t> values(static_cast<size_t>(size));
+            for (int32_t& v : values) v = value(random);
+            for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing}) {
+                const Sorted expected = Reference(values, order);
+                ASSERT_EQ(Actual(values, order), expected) << "size " << size << " distinct " << shape.distinct;
+                ASSERT_TRUE(std::is_sorted(expected.Values.begin(), expected.Values.end(),
+                                           [&](int32_t a, int32_t b) {
+                                               return order == SortOrder::Increasing ? a < b : a > b;
+                                           }));
+            }
+        }
+    }
+}
+
+TEST(RangeSort, OrderedAndOrganPipeInputsMatchTheSteps) {
+    std::vector<int32_t> ascending(3000), organPipe(3000);
+    for (int32_t k = 0; k < 3000; ++k) {
+        ascending[size_t(k)] = k;
+        organPipe[size_t(k)] = k < 1500 ? k : 2999 - k;
+    }
+    std::vector<int32_t> descending(ascending.rbegin(), ascending.rend());
+    for (const auto* values : {&ascending, &descending, &organPipe})
+        for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing})
+            EXPECT_EQ(Actual(*values, order), Reference(*values, order));
+}
+
+// On input that keeps the left part large, left-first recursion nests about
+// count / 2 deep; the sort must finish on a small stack with the same result.
+TEST(RangeSort, AdversarialInputNeedsNoDeepStack) {
+    const int32_t count = 20000;
+    const std::vector<int32_t> values = DeepLeftInput(count);
+
+    Sorted expected;
+    int deepest = 0;
+    RunWithStack(64 << 20, [&] { expected = Reference(values, SortOrder::Increasing, &deepest); });
+    ASSERT_GE(deepest, count / 4) << "the fixture no longer drives the steps deep";
+
+    Sorted actual;
+    RunWithStack(64 << 10, [&] { actual = Actual(values, SortOrder::Increasing); });
+    EXPECT_EQ(actual, expected);
+
+    // The mirror image drives the decreasing order just as deep.
+    std::vector<int32_t> mirrored(values);
+    for (int32_t& v : mirrored) v = -v;
+    RunWithStack(64 << 20, [&] { expected = Reference(mirrored, SortOrder::Decreasing); });
+    RunWithStack(64 << 10, [&] { actual = Actual(mirrored, SortOrder::Decreasing); });
+    EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
