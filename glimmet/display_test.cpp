@@ -1,0 +1,190 @@
+// Drawing into the frame: placement, offsets with and without wrap-around,
+// stretched and resampled display, blit settings, and the saved background.
+#include "display.h"
+#include "glimmet_host_fixture.h"
+
+namespace glimmet_test {
+namespace {
+
+const Colour White = 0xFFFFFF;
+
+// Columns of a 10 x 4 picture told apart by their red value.
+Colour Column(int32_t x, int32_t y) { return Colour(0x300000 | (y + 1) << 8 | (x * 20 + 10)); }
+
+class DisplayTest : public GlimmetHostTest {
+protected:
+    void SetUp() override {
+        WriteBmp("p.bmp", 10, 4, Column);
+        CreateObject(1, 30, 20, "p.bmp");
+    }
+    // The red values of frame row y from x = 30 over 10 pixels (white: -1).
+    std::vector<int> Reds(int y) {
+        std::vector<int> reds;
+        for (Colour c : Row(30, y, 10)) reds.push_back(c == White ? -1 : int(c & 0xFF));
+        return reds;
+    }
+    void Show() {
+        Host.Clear();
+        Host.Display(1);
+    }
+};
+
+TEST_F(DisplayTest, PlacesThePictureByPositionScrollAndHotSpot) {
+    Act(1, SetHotSpotCode, 2, 1);  // the picture stays; X, Y move to 32, 21
+    Host.SetScroll(5, 3);
+    Show();
+    EXPECT_EQ(Host.Pixel(25, 17), Column(0, 0));
+    EXPECT_EQ(Host.Pixel(34, 20), Column(9, 3));
+    EXPECT_EQ(Host.Pixel(24, 17), White);
+    EXPECT_EQ(Host.Pixel(35, 17), White);
+}
+
+TEST_F(DisplayTest, WrappedOffsetsShiftThePictureRound) {
+    struct Case {
+        int32_t offset;
+        std::vector<int> reds;
+    } const cases[] = {
+        {0, {10, 30, 50, 70, 90, 110, 130, 150, 170, 190}},
+        {10, {10, 30, 50, 70, 90, 110, 130, 150, 170, 190}},  // a whole width: unshifted
+        {3, {70, 90, 110, 130, 150, 170, 190, 10, 30, 50}},
+        {-1, {190, 10, 30, 50, 70, 90, 110, 130, 150, 170}},  // the last column at the left edge
+        {-21, {190, 10, 30, 50, 70, 90, 110, 130, 150, 170}},
+    };
+    for (const Case& c : cases) {
+        Act(1, SetOffsetXCode, c.offset);
+        Show();
+        EXPECT_EQ(Reds(20), c.reds) << c.offset;
+    }
+}
+
+TEST_F(DisplayTest, WrappedOffsetsOnBothAxesTakeFourPieces) {
+    Act(1, SetOffsetXCode, 4);
+    Act(1, SetOffsetYCode, 1);
+    Show();
+    for (int32_t j = 0; j < 4; ++j)
+        for (int32_t i = 0; i < 10; ++i)
+            ASSERT_EQ(Host.Pixel(30 + i, 20 + j), Column((i + 4) % 10, (j + 1) % 4)) << i << "," << j;
+}
+
+TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
+    Act(1, WrapOffCode);
+    EXPECT_FALSE(Cond(1, WrapOnConditionCode));
+    struct Case {
+        int32_t offset;
+        std::vector<int> reds;
+    } const cases[] = {
+        {3, {70, 90, 110, 130, 150, 170, 190, -1, -1, -1}},
+        {-3, {-1, -1, -1, 10, 30, 50, 70, 90, 110, 130}},
+        {10, std::vector<int>(10, -1)},  // shifted right out of its place: nothing
+        {-25, std::vector<int>(10, -1)},
+    };
+    for (const Case& c : cases) {
+        Act(1, SetOffsetXCode, c.offset);
+        Show();
+        EXPECT_EQ(Reds(21), c.reds) << c.offset;
+    }
+}
+
+TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
+    WriteBmp("row.bmp", 4, 1, [](int32_t x, int32_t) { return Colour(10 * (x + 1)); });
+    CreateObject(2, 0, 0, "row.bmp", FLAG_RESAMPLE | FLAG_RESIZE, 8, 1);
+    Host.Display(2);
+    std::vector<int> reds;
+    for (Colour c : Row(0, 0, 8)) reds.push_back(int(c & 0xFF));
+    EXPECT_EQ(reds, (std::vector<int>{10, 15, 20, 25, 30, 35, 40, 40}));
+}
+
+TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
+    WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
+    CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
+    Act(2, SetSizeCode, 200, 21000);  // 4.2 million pixels: no copy is kept
+    ASSERT_EQ(Data(2).DisplaySurface, nullptr);
+    Host.Display(2);
+    std::vector<int> reds;
+    for (Colour c : Row(0, 5, 8)) reds.push_back(int(c & 0xFF));
+    EXPECT_EQ(reds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
+    const Colour picture = Column(0, 0);
+    auto blend = [&](int coefficient) {
+        Colour c = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            c |= Colour((int((picture >> shift) & 0xFF) * (128 - coefficient) + 255 * coefficient) / 128) << shift;
+        return c;
+    };
+    const int32_t ratios[][2] = {{0, 0}, {1, 1}, {50, 64}, {99, 126}, {100, 128}, {150, 128}, {-3, 0}};
+    for (const auto& r : ratios) {
+        Act(1, SetSemiRatioCode, r[0]);
+        Show();
+        const Colour seen = Host.Pixel(30, 20), expected = blend(r[1]);
+        for (int shift = 0; shift < 24; shift += 8)
+            EXPECT_NEAR(int((seen >> shift) & 0xFF), int((expected >> shift) & 0xFF), 1) << r[0];
+    }
+}
+
+TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
+    CreateObject(2, 60, 60, "p.bmp", FLAG_TRANSPARENT);
+    Act(1, SetAngleCode, 45);
+    Act(2, SetAngleCode, 45);
+    Show();
+    Host.Display(2);
+    const ObjectHeader& opaque = Header(1);
+    const ObjectHeader& clear = Header(2);
+    EXPECT_EQ(Host.Pixel(opaque.X - opaque.HotSpotX, opaque.Y - opaque.HotSpotY), 0u);
+    EXPECT_EQ(Host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), White);
+}
+
+TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
+    Act(1, SetSizeCode, 0, 4);
+    EXPECT_EQ(Header(1).Width, 1);  // the copy is one pixel wide
+    Data(1).Header.Base.Width = 0;
+    Show();
+    for (Colour c : Row(25, 20, 20)) EXPECT_EQ(c, White);
+}
+
+TEST_F(DisplayTest, SavedBackgroundComesBackAndGoesWithAnEmptyObject) {
+    Host.SetFrame(160, 120, 0x0000FF);
+    Plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    Host.Display(1);
+    EXPECT_EQ(Host.Pixel(30, 20), Column(0, 0));
+    Plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    for (Colour c : Row(28, 21, 14)) EXPECT_EQ(c, 0x0000FFu);
+
+    // An object of width 0 drops what was saved; restoring then does nothing.
+    Host.Display(1);
+    Data(1).Header.Base.Width = 0;
+    Plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    EXPECT_EQ(Data(1).BackgroundSurface, nullptr);
+    Plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    EXPECT_EQ(Host.Pixel(30, 20), Column(0, 0));
+}
+
+TEST(ShiftedPieces, ScaleOffsetsToTheDisplaySize) {
+    BlitPiece pieces[4];
+    // A 10 x 4 picture shown at 20 x 8, shifted by (4, 1) with wrap-around.
+    ASSERT_EQ(ShiftedPieces(100, 50, 10, 4, 20, 8, 4, 1, true, pieces), 4);
+    const BlitPiece expected[4] = {
+        {100, 50, 12, 6, 4, 1, 6, 3},
+        {112, 50, 8, 6, 0, 1, 4, 3},
+        {100, 56, 12, 2, 4, 0, 6, 1},
+        {112, 56, 8, 2, 0, 0, 4, 1},
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pieces[i].DestinationX, expected[i].DestinationX) << i;
+        EXPECT_EQ(pieces[i].DestinationY, expected[i].DestinationY) << i;
+        EXPECT_EQ(pieces[i].DestinationWidth, expected[i].DestinationWidth) << i;
+        EXPECT_EQ(pieces[i].DestinationHeight, expected[i].DestinationHeight) << i;
+        EXPECT_EQ(pieces[i].SourceX, expected[i].SourceX) << i;
+        EXPECT_EQ(pieces[i].SourceY, expected[i].SourceY) << i;
+        EXPECT_EQ(pieces[i].SourceWidth, expected[i].SourceWidth) << i;
+        EXPECT_EQ(pieces[i].SourceHeight, expected[i].SourceHeight) << i;
+    }
+    // Only one axis shifted: two pieces. Unwrapped beyond the picture: none.
+    EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 3, 0, true, pieces), 2);
+    EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 10, 0, false, pieces), 0);
+    EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 0, -2000000000, false, pieces), 0);
+}
+
+}  // namespace
+}  // namespace glimmet_test

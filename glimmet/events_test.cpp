@@ -1,0 +1,195 @@
+// What the host learns of the object and what the author's events do: the
+// run-time information, the catalogue's texts and rows, the actions'
+// changes and which of them ask for a redraw.
+#include <string.h>
+
+#include "events.h"
+#include "glimmet_host_fixture.h"
+
+namespace glimmet_test {
+namespace {
+
+Colour Plain(int32_t x, int32_t y) { return Colour(0x200000 | (y << 8) | x); }
+
+class EventsTest : public GlimmetHostTest {
+protected:
+    std::string Text(int ordinal, intptr_t code, intptr_t paramIndex = -1) {
+        char buffer[256];
+        memset(buffer, 0, sizeof buffer);
+        if (paramIndex < 0)
+            Plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+        else
+            Plugin.Call(ordinal, {0, code, paramIndex, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+        return buffer;
+    }
+};
+
+TEST_F(EventsTest, RunTimeInformationForTheHost) {
+    RunObjectInfos infos;
+    memset(&infos, 0xEE, sizeof infos);
+    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
+    EXPECT_EQ(infos.ConditionCount, 4);
+    EXPECT_EQ(infos.ActionCount, 26);
+    EXPECT_EQ(infos.ExpressionCount, 13);
+    EXPECT_EQ(infos.EditStructureSize, 288);
+    EXPECT_EQ(infos.CapabilityFlags, 0x0714);
+    EXPECT_EQ(infos.PriorityByte, 0xEE);  // not written
+    EXPECT_EQ(infos.Unwritten17, 0xEE);
+    EXPECT_EQ(infos.OptionFlags, 0x0043);
+    EXPECT_EQ(infos.Identifier, 0x474C494Du);  // "GLIM"
+    EXPECT_EQ(infos.EditStructureVersion, 2);
+    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
+    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {0}), 0x0300);
+}
+
+TEST_F(EventsTest, CatalogueTextsAndRows) {
+    EXPECT_EQ(Text(host::OrdGetConditionString, 3), "Wrap mode is ON");
+    EXPECT_EQ(Text(host::OrdGetActionString, 2), "Set Hot Spot to (%0, %1)");
+    EXPECT_EQ(Text(host::OrdGetActionString, 4), "Set Angle to %0\xB0");
+    EXPECT_EQ(Text(host::OrdGetActionString, 24), "Wrap mode ON");
+    EXPECT_EQ(Text(host::OrdGetExpressionString, 0), "picture name$(");
+    EXPECT_EQ(Text(host::OrdGetExpressionString, 11), "X Offset of(");
+    EXPECT_EQ(Text(host::OrdGetActionTitle, 3, 1), "Height");
+    EXPECT_EQ(Text(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
+    EXPECT_EQ(Text(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
+    EXPECT_EQ(Plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
+    EXPECT_EQ(Plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
+    EXPECT_EQ(Plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);
+
+    const int16_t* newPicture = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 0}));
+    EXPECT_EQ(std::vector<int16_t>(newPicture, newPicture + 5), (std::vector<int16_t>{0, 0, 1, 40, 0}));
+    const int16_t* lookAt = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 19}));
+    EXPECT_EQ(std::vector<int16_t>(lookAt, lookAt + 7), (std::vector<int16_t>{19, 0, 2, 22, 22, 20107, 20108}));
+    const int16_t* name = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetExpressionInfos, {0, 0}));
+    EXPECT_EQ(std::vector<int16_t>(name, name + 3), (std::vector<int16_t>{0, 1, 0}));
+    const int16_t* loaded = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetConditionInfos, {0, 0}));
+    EXPECT_EQ(std::vector<int16_t>(loaded, loaded + 3), (std::vector<int16_t>{0, 0x0220, 0}));
+    for (int ordinal : {host::OrdInitParameter, host::OrdEditParameter})
+        EXPECT_EQ(Plugin.Call(ordinal, {0, 0, 0}) & 0xFFFF, 0);
+    EXPECT_EQ(Plugin.Call(host::OrdGetParameterString, {0, 0, 0, 0}) & 0xFFFF, 0);
+}
+
+TEST_F(EventsTest, ExpressionMenuOrder) {
+    HMENU menu = reinterpret_cast<HMENU>(Plugin.Call(host::OrdGetExpressionMenu, {0, 0, 0}));
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> ids;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) ids.push_back(int(GetMenuItemID(menu, i)));
+    DestroyMenu(menu);
+    EXPECT_EQ(ids, (std::vector<int>{27000, 0, 27007, 27008, 0, 27001, 27002, 0, 27003, 27004, 0, 27005, 27006, 0,
+                                     27011, 27012, 0, 27009, 27010}));
+}
+
+TEST(SemiCoefficient, ScalesTheRatioTo128) {
+    const int32_t cases[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 5}, {50, 64}, {99, 126}, {100, 128}};
+    for (const auto& c : cases) EXPECT_EQ(SemiCoefficientOf(c[0]), c[1]) << c[0];
+}
+
+TEST_F(EventsTest, SemiRatioIsClampedAndRedrawsOnlyWhenTheCoefficientChanges) {
+    WriteBmp("p.bmp", 5, 5, Plain);
+    CreateObject(1, 0, 0, "p.bmp");
+    Redraws();
+    struct Step {
+        int32_t ratio, stored, redraws;
+    } const steps[] = {{0, 0, 0}, {1, 1, 1}, {150, 100, 1}, {100, 100, 0}, {-7, 0, 1}};
+    for (const Step& s : steps) {
+        Act(1, SetSemiRatioCode, s.ratio);
+        EXPECT_EQ(Expr(1, SemiRatioCode), s.stored) << s.ratio;
+        EXPECT_EQ(Redraws(), s.redraws) << s.ratio;
+    }
+}
+
+TEST_F(EventsTest, HotSpotIsCutTo16Bits) {
+    WriteBmp("p.bmp", 5, 5, Plain);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetHotSpotCode, 65636, 0);
+    EXPECT_EQ(Expr(1, HotSpotXCode), 100);
+    Redraws();
+    Act(1, SetHotSpotCode, 100, 65536);  // the same spot again
+    EXPECT_EQ(Redraws(), 0);
+}
+
+TEST_F(EventsTest, HotSpotPresetsUseTheOriginalSize) {
+    WriteBmp("p.bmp", 101, 51, Plain);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetSizeCode, 200, 100);
+    const int32_t presets[][3] = {{HotSpotTopLeftCode, 0, 0}, {7, 50, 0},   {8, 100, 0},  {9, 0, 25},  {10, 50, 25},
+                                  {11, 100, 25},              {12, 0, 50},  {13, 50, 50}, {14, 100, 50}};
+    for (const auto& p : presets) {
+        Act(1, p[0]);
+        EXPECT_EQ(Expr(1, HotSpotXCode), p[1]) << p[0];
+        EXPECT_EQ(Expr(1, HotSpotYCode), p[2]) << p[0];
+    }
+    Act(1, HotSpotCentreCode);
+    EXPECT_EQ(Header(1).HotSpotX, 99);  // 200 x 50 / 101
+    EXPECT_EQ(Header(1).HotSpotY, 49);  // 100 x 25 / 51
+}
+
+TEST_F(EventsTest, ScreenSizeOfAQuarterTurnSwapsTheResizedSize) {
+    WriteBmp("p.bmp", 30, 20, Plain);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetSizeCode, 60, 25);
+    Act(1, SetAngleCode, 90);
+    EXPECT_EQ(Expr(1, ScreenWidthCode), 25);
+    EXPECT_EQ(Expr(1, ScreenHeightCode), 60);
+    EXPECT_EQ(Expr(1, ResizedWidthCode), 60);
+}
+
+TEST_F(EventsTest, WhichChangesRebuildAndRedraw) {
+    WriteBmp("p.bmp", 5, 5, Plain);
+    CreateObject(1, 0, 0, "p.bmp");
+    Redraws();
+    struct Step {
+        int code;
+        intptr_t p1, p2;
+        int redraws;
+    } const steps[] = {
+        {SetOffsetXCode, 3, 0, 1}, {SetOffsetXCode, 3, 0, 0},  // the same offset: once
+        {SetOffsetYCode, -2, 0, 1}, {WrapOffCode, 0, 0, 1},     {WrapOffCode, 0, 0, 1},  // the same mode: twice
+        {WrapOnCode, 0, 0, 1},      {ResampleResizeCode, 0, 0, 1}, {ResampleResizeCode, 0, 0, 1},
+        {FastResizeCode, 0, 0, 1},  {SetSizeCode, 5, 5, 0},    {SetSizeCode, 6, 5, 1},
+        {UnlinkFromDirectionCode, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        Act(1, s.code, s.p1, s.p2);
+        EXPECT_EQ(Redraws(), s.redraws) << "action " << s.code;
+    }
+    EXPECT_EQ(Expr(1, OffsetXCode), 3);
+    EXPECT_EQ(Expr(1, OffsetYCode), -2);
+    EXPECT_TRUE(Cond(1, WrapOnConditionCode));
+}
+
+TEST_F(EventsTest, FlipsToggleTheirFlagAndTwiceRestoreThePicture) {
+    CreateObject(1, 0, 0, "");
+    Act(1, FlipHorizontallyCode);
+    EXPECT_FALSE(Cond(1, FlippedHCode));  // no picture: nothing to flip
+
+    WriteBmp("p.bmp", 5, 3, Plain);
+    CreateObject(2, 0, 0, "p.bmp");
+    Act(2, FlipHorizontallyCode);
+    EXPECT_TRUE(Cond(2, FlippedHCode));
+    Host.Display(2);
+    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 0));
+    Act(2, FlipVerticallyCode);
+    Host.Display(2);
+    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 2));
+    Act(2, FlipHorizontallyCode);
+    Act(2, FlipVerticallyCode);
+    EXPECT_FALSE(Cond(2, FlippedHCode));
+    EXPECT_FALSE(Cond(2, FlippedVCode));
+    Host.Display(2);
+    EXPECT_EQ(Host.Pixel(0, 0), Plain(0, 0));
+}
+
+TEST_F(EventsTest, LookTowardsAPointTurnsThePicture) {
+    WriteBmp("p.bmp", 20, 10, Plain);
+    CreateObject(1, 50, 50, "p.bmp");  // centre (60, 55)
+    const int32_t cases[][3] = {{60, 0, 90}, {60, 100, 270}, {60, 55, 270}, {1060, 64, 0}, {0, 55, 180}};
+    for (const auto& c : cases) {
+        Act(1, LookTowardsCode, c[0], c[1]);
+        EXPECT_EQ(Expr(1, AngleCode), c[2]) << c[0] << "," << c[1];
+        Act(1, SetAngleCode, 0);
+    }
+}
+
+}  // namespace
+}  // namespace glimmet_test

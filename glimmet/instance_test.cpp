@@ -1,0 +1,216 @@
+// An instance through the host: creation from stored settings, the display
+// picture's sizes, the hot spot through resizing and turning, the angle and
+// the link to the object's direction, and records or sizes that are wrong.
+#include <string.h>
+
+#include "glimmet_host_fixture.h"
+
+namespace glimmet_test {
+namespace {
+
+Colour Gradient(int32_t x, int32_t y) { return Colour(0x400000 | ((y * 5) & 0xFF) << 8 | ((x * 3 + 1) & 0xFF)); }
+
+class InstanceTest : public GlimmetHostTest {};
+
+TEST_F(InstanceTest, WithoutAFileHasNoPictureAndKeepsTheStoredSize) {
+    ASSERT_EQ(CreateObject(1, 20, 30, "", 0, 50, 40), 0);
+    EXPECT_EQ(Header(1).X, 20);
+    EXPECT_EQ(Header(1).Y, 30);
+    EXPECT_EQ(Header(1).Width, 50);
+    EXPECT_EQ(Header(1).Height, 40);
+    EXPECT_FALSE(Cond(1, PictureLoadedCode));
+    EXPECT_EQ(Expr(1, OriginalWidthCode), 0);
+    EXPECT_EQ(Expr(1, ResizedWidthCode), 50);
+    Host.Display(1);
+    for (Colour c : Row(0, 35, 160)) ASSERT_EQ(c, 0xFFFFFFu);
+}
+
+TEST_F(InstanceTest, TakesThePictureSizeUnlessResizeIsOn) {
+    WriteBmp("p.bmp", 30, 20, Gradient);
+    CreateObject(1, 0, 0, "p.bmp", 0, 64, 48);
+    EXPECT_EQ(Header(1).Width, 30);
+    EXPECT_EQ(Header(1).Height, 20);
+    EXPECT_EQ(Expr(1, ResizedWidthCode), 30);
+    EXPECT_EQ(Expr(1, ResizedHeightCode), 20);
+
+    CreateObject(2, 0, 0, "p.bmp", FLAG_RESIZE, 64, 48);
+    EXPECT_EQ(Header(2).Width, 64);
+    EXPECT_EQ(Header(2).Height, 48);
+    EXPECT_EQ(Expr(2, OriginalWidthCode), 30);
+    EXPECT_EQ(Expr(2, OriginalHeightCode), 20);
+    EXPECT_EQ(Expr(2, ScreenWidthCode), 64);
+    EXPECT_EQ(Expr(2, ScreenHeightCode), 48);
+}
+
+TEST_F(InstanceTest, LoadingANewPictureReplacesTheSizeOnlyWithResizeOff) {
+    WriteBmp("small.bmp", 10, 8, Gradient);
+    WriteBmp("large.bmp", 40, 30, Gradient);
+    CreateObject(1, 0, 0, "small.bmp");
+    CreateObject(2, 0, 0, "small.bmp", FLAG_RESIZE, 25, 15);
+    Act(1, SetSizeCode, 20, 20);  // the size action does not turn resize on
+    NewPicture(1, Files.Path("large.bmp"));
+    NewPicture(2, Files.Path("large.bmp"));
+    EXPECT_EQ(Expr(1, ResizedWidthCode), 40);
+    EXPECT_EQ(Header(1).Width, 40);
+    EXPECT_EQ(Expr(2, ResizedWidthCode), 25);
+    EXPECT_EQ(Header(2).Width, 25);
+}
+
+TEST_F(InstanceTest, HotSpotFollowsResizing) {
+    WriteBmp("p.bmp", 100, 50, Gradient);
+    CreateObject(1, 50, 60, "p.bmp");
+    Act(1, SetSizeCode, 200, 50);
+    Redraws();
+    Act(1, SetHotSpotCode, 10, 0);
+    EXPECT_EQ(Header(1).HotSpotX, 20);
+    EXPECT_EQ(Header(1).HotSpotY, 0);
+    // The picture stays put: the position moves to the new hot spot.
+    EXPECT_EQ(Header(1).X, 70);
+    EXPECT_EQ(Header(1).Y, 60);
+    EXPECT_EQ(Expr(1, HotSpotXCode), 10);
+    EXPECT_EQ(Redraws(), 1);
+}
+
+TEST_F(InstanceTest, HotSpotTurnsWithThePicture) {
+    WriteBmp("p.bmp", 100, 50, Gradient);
+    CreateObject(1, 80, 60, "p.bmp");
+    Act(1, SetHotSpotCode, 50, 25);
+    Act(1, SetAngleCode, 90);
+    EXPECT_EQ(Header(1).Width, 50);
+    EXPECT_EQ(Header(1).Height, 100);
+    EXPECT_EQ(Header(1).HotSpotX, 25);
+    EXPECT_EQ(Header(1).HotSpotY, 50);
+    // A corner hot spot: the top-left corner turns to the bottom-left.
+    Act(1, SetHotSpotCode, 0, 0);
+    EXPECT_EQ(Header(1).HotSpotX, 0);
+    EXPECT_EQ(Header(1).HotSpotY, 100);
+}
+
+TEST_F(InstanceTest, AnglesAreNormalisedAndOnlyChangesRebuild) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    Redraws();
+    Act(1, SetAngleCode, 360);
+    EXPECT_EQ(Expr(1, AngleCode), 0);
+    EXPECT_EQ(Redraws(), 0);
+    const int32_t cases[][2] = {{-1, 359}, {-360, 0}, {725, 5}, {90, 90}};
+    for (const auto& c : cases) {
+        Act(1, SetAngleCode, c[0]);
+        EXPECT_EQ(Expr(1, AngleCode), c[1]) << c[0];
+    }
+}
+
+TEST_F(InstanceTest, LinkedAngleFollowsTheDirectionEveryFrame) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    MovingObjectHeader& moving = Data(1).Header;
+    moving.Direction = 31;
+    Act(1, LinkToDirectionCode);
+    EXPECT_EQ(Expr(1, AngleCode), 348);  // 31 x 11.25 = 348.75, truncated
+    const int32_t directions[][2] = {{1, 11}, {8, 90}, {16, 180}, {0, 0}};
+    for (const auto& d : directions) {
+        moving.Direction = uint16_t(d[0]);
+        Host.Handle(1);
+        EXPECT_EQ(Expr(1, AngleCode), d[1]) << d[0];
+    }
+    Act(1, UnlinkFromDirectionCode);
+    moving.Direction = 8;
+    Host.Handle(1);
+    EXPECT_EQ(Expr(1, AngleCode), 0);
+}
+
+TEST_F(InstanceTest, ALinkSurvivesANewPictureAndAFlip) {
+    WriteBmp("a.bmp", 8, 6, Gradient);
+    WriteBmp("b.bmp", 9, 7, Gradient);
+    CreateObject(1, 0, 0, "a.bmp");
+    Act(1, LinkToDirectionCode);
+    NewPicture(1, Files.Path("b.bmp"));
+    Act(1, FlipHorizontallyCode);
+    Data(1).Header.Direction = 8;
+    Host.Handle(1);
+    EXPECT_EQ(Expr(1, AngleCode), 90);
+}
+
+TEST_F(InstanceTest, SizesBelowOneGiveAOnePixelCopyButAreReportedAsSet) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetSizeCode, -5, 10);
+    EXPECT_EQ(Expr(1, ResizedWidthCode), -5);
+    EXPECT_EQ(Expr(1, ScreenWidthCode), 1);
+    EXPECT_EQ(Expr(1, ScreenHeightCode), 10);
+    EXPECT_EQ(Header(1).Width, 1);
+}
+
+TEST_F(InstanceTest, LargeSizesAreStretchedAtDisplayInsteadOfCopied) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    struct Case {
+        int32_t width, height;
+        bool copied;
+    } const cases[] = {
+        {2048, 2047, true},    // 2 x W x H just below 8 388 608
+        {2048, 2048, false},   // at the limit
+        {65536, 65536, false}, // 2 x W x H is 0 in 32-bit arithmetic
+        {-65536, -65536, false},
+        {65536, -65536, true}, // a negative area counts as small: a copy one pixel high
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        Act(1, SetSizeCode, c.width, c.height);
+        EXPECT_EQ(Data(1).DisplaySurface != nullptr, c.copied);
+        Host.Clear();
+        Host.Display(1);  // no crash whatever the size
+    }
+}
+
+TEST_F(InstanceTest, ATurnedPictureIsResizedAtAnySize) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetSizeCode, 3000, 1500);
+    EXPECT_EQ(Data(1).DisplaySurface, nullptr);
+    Act(1, SetAngleCode, 90);
+    EXPECT_EQ(Expr(1, ScreenWidthCode), 1500);
+    EXPECT_EQ(Expr(1, ScreenHeightCode), 3000);
+}
+
+// --- stored records that are not what they should be ---------------------------
+
+TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), 0, 11, 12);
+    memset(record.data() + EditStructureNameOffset, 'a', record.size() - EditStructureNameOffset);
+    reinterpret_cast<EditStructureHeader*>(record.data())->Size = uint16_t(record.size());
+    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    EXPECT_EQ(Name(1), "");
+    EXPECT_FALSE(Cond(1, PictureLoadedCode));
+    EXPECT_EQ(Header(1).Width, 11);
+}
+
+TEST_F(InstanceTest, TheLongestNameFitsWithItsNul) {
+    const std::string name(MaxFileNameLength, 'n');
+    std::vector<uint8_t> record = EditStructureFor(name);
+    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    EXPECT_EQ(Name(1), name);
+    EXPECT_TRUE(Cond(1, PictureLoadedCode));
+}
+
+TEST_F(InstanceTest, FieldsBeyondTheRecordSizeReadAsZero) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
+    reinterpret_cast<EditStructureHeader*>(record.data())->Size = 12;  // only Width lies inside
+    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    EXPECT_EQ(Header(1).Width, 77);
+    EXPECT_EQ(Header(1).Height, 0);
+    EXPECT_EQ(Name(1), "");
+}
+
+TEST_F(InstanceTest, DestroyReleasesThePictures) {
+    WriteBmp("p.bmp", 8, 6, Gradient);
+    CreateObject(1, 0, 0, "p.bmp");
+    Act(1, SetAngleCode, 30);
+    ASSERT_NE(Data(1).DisplaySurface, nullptr);
+    EXPECT_EQ(Host.Destroy(1), 0);
+}
+
+}  // namespace
+}  // namespace glimmet_test
