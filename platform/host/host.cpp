@@ -376,8 +376,18 @@ intptr_t __stdcall Host::OnShowHelp(intptr_t, intptr_t, intptr_t) {
 
 // --- the message loop --------------------------------------------------------------------
 
+// Mouse messages the system makes by itself (the move it sends when a mouse
+// capture ends, at wherever the real cursor is) are not part of what a test
+// or script plays: the frame passes on only the ones posted here, which
+// carry this mark in wParam's high bits.
+namespace {
+const WPARAM kScriptedMouse = 0x40000000;
+
+bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
+}  // namespace
+
 void Host::PostMouse(UINT message, int x, int y, WPARAM keys) {
-    PostMessageA(frameWindow_, message, keys, MAKELPARAM(int16_t(x), int16_t(y)));
+    PostMessageA(frameWindow_, message, keys | kScriptedMouse, MAKELPARAM(int16_t(x), int16_t(y)));
 }
 
 void Host::PumpMessages() {
@@ -397,6 +407,10 @@ LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARA
         Morvane::StandinPaintWindow(host->windowId_, dc);
         EndPaint(window, &paint);
         return 0;
+    }
+    if (IsMouseMessage(message)) {
+        if (!(wParam & kScriptedMouse)) return DefWindowProcA(window, message, wParam, lParam);
+        wParam &= ~kScriptedMouse;
     }
     // Every plug-in that has a window procedure sees the frame's messages.
     for (auto& [alias, plugin] : host->plugins_) {
