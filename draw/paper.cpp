@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <new>
+#include <vector>
 
 #include "draw_context.h"
 
@@ -32,31 +33,38 @@ bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Col
     const int32_t top = target.top < 0 ? 0 : target.top;
     const int32_t right = target.right > frameWidth ? frameWidth : target.right;
     const int32_t bottom = target.bottom > frameHeight ? frameHeight : target.bottom;
-    const uint8_t blank[4] = {uint8_t(paperColour >> 16), uint8_t(paperColour >> 8), uint8_t(paperColour), 0};
     const bool showBlank = (paperColour & 0xFFFFFF) != 0;
+    // One row of the paper colour, copied over each run of blank pixels.
+    std::vector<uint8_t> blankRow;
+    if (showBlank && right > left) {
+        blankRow.resize(size_t(right - left) * size_t(bytes));
+        for (size_t i = 0; i < blankRow.size(); i += size_t(bytes)) {
+            blankRow[i] = uint8_t(paperColour >> 16);
+            blankRow[i + 1] = uint8_t(paperColour >> 8);
+            blankRow[i + 2] = uint8_t(paperColour);
+            if (bytes == 4) blankRow[i + 3] = 0;
+        }
+    }
     for (int32_t y = top; y < bottom; ++y) {
         const uint8_t* from = source + intptr_t(y - target.top) * sourcePitch + intptr_t(left - target.left) * bytes;
         uint8_t* to = destination + intptr_t(y) * destinationPitch + intptr_t(left) * bytes;
-        int32_t x = left;
-        while (x < right) {
-            // A run of drawn pixels is copied at once.
-            int32_t run = 0;
-            while (x + run < right) {
-                const uint8_t* p = from + intptr_t(run) * bytes;
-                if ((p[0] | p[1] | p[2]) == 0) break;
-                ++run;
+        const uint8_t* const end = from + intptr_t(right - left) * bytes;
+        while (from < end) {
+            // A run of drawn pixels is copied at once, a run of blank ones
+            // shown in the paper colour or left as the frame shows it.
+            const uint8_t* run = from;
+            while (run < end && (run[0] | run[1] | run[2]) != 0) run += bytes;
+            if (run > from) {
+                memcpy(to, from, size_t(run - from));
+                to += run - from;
+                from = run;
             }
-            if (run) {
-                memcpy(to, from, size_t(run) * size_t(bytes));
-                from += intptr_t(run) * bytes;
-                to += intptr_t(run) * bytes;
-                x += run;
-                continue;
+            while (run < end && (run[0] | run[1] | run[2]) == 0) run += bytes;
+            if (run > from) {
+                if (showBlank) memcpy(to, blankRow.data(), size_t(run - from));
+                to += run - from;
+                from = run;
             }
-            if (showBlank) memcpy(to, blank, size_t(bytes));
-            from += bytes;
-            to += bytes;
-            ++x;
         }
     }
     Morvane::UnlockSurface(frame);

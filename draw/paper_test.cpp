@@ -4,6 +4,7 @@
 
 #include "draw_test_support.h"
 #include "exports.h"
+#include "standin.h"
 
 namespace {
 
@@ -139,5 +140,48 @@ TEST(DrawContexts, CustomColoursOutliveTheDialog) {
     EXPECT_EQ(custom[1], 0xFFFFFFu);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1", "modal 1 begin", "modal 1 end"}));
 }
+
+}  // namespace
+
+namespace {
+
+// The display in every frame format: drawn pixels as they are, blank ones
+// in the paper colour, or the frame's own for a transparent paper.
+class PaperRenderFormats : public ::testing::TestWithParam<int> {};
+
+TEST_P(PaperRenderFormats, BlankPixelsShowThePaperColourOrTheFrame) {
+    TestContext test;
+    const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, 60, 40, GetParam());
+    ASSERT_NE(window, 0u);
+    Surface* frame = Morvane::GetWindowSurface(window, 0);
+    Morvane::FillSurface(frame, 0x0000FF);
+    Paper paper(test.context);
+    paper.windowId = window;
+    paper.paperRect = {-5, 10, 45, 30};  // partly left of the frame
+    ASSERT_TRUE(Morvane::CreateSurface(&paper.surface, 50, 20, frame));
+    Morvane::FillSurface(&paper.surface, 0);
+    Morvane::FillRectangle(&paper.surface, 20, 0, 30, 20, 0x00FF00, 0, 0, 1);
+    auto shown = [&](int x, int y) {
+        Colour colour = 0xDEADBEEF;
+        Morvane::GetPixel(frame, x, y, &colour);
+        return colour;
+    };
+    RenderPaper(paper);
+    EXPECT_TRUE(IsRectEmpty(&paper.dirty));
+    EXPECT_EQ(shown(2, 15), 0xFFFFFFu);
+    EXPECT_EQ(shown(20, 15), 0x00FF00u);
+    EXPECT_EQ(shown(2, 5), 0x0000FFu);
+    EXPECT_EQ(shown(50, 15), 0x0000FFu);
+
+    paper.paperColour = 0;  // transparent: the frame shows through
+    Morvane::FillSurface(frame, 0xFF0000);
+    paper.dirty = {0, 0, 1, 1};
+    RenderPaper(paper);
+    EXPECT_EQ(shown(2, 15), 0xFF0000u);
+    EXPECT_EQ(shown(20, 15), 0x00FF00u);
+    Morvane::StandinDestroyWindowSurface(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PaperRenderFormats, ::testing::Values(16, 24, 32));
 
 }  // namespace
