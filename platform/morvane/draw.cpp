@@ -4,7 +4,7 @@
 // palette entry, 5/6-bit levels), so GDI writes exactly the pixels SetPixel
 // would. Rectangles and ellipses are GDI's: (left, top, right, bottom) with the
 // right column and bottom row outside, and their outline of `thickness`
-// pixels drawn inside that rectangle (PS_INSIDEFRAME). Lines and polygon edges
+// pixels drawn inside that rectangle (PS_INSIDEFRAME; square corners). Lines and polygon edges
 // are centred on their path (round ends and joins when thicker than 1); a line
 // includes both end points. An outline thickness of 0 or less draws no outline
 // (DrawLine, DrawRectangle, DrawEllipse, DrawPolygon then draw nothing); a
@@ -19,13 +19,21 @@ using namespace MorvaneImpl;
 
 namespace {
 
+// Thick rectangle outlines keep square corners (mitre joins); other thick
+// pens have GDI's round ends and joins.
+HPEN MakePen(int32_t style, int32_t thickness, COLORREF colour) {
+    if (thickness <= 1 || style != PS_INSIDEFRAME) return CreatePen(style, thickness, colour);
+    const LOGBRUSH brush = {BS_SOLID, colour, 0};
+    return ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_JOIN_MITER | PS_ENDCAP_FLAT, static_cast<DWORD>(thickness), &brush, 0, nullptr);
+}
+
 // Selects a pen and a brush into a Surface's DC for one figure and puts the
 // DC back as it was afterwards.
 class Figure {
 public:
     // thickness <= 0: no pen; filled false: no brush.
     Figure(const Storage& s, int32_t penStyle, int32_t thickness, Colour outline, bool filled, Colour fill) : dc_(s.dc) {
-        pen_ = thickness > 0 ? CreatePen(penStyle, thickness, Representable(s, outline)) : nullptr;
+        pen_ = thickness > 0 ? MakePen(penStyle, thickness, Representable(s, outline)) : nullptr;
         brush_ = filled ? CreateSolidBrush(Representable(s, fill)) : nullptr;
         oldPen_ = SelectObject(dc_, pen_ ? static_cast<HGDIOBJ>(pen_) : GetStockObject(NULL_PEN));
         oldBrush_ = SelectObject(dc_, brush_ ? static_cast<HGDIOBJ>(brush_) : GetStockObject(NULL_BRUSH));
