@@ -1,5 +1,7 @@
 #include "event_menu.h"
 
+#include <string.h>
+
 namespace {
 
 // Item texts of the event menus are short; longer ones are cut to 79
@@ -11,6 +13,16 @@ constexpr int kItemTextBuffer = 80;
 constexpr UINT kCopiedStateFlags =
     MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_MENUBREAK | MF_MENUBARBREAK | MF_DEFAULT;
 
+// An item's text, at most size - 1 characters and a NUL whatever the
+// platform's loader does with a text that does not fit. Its length.
+int ItemText(HMENU menu, UINT item, UINT flags, char* buffer, int size) {
+    if (size <= 0) return 0;
+    buffer[0] = '\0';
+    GetMenuStringA(menu, item, buffer, size, flags);
+    buffer[size - 1] = '\0';
+    return int(strlen(buffer));
+}
+
 void CopyItems(HMENU source, HMENU target) {
     const int count = GetMenuItemCount(source);
     for (int position = 0; position < count; ++position) {
@@ -19,7 +31,7 @@ void CopyItems(HMENU source, HMENU target) {
         if (id == 0) {
             AppendMenuA(target, MF_SEPARATOR, 0, nullptr);
         } else if (id == UINT(-1)) {
-            GetMenuStringA(source, position, text, kItemTextBuffer, MF_BYPOSITION);
+            ItemText(source, position, MF_BYPOSITION, text, kItemTextBuffer);
             HMENU popup = CreatePopupMenu();
             if (!popup) continue;
             if (!AppendMenuA(target, MF_POPUP | MF_STRING, UINT_PTR(popup), text)) {
@@ -28,7 +40,7 @@ void CopyItems(HMENU source, HMENU target) {
             }
             CopyItems(GetSubMenu(source, position), popup);
         } else {
-            GetMenuStringA(source, position, text, kItemTextBuffer, MF_BYPOSITION);
+            ItemText(source, position, MF_BYPOSITION, text, kItemTextBuffer);
             const UINT state = GetMenuState(source, position, MF_BYPOSITION);
             AppendMenuA(target, MF_STRING | (state & kCopiedStateFlags), id, text);
         }
@@ -50,8 +62,7 @@ HMENU CopyEventMenu(HMODULE module, int menuResource) {
 int MenuItemText(HMODULE module, int menuResource, UINT commandId, char* buffer, int size) {
     HMENU menu = LoadMenuA(module, MAKEINTRESOURCEA(menuResource));
     if (!menu) return -1;
-    if (size > 0) buffer[0] = '\0';
-    const int copied = size > 0 ? GetMenuStringA(menu, commandId, buffer, size, MF_BYCOMMAND) : 0;
+    const int copied = ItemText(menu, commandId, MF_BYCOMMAND, buffer, size);
     DestroyMenu(menu);
     return copied;
 }
