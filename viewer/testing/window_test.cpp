@@ -1,0 +1,82 @@
+#include "testing/window_test.h"
+
+#include <ole2.h>
+
+namespace {
+
+// The window's browser control wants OLE on the test thread, as the program has.
+class OleEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { OleInitialize(nullptr); }
+  void TearDown() override { OleUninitialize(); }
+};
+
+const ::testing::Environment* const kOle = ::testing::AddGlobalTestEnvironment(new OleEnvironment);
+
+}  // namespace
+
+void WindowTest::SetUp() {
+  Application::Instance().SetTitle(L"Varkel View");
+  Application::Instance().SetErrorReporter(&errors);
+  // Far from where the window opens, so no hover changes a test's glyphs.
+  PointerTo(2, 1020);
+}
+
+void WindowTest::TearDown() {
+  form.reset();
+  PumpMessages();
+  Application::Instance().SetErrorReporter(nullptr);
+}
+
+TForm1& WindowTest::Create() {
+  form = std::make_unique<TForm1>(&navigation);
+  return *form;
+}
+
+TForm1& WindowTest::Open() {
+  Create();
+  // Where the first showing puts it, but without taking the focus: under Wine
+  // a window that had the focus takes seconds to destroy. The program test
+  // shows the program's own window the usual way.
+  form->SetBounds((GetSystemMetrics(SM_CXSCREEN) - form->Width()) / 2,
+                  (GetSystemMetrics(SM_CYSCREEN) - form->Height()) / 2, form->Width(), form->Height());
+  ShowWindow(form->Handle(), SW_SHOWNA);
+  PumpMessages();
+  return *form;
+}
+
+int PumpMessages() {
+  int count = 0;
+  MSG message;
+  // Bounded, so a window that never stops painting fails the test instead of hanging it.
+  while (count < 10000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    ++count;
+  }
+  return count;
+}
+
+void PaintOnce(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  SendMessageW(window, WM_PAINT, 0, 0);
+}
+
+COLORREF PixelOf(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+void SendMouse(HWND window, UINT message, int x, int y, WPARAM keys) {
+  SendMessageW(window, message, keys, MAKELPARAM(x, y));
+}
+
+void PointerTo(int x, int y) { SetCursorPos(x, y); }
+
+RECT WindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
