@@ -2,12 +2,16 @@
 """Writes the Glimmet object's resource bitmaps and the demo picture.
 
 icon.bmp (400) and picture.bmp (401): 32 x 32, 4 bits per pixel, the
-standard 16-colour palette. demo/glimmet.bmp: a small 24-bit picture with
-distinct rows and columns, so turns and resizes are easy to see.
-Run it again only to change them; the outputs are kept in the tree.
+standard 16-colour palette. demo/glimmet_picture.bmp: a small 24-bit picture
+with distinct rows and columns, so turns and resizes are easy to see;
+demo/glimmet_photo.jpg: a 48 x 32 JPEG of soft gradients, converted from a
+24-bit picture by ImageMagick's convert. Run it again only to change them;
+the outputs are kept in the tree.
 """
 import os
 import struct
+import subprocess
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -99,8 +103,29 @@ def demo_picture():
     return rows
 
 
+def photo_picture():
+    rows = []
+    for y in range(32):
+        row = []
+        for x in range(48):
+            sky = y < 20
+            r = 60 + 3 * x if sky else 40 + 2 * x
+            g = 120 + 2 * y if sky else 140 - y
+            b = 230 - 2 * y if sky else 50
+            if (x - 36) ** 2 + (y - 8) ** 2 < 25:
+                r, g, b = 250, 230, 80
+            row.append((r, g, b))
+        rows.append(row)
+    return rows
+
+
 if __name__ == "__main__":
     write_bmp4(os.path.join(HERE, "icon.bmp"), icon())
     write_bmp4(os.path.join(HERE, "picture.bmp"), second_picture())
     os.makedirs(os.path.join(ROOT, "demo"), exist_ok=True)
-    write_bmp24(os.path.join(ROOT, "demo", "glimmet.bmp"), demo_picture())
+    write_bmp24(os.path.join(ROOT, "demo", "glimmet_picture.bmp"), demo_picture())
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "photo.bmp")
+        write_bmp24(source, photo_picture())
+        subprocess.run(["convert", source, "-quality", "90", "-sampling-factor", "1x1",
+                        os.path.join(ROOT, "demo", "glimmet_photo.jpg")], check=True)
