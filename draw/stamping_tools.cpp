@@ -6,6 +6,8 @@
 
 namespace {
 
+const Colour kBlankSubstitute = 0;
+
 // Truncates towards zero; false when the value lies beyond 32 bits.
 bool ToInteger(double value, int32_t* out) {
     if (!(value > -2147483649.0 && value < 2147483648.0)) return false;
@@ -78,9 +80,10 @@ RECT StampingTool::WidenedRect(POINT a, POINT b) const {
 }
 
 void StampingTool::Stamp(POINT from, POINT to, Paper& paper) {
-    // Blank paper counts as the paper colour in the soft edge, so the edge
-    // blends into the paper the user sees.
-    stamp.StampLine(from.x, from.y, to.x, to.y, paper.GetSurface(), StampUseBlankSubstitute, paper.paperColour);
+    // Blank counts as black in the soft edge: what a stroke leaves never
+    // depends on the paper colour of the moment, so a later paper colour
+    // shows no halo of an earlier one.
+    stamp.StampLine(from.x, from.y, to.x, to.y, paper.GetSurface(), StampUseBlankSubstitute, kBlankSubstitute);
 }
 
 void StampingTool::OnLeftDown(POINT point, Paper& paper) {

@@ -88,6 +88,7 @@ TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
     Pump();
     EXPECT_EQ(Shown(40, 40), 255u);
     EXPECT_EQ(Shown(38, 38), 0xFFFFFFu);  // outside the round stamp
+    EXPECT_EQ(Shown(38, 41), 0x0000CDu);  // a soft pixel: blank mixed towards red by 103 / 128
 }
 
 TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
