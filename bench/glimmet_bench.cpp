@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench.h"
 #include "host.h"
 #include "jpeg_test_files.h"
 #include "resample.h"
@@ -25,25 +26,9 @@
 
 namespace {
 
-double Seconds() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return double(now.QuadPart) / double(frequency.QuadPart);
-}
+double Best(int repeats, const std::function<void()>& work) { return BestSeconds(repeats, nullptr, work); }
 
-// The best of a few runs, in seconds.
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        const double start = Seconds();
-        work();
-        best = std::min(best, Seconds() - start);
-    }
-    return best;
-}
-
-// A Surface of `depth` bits with a busy picture in it.
+// A 24-bit Surface with a busy picture in it.
 struct BenchSurface {
     BenchSurface(int32_t width, int32_t height) {
         Morvane::ConstructSurface(&surface);
@@ -137,6 +122,7 @@ double ResampleRatio(int32_t dw, int32_t dh) {
     });
     Morvane::UnlockSurface(&reference.surface);
     Morvane::UnlockSurface(&source.surface);
+    NoteTimes(ours, plain);
     return plain / ours;
 }
 
@@ -155,6 +141,7 @@ double RotateRatio() {
     });
     Morvane::UnlockSurface(&reference.surface);
     Morvane::UnlockSurface(&source.surface);
+    NoteTimes(ours, plain);
     return plain / ours;
 }
 
@@ -192,26 +179,23 @@ double JpegLoadRatio() {
     host.Create(1, plugin, 0, 0, record);
     // Each run loads the small picture first, untimed, so that the large one
     // is loaded afresh (the same name twice loads nothing).
-    double ours = 1e30;
-    for (int run = 0; run < 3; ++run) {
-        host.Action(1, 0, reinterpret_cast<intptr_t>(other.c_str()));
-        const double start = Seconds();
-        host.Action(1, 0, reinterpret_cast<intptr_t>(path.c_str()));
-        ours = std::min(ours, Seconds() - start);
-    }
+    const double ours = BestSeconds(
+        3, [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(other.c_str())); },
+        [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(path.c_str())); });
     const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path); });
     host.Destroy(1);
+    NoteTimes(ours, plain);
     return ours / plain;
 }
 
 }  // namespace
 
 // Registered with the benchmark runner: name and the measured ratio.
-std::vector<std::pair<std::string, std::function<double()>>> GlimmetBenchmarks() {
+BenchEntries GlimmetBenchmarks() {
     return {
-        {"glimmet: resample 1920x1080 -> 1280x720, plain float-weights reference / ours", [] { return ResampleRatio(1280, 720); }},
-        {"glimmet: resample 1920x1080 -> 3840x2160, plain float-weights reference / ours", [] { return ResampleRatio(3840, 2160); }},
-        {"glimmet: rotate 1024x1024 by 33 degrees, plain per-pixel loop / ours", RotateRatio},
-        {"glimmet: load 4000x3000 JPEG through the object / libjpeg alone", JpegLoadRatio},
+        {"glimmet: resample 1920x1080 -> 1280x720, float reference / ours", [] { return ResampleRatio(1280, 720); }},
+        {"glimmet: resample 1920x1080 -> 3840x2160, float reference / ours", [] { return ResampleRatio(3840, 2160); }},
+        {"glimmet: rotate 1024x1024 by 33 deg, per-pixel loop / ours", RotateRatio},
+        {"glimmet: load 4000x3000 JPEG, through the object / libjpeg alone", JpegLoadRatio},
     };
 }
