@@ -16,7 +16,7 @@ namespace {
 // The byte offset of the pixels in a packed DIB, or 0 when the header is
 // not one LoadFromDib reads.
 size_t PixelOffset(const BITMAPINFOHEADER& h) {
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 || h.biPlanes != 1) return 0;
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight < -0x7FFFFFFF || h.biPlanes != 1) return 0;
     size_t colours = 0;
     switch (h.biBitCount) {
     case 1: case 4: case 8:
