@@ -27,6 +27,7 @@ TForm1::TForm1(Navigateur* navigateur) : LMDImageList1(32, 32, kMagenta), naviga
 // The window as designed: 688 x 438, four edge bands of 2 around a panel
 // that holds the title bar, its icon and buttons, and the page.
 void TForm1::Assembler() {
+  SetCaption(L"Form1");  // replaced by the create step
   SetClientSize(688, 438);
   SetMinSize(250, 34);
   SetColor(clBtnFace);

@@ -2,15 +2,12 @@
 // pointer is read on the screen for every change, and each change is its
 // own move or resize of the window; the minimum size holds the size and
 // leaves the position as set.
+#include "components/mouse.h"
 #include "form1.h"
 
 namespace {
 
-POINT Pointeur() {
-  POINT position{0, 0};
-  GetCursorPos(&position);
-  return position;
-}
+POINT Pointeur() { return Mouse::Instance().CursorPos(); }
 
 // The part of the bottom band, from its right end, that sizes both ways.
 constexpr int kCoin = 15;

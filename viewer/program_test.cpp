@@ -70,6 +70,9 @@ TEST(Program, ShowsItsSkinnedWindowAndKeepsRunning) {
   });
   ASSERT_TRUE(shown);
   HWND window = search.found;
+  // Above the windows of the other test programs sharing the display, whose
+  // pixels would otherwise be read off the screen in its place.
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   // Centred on the 1280 x 1024 screen when first shown.
   RECT r;

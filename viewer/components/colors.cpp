@@ -63,7 +63,7 @@ Color StringToColor(const std::string& text) {
   Color color;
   if (IdentToColor(text, color)) return color;
   int32_t value;
-  if (TryStrToInt(text, value)) return value;
+  if (TrySettingToInt(text, value)) return value;
   throw PlatformError(L"\u00AB " + FromAnsi(text) + L" \u00BB n'est pas une couleur valide.");
 }
 

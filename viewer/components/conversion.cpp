@@ -24,9 +24,6 @@ bool TryStrToInt(const std::string& text, int32_t& value) {
   if (i < n && text[i] == '$') {
     base = 16;
     ++i;
-  } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
   }
   if (i == n) return false;
 
@@ -44,7 +41,9 @@ bool TryStrToInt(const std::string& text, int32_t& value) {
   return true;
 }
 
-int32_t StrToIntDef(const std::string& text, int32_t fallback) {
-  int32_t value;
-  return TryStrToInt(text, value) ? value : fallback;
+bool TrySettingToInt(const std::string& text, int32_t& value) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    return TryStrToInt("$" + text.substr(2), value);
+  }
+  return TryStrToInt(text, value);
 }

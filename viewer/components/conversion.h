@@ -1,13 +1,14 @@
 #pragma once
-// Text to 32-bit integer, as settings files write numbers: leading blanks, an
-// optional sign, then decimal digits or hexadecimal ones after "$" or "0x".
-// Nothing may follow the digits.
+// Text to 32-bit integer, as the settings file writes numbers.
 #include <cstdint>
 #include <string>
 
-// False for empty text, anything that is not such a number, and values out
-// of the 32-bit range (decimal -2147483648..2147483647; hexadecimal up to
-// 8 digits, where $FFFFFFFF is -1 as in a 32-bit register).
+// Leading blanks, an optional sign, then decimal digits or hexadecimal ones
+// after "$"; nothing may follow the digits. False for empty text, anything
+// else, and values out of the 32-bit range (decimal -2147483648..2147483647;
+// hexadecimal up to 8 digits, $FFFFFFFF being -1 as in a 32-bit register).
 bool TryStrToInt(const std::string& text, int32_t& value);
 
-int32_t StrToIntDef(const std::string& text, int32_t fallback);
+// As TryStrToInt, after a leading "0x" or "0X" (followed by something) has
+// been turned into "$".
+bool TrySettingToInt(const std::string& text, int32_t& value);

@@ -15,7 +15,7 @@ class NumberText : public ::testing::TestWithParam<Number> {};
 
 TEST_P(NumberText, ReadsTheValue) {
   int32_t value = 0;
-  ASSERT_TRUE(TryStrToInt(GetParam().text, value)) << GetParam().text;
+  ASSERT_TRUE(TrySettingToInt(GetParam().text, value)) << GetParam().text;
   EXPECT_EQ(value, GetParam().value);
 }
 
@@ -28,15 +28,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, NumberText,
 
 class NotANumber : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(NotANumber, IsRefusedAndGivesTheDefault) {
+TEST_P(NotANumber, IsRefusedAndLeavesTheValue) {
   int32_t value = 99;
-  EXPECT_FALSE(TryStrToInt(GetParam(), value));
+  EXPECT_FALSE(TrySettingToInt(GetParam(), value));
   EXPECT_EQ(value, 99);
-  EXPECT_EQ(StrToIntDef(GetParam(), 2), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, NotANumber,
                          ::testing::Values("", "  ", "0x", "$", "-", "abc", "12a", "1 2", "--1", "$G",
+                                           " 0x10" /* 0x counts only at the very start */, "-0x10", "0x-1",
                                            "2147483648", "-2147483649", "$100000000",
                                            "99999999999999999999999"));
 

@@ -16,5 +16,6 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 }
 
 int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const {
-  return StrToIntDef(ReadString(section, key, ""), fallback);
+  int32_t value;
+  return TrySettingToInt(ReadString(section, key, ""), value) ? value : fallback;
 }

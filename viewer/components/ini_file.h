@@ -15,8 +15,8 @@ class IniFile {
   const std::string& FileName() const { return fileName_; }
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
-  // The text of the key as an integer (see TryStrToInt); the default when
-  // the key is missing or its text is not such a number.
+  // The text of the key as an integer (see TrySettingToInt); the default
+  // when the key is missing or its text is not such a number.
   int32_t ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const;
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "components/mouse.h"
 #include "components/platform_error.h"
 #include "components/popup_menu.h"
 
@@ -124,8 +125,7 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
-        POINT pointer;
-        GetCursorPos(&pointer);
+        POINT pointer = Mouse::Instance().CursorPos();
         ScreenToClient(hwnd_, &pointer);
         Control* target = captured_ != nullptr ? captured_ : Target(ControlAt(pointer));
         ::SetCursor(CursorHandle(target->GetCursor()));
@@ -162,8 +162,7 @@ void WinControl::OnButtonUp(MouseButton button, POINT point, WPARAM keys) {
   if (click) target->Click();
   target->MouseUp(button, local.x, local.y);
   if (button == MouseButton::Right && inside && target->GetPopupMenu() != nullptr && hwnd_ != nullptr) {
-    POINT screen;
-    GetCursorPos(&screen);
+    POINT screen = Mouse::Instance().CursorPos();
     target->GetPopupMenu()->Popup(hwnd_, screen.x, screen.y);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <ole2.h>
 
+#include "components/mouse.h"
+
 namespace {
 
 // The window's browser control wants OLE on the test thread, as the program has.
@@ -15,10 +17,14 @@ const ::testing::Environment* const kOle = ::testing::AddGlobalTestEnvironment(n
 
 }  // namespace
 
+namespace {
+POINT g_pointer{0, 0};
+}  // namespace
+
 void WindowTest::SetUp() {
   Application::Instance().SetTitle(L"Varkel View");
   Application::Instance().SetErrorReporter(&errors);
-  // Far from where the window opens, so no hover changes a test's glyphs.
+  Mouse::Instance().SetCursorPosSource([] { return g_pointer; });
   PointerTo(2, 1020);
 }
 
@@ -26,6 +32,7 @@ void WindowTest::TearDown() {
   form.reset();
   PumpMessages();
   Application::Instance().SetErrorReporter(nullptr);
+  Mouse::Instance().SetCursorPosSource(nullptr);
 }
 
 TForm1& WindowTest::Create() {
@@ -41,6 +48,9 @@ TForm1& WindowTest::Open() {
   form->SetBounds((GetSystemMetrics(SM_CXSCREEN) - form->Width()) / 2,
                   (GetSystemMetrics(SM_CYSCREEN) - form->Height()) / 2, form->Width(), form->Height());
   ShowWindow(form->Handle(), SW_SHOWNA);
+  // Above the windows of other test programs on the same display, which
+  // would hide pixels the tests read back.
+  SetWindowPos(form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   PumpMessages();
   return *form;
 }
@@ -73,7 +83,7 @@ void SendMouse(HWND window, UINT message, int x, int y, WPARAM keys) {
   SendMessageW(window, message, keys, MAKELPARAM(x, y));
 }
 
-void PointerTo(int x, int y) { SetCursorPos(x, y); }
+void PointerTo(int x, int y) { g_pointer = {x, y}; }
 
 RECT WindowRect(HWND window) {
   RECT rect{};

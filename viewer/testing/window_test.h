@@ -50,6 +50,7 @@ void PaintOnce(HWND window);
 COLORREF PixelOf(HWND window, int x, int y);
 // The mouse message at a client point of the window, sent as the system does.
 void SendMouse(HWND window, UINT message, int x, int y, WPARAM keys = 0);
-// Puts the pointer on a point of the screen.
+// Where the window will find the pointer on the screen (the real pointer
+// stays where it is).
 void PointerTo(int x, int y);
 RECT WindowRect(HWND window);
