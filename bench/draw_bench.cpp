@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "draw_context.h"
 #include "plugin_module.h"
 #include "standin.h"
@@ -19,18 +20,7 @@ namespace {
 
 const int32_t kWidth = 1024, kHeight = 768;
 
-double Seconds(const std::function<void()>& work, int repeats) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        QueryPerformanceCounter(&start);
-        work();
-        QueryPerformanceCounter(&end);
-        best = std::min(best, double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
-    }
-    return best;
-}
+double Seconds(const std::function<void()>& work, int repeats) { return BestSeconds(repeats, nullptr, work); }
 
 // A paper without a window: the stroke only stamps into it.
 class BenchPaper : public Paper {
@@ -110,6 +100,7 @@ double BrushStrokeRatio() {
     const int32_t pitch = paper.GetSurface()->Pitch;
     const double plain = Seconds([&] { LayStampsPlainly(bits, pitch, stamps, context.brush.stamp, 255, coverage); }, 20);
     Morvane::UnlockSurface(paper.GetSurface());
+    NoteTimes(engine, plain);
     return engine / plain;
 }
 
@@ -131,6 +122,7 @@ double RenderRatio() {
     std::vector<uint8_t> from(size_t(kWidth) * 3 * kHeight, 7), to(from.size());
     const double copy = Seconds([&] { memcpy(to.data(), from.data(), from.size()); }, 50);
     Morvane::StandinDestroyWindowSurface(window);
+    NoteTimes(render, copy);
     return render / copy;
 }
 
@@ -182,16 +174,17 @@ double FloodFillRatio() {
     const int32_t pitch = surface->Pitch;
     const double plain = Seconds([&] { ScanlineFill(bits, pitch, 512, 384, (turn++ & 1) ? 0x0000FF : 0xFF0000); }, 20);
     Morvane::UnlockSurface(surface);
+    NoteTimes(library, plain);
     return library / plain;
 }
 
 }  // namespace
 
 // Registered with the benchmark runner: name and the measured ratio.
-std::vector<std::pair<std::string, std::function<double()>>> DrawBenchmarks() {
+BenchEntries DrawBenchmarks() {
     return {
-        {"draw: 1000-move brush stroke / plain stamp loop", BrushStrokeRatio},
-        {"draw: RenderPaper 1024x768 / memcpy", RenderRatio},
-        {"draw: FloodFill 1024x768 / plain scanline fill", FloodFillRatio},
+        {"draw: 1000-move brush stroke, 1024x768 / plain loop laying the same stamps", BrushStrokeRatio},
+        {"draw: RenderPaper of a dirty 1024x768 paper / memcpy of its bytes", RenderRatio},
+        {"draw: flood fill of a 1024x768 paper / plain scanline fill", FloodFillRatio},
     };
 }
