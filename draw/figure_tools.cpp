@@ -45,8 +45,6 @@ void LineTool::OnLeftUp(POINT point, Paper& paper) {
 
 void LineTool::DrawTo(POINT from, POINT to, Paper& paper) { Commit(from, to, paper); }
 
-void LineTool::AbandonDrag(Paper& paper) { Tool::AbandonDrag(paper); }
-
 void LineTool::Commit(POINT from, POINT to, Paper& paper) {
     RECT& work = context_.workRect;
     work = NormalizedRect(from, to);
@@ -113,8 +111,6 @@ void BoxTool::DrawTo(POINT from, POINT to, Paper& paper) {
     Commit(paper);
     paper.Invalidate(context_.workRect);
 }
-
-void BoxTool::AbandonDrag(Paper& paper) { Tool::AbandonDrag(paper); }
 
 void BoxTool::Commit(Paper& paper) {
     Surface* surface = paper.GetSurface();

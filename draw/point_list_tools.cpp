@@ -167,8 +167,3 @@ void PolygonTool::OnRightDown(POINT point, Paper& paper) {
     for (int32_t i = 2; i < count_; ++i) Unite(work, NormalizedRect(points_[i - 1], points_[i]));
     Finish(paper);
 }
-
-void PolygonTool::AbandonDrag(Paper& paper) {
-    // The vertices stay: the polygon goes on the next time it gets clicks.
-    Tool::AbandonDrag(paper);
-}

@@ -40,9 +40,10 @@ public:
     virtual void OnMouseMove(POINT point, Paper& paper) {}
     virtual void DrawTo(POINT from, POINT to, Paper& paper) {}
     virtual void DrawAt(POINT point, Paper& paper) {}
-    // Ends a drag that will never see its release: the paper turned passive
-    // or another tool became current while this one held the capture. The
-    // capture is released so the capture loop ends; what the tool had on
-    // the screen is cleared by showing the paper again.
+    // Ends a drag that will never see its release: the paper turned passive,
+    // another tool became current, or the frame window lost the system
+    // capture or went away while this tool held the capture. The capture is
+    // released so the capture loop ends; what the tool had on the screen is
+    // cleared by showing the paper again.
     virtual void AbandonDrag(Paper& paper);
 };

@@ -62,7 +62,6 @@ public:
     void OnLeftUp(POINT point, Paper& paper) override;
     void OnMouseMove(POINT point, Paper& paper) override;
     void DrawTo(POINT from, POINT to, Paper& paper) override;
-    void AbandonDrag(Paper& paper) override;
 
     int32_t thickness = 1;
     POINT start{}, end{};
@@ -81,7 +80,6 @@ public:
     void OnLeftUp(POINT point, Paper& paper) override;
     void OnMouseMove(POINT point, Paper& paper) override;
     void DrawTo(POINT from, POINT to, Paper& paper) override;
-    void AbandonDrag(Paper& paper) override;
 
     int32_t style = FigureOutlined;
     int32_t thickness = 1;
@@ -149,7 +147,8 @@ public:
     void OnLeftDown(POINT point, Paper& paper) override;
     void OnRightDown(POINT point, Paper& paper) override;
     void OnMouseMove(POINT point, Paper& paper) override;
-    void AbandonDrag(Paper& paper) override;
+    // The base: the capture goes, the vertices stay, and the polygon goes
+    // on the next time it gets clicks.
 };
 
 class FillTool final : public Tool {
