@@ -8,24 +8,24 @@ namespace {
 
 const int16_t kConditionRows[] = {
     IDM_CONDITION_VALUE, IDS_CONDITION_VALUE, 0, FlagReturnsValueToCompare, 2,
-        ParamInteger, ParamComparison, IDS_TITLE_POSITION, 0,
+        ParamInteger, ParamComparison, IDS_CONDITION_VALUE_POSITION, 0,
     IDM_CONDITION_SORTED_VALUE, IDS_CONDITION_SORTED_VALUE, 1, FlagReturnsValueToCompare, 2,
-        ParamInteger, ParamComparison, IDS_TITLE_POSITION, 0,
+        ParamInteger, ParamComparison, IDS_CONDITION_SORTED_VALUE_POSITION, 0,
     IDM_CONDITION_ADDRESS, IDS_CONDITION_ADDRESS, 2, FlagReturnsValueToCompare, 2,
-        ParamInteger, ParamComparison, IDS_TITLE_POSITION, 0,
+        ParamInteger, ParamComparison, IDS_CONDITION_ADDRESS_POSITION, 0,
     IDM_CONDITION_SORTED, IDS_CONDITION_SORTED, 3, FlagReturnsTrueFalse, 0,
 };
 
 const int16_t kActionRows[] = {
-    IDM_ACTION_SET, IDS_ACTION_SET, 0, 0, 2, ParamInteger, ParamInteger, IDS_TITLE_POSITION, 0,
+    IDM_ACTION_SET, IDS_ACTION_SET, 0, 0, 2, ParamInteger, ParamInteger, IDS_ACTION_SET_POSITION, 0,
     IDM_ACTION_SORT_INCREASING, IDS_ACTION_SORT_INCREASING, 1, 0, 2,
-        ParamInteger, ParamInteger, IDS_TITLE_FROM, IDS_TITLE_TO,
-    IDM_ACTION_RESIZE, IDS_ACTION_RESIZE, 2, 0, 1, ParamInteger, IDS_TITLE_RESIZE,
+        ParamInteger, ParamInteger, IDS_ACTION_SORT_INCREASING_FROM, IDS_ACTION_SORT_INCREASING_TO,
+    IDM_ACTION_RESIZE, IDS_ACTION_RESIZE, 2, 0, 1, ParamInteger, IDS_ACTION_RESIZE_SIZE,
     IDM_ACTION_CLEAR, IDS_ACTION_CLEAR, 3, 0, 0,
-    IDM_ACTION_ADD, IDS_ACTION_ADD, 4, 0, 2, ParamInteger, ParamInteger, IDS_TITLE_POSITION, 0,
-    IDM_ACTION_SUB, IDS_ACTION_SUB, 5, 0, 2, ParamInteger, ParamInteger, IDS_TITLE_POSITION, 0,
+    IDM_ACTION_ADD, IDS_ACTION_ADD, 4, 0, 2, ParamInteger, ParamInteger, IDS_ACTION_ADD_POSITION, 0,
+    IDM_ACTION_SUB, IDS_ACTION_SUB, 5, 0, 2, ParamInteger, ParamInteger, IDS_ACTION_SUB_POSITION, 0,
     IDM_ACTION_SORT_DECREASING, IDS_ACTION_SORT_DECREASING, 6, 0, 2,
-        ParamInteger, ParamInteger, IDS_TITLE_FROM, IDS_TITLE_TO,
+        ParamInteger, ParamInteger, IDS_ACTION_SORT_DECREASING_FROM, IDS_ACTION_SORT_DECREASING_TO,
 };
 
 const int16_t kExpressionRows[] = {

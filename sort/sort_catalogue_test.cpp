@@ -166,13 +166,13 @@ TEST(SortCatalogue, EventInfos) {
         "infos S expressions 3", "infos S expressions 7", "infos S expressions 8",
     };
     EXPECT_EQ(Play(script), (Lines{
-                                "0 32 2 22 23 5010 0",
+                                "0 32 2 22 23 5001 0",
                                 "3 544 0",
-                                "0 0 2 22 22 5010 0",
-                                "1 0 2 22 22 5011 5012",
+                                "0 0 2 22 22 5008 0",
+                                "1 0 2 22 22 5010 5011",
                                 "2 0 1 22 5013",
                                 "3 0 0",
-                                "6 0 2 22 22 5011 5012",
+                                "6 0 2 22 22 5020 5021",
                                 "0 0 1 1 0",
                                 "3 0 0",
                                 "7 0 0",
