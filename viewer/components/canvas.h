@@ -11,7 +11,7 @@
 
 class Bitmap;
 
-struct FontSpec {
+struct FontSettings {
   std::wstring name;
   int size = 0;  // points; 0 lets the system choose
   bool bold = false;
@@ -26,7 +26,7 @@ class Canvas {
   void SetPenColor(Color color) { penColor_ = color; }
   // A clear brush leaves the background of text unpainted.
   void SetBrushClear(bool clear) { brushClear_ = clear; }
-  FontSpec& Font() { return font_; }
+  FontSettings& Font() { return font_; }
 
   void MoveTo(int x, int y);
   // A one-pixel line in the pen colour; the end point is not drawn.
@@ -41,6 +41,6 @@ class Canvas {
   std::function<void()> changed_;
   Color penColor_ = clBlack;
   bool brushClear_ = false;
-  FontSpec font_;
+  FontSettings font_;
   POINT penPosition_{0, 0};
 };
