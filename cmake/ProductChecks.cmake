@@ -1,0 +1,26 @@
+# The deliverables of the product build, checked from the test build's
+# suite: each is a 32-bit Windows file, and each plug-in exports exactly its
+# table at its ordinals and imports the host library by ordinal only.
+set(PRODUCT_BIN "" CACHE PATH "bin folder of the product build, checked by the tests")
+if(PRODUCT_BIN)
+  set(deliverables
+    "sort.dll|sort/sort.exports"
+    "Vistane.dll|glimmet/vistane.exports"
+    "Quorvel.dll|draw/quorvel.exports"
+    "Tesmera.exe|")
+  foreach(entry IN LISTS deliverables)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 file)
+    list(LENGTH parts count)
+    set(expected "")
+    if(count GREATER 1)
+      list(GET parts 1 expected)
+    endif()
+    if(expected AND EXISTS ${CMAKE_SOURCE_DIR}/${expected})
+      add_test(NAME product_${file} COMMAND ${CMAKE_SOURCE_DIR}/tools/check-product ${PRODUCT_BIN}/${file}
+        ${CMAKE_SOURCE_DIR}/${expected})
+    else()
+      add_test(NAME product_${file} COMMAND ${CMAKE_SOURCE_DIR}/tools/check-product ${PRODUCT_BIN}/${file})
+    endif()
+  endforeach()
+endif()
