@@ -24,3 +24,11 @@ if(PRODUCT_BIN)
     endif()
   endforeach()
 endif()
+
+# The Sort object's resources read back from the deliverable by a reader of
+# our own (strings, menus, dialog geometry, bitmaps, data resource 200).
+find_package(Python3 COMPONENTS Interpreter)
+if(PRODUCT_BIN AND Python3_Interpreter_FOUND)
+  add_test(NAME product_sort.dll_resources
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/sort/check_resources.py ${PRODUCT_BIN}/sort.dll)
+endif()
