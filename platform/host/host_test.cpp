@@ -1,34 +1,16 @@
 // The stand-in host and the player, seen through a probe plug-in that
 // answers every call in a way a test can see.
-#include <stdio.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "play_lines.h"
 #include "player.h"
 
 namespace {
 
-// Plays the lines and returns what the player printed, one entry a line.
-std::vector<std::string> Play(const std::vector<std::string>& script) {
-    FILE* out = tmpfile();
-    {
-        player::Player player(out);
-        for (const std::string& line : script) player.Run(player::SplitWords(line));
-    }
-    rewind(out);
-    std::vector<std::string> lines;
-    char buffer[4096];
-    while (fgets(buffer, sizeof(buffer), out)) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    fclose(out);
-    return lines;
-}
+std::vector<std::string> Play(const std::vector<std::string>& script) { return player::PlayLines(script); }
 
 const char* kLoad = "load p probe.dll";
 
