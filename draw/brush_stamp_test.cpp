@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugin_module.h"
+#include "test_surface.h"
 
 namespace {
 
@@ -24,24 +25,18 @@ struct StampBench {
         stamp.LoadMask(PluginModule(), maskId, Prototype());
         stamp.SetSpacing(25);
         stamp.SetColour(255);
-        Morvane::ConstructSurface(&destination);
-        Morvane::CreateSurface(&destination, 40, 30, Prototype(destinationBits));
-        Morvane::FillSurface(&destination, 0);
+        destination.Create(40, 30, destinationBits);
+        Morvane::FillSurface(destination.get(), 0);
         GrowStrokeCoverage(coverage, 40, 30, Prototype());
         stamp.stampLog = &log;
     }
-    ~StampBench() { Morvane::DestructSurface(&destination); }
     void Line(int x1, int y1, int x2, int y2, Colour blank = 0) {
-        stamp.StampLine(x1, y1, x2, y2, &destination, StampUseBlankSubstitute, blank);
+        stamp.StampLine(x1, y1, x2, y2, destination.get(), StampUseBlankSubstitute, blank);
     }
-    Colour Pixel(int x, int y) {
-        Colour colour = 0xDEADBEEF;
-        Morvane::GetPixel(&destination, x, y, &colour);
-        return colour;
-    }
+    Colour Pixel(int x, int y) { return destination.At(x, y); }
     StrokeCoverage coverage;
     BrushStamp stamp;
-    Surface destination;
+    test_support::TestSurface destination;
     std::vector<POINT> log;
 };
 
@@ -190,7 +185,7 @@ TEST(BrushStampMixing, BlankSubstituteStandsForBlankPaper) {
 TEST(BrushStampMixing, EraserMakesOpaqueMaskPixelsBlank) {
     StampBench bench(102, StampRule::Plain);
     bench.stamp.SetColour(0);
-    Morvane::FillSurface(&bench.destination, 0x00FF00);
+    Morvane::FillSurface(bench.destination.get(), 0x00FF00);
     bench.Line(20, 15, 20, 15, 0xFFFFFF);
     EXPECT_EQ(bench.Pixel(20, 15), 0u);
     EXPECT_EQ(bench.Pixel(13, 9), 0x00FF00u);   // a rounded corner, outside the mask
@@ -227,8 +222,8 @@ TEST_P(BrushStampPaths, DirectAndHostBlitAgree) {
     StampBench direct(mask, c.rule, c.destinationBits), hosted(mask, c.rule, c.destinationBits);
     hosted.stamp.directPixels = false;
     for (StampBench* bench : {&direct, &hosted}) {
-        Morvane::FillSurface(&bench->destination, 0);
-        Morvane::DrawLine(&bench->destination, 0, 12, 39, 14, 5, 0x30A0F0);
+        Morvane::FillSurface(bench->destination.get(), 0);
+        Morvane::DrawLine(bench->destination.get(), 0, 12, 39, 14, 5, 0x30A0F0);
         bench->stamp.SetColour(c.rule == StampRule::Covered ? 0x2040FF : 0);
         bench->Line(-3, -2, 42, 31, 0xFFFFFF);
         bench->Line(42, 31, 5, 29, 0xFFFFFF);

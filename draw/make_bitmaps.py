@@ -10,7 +10,11 @@
   resource.
 
 Run once from this folder."""
-import struct
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from bmp import write_bmp  # noqa: E402
 
 WHITE, BLACK, SOFT = (255, 255, 255), (0, 0, 0), (51, 0, 0)
 
@@ -34,23 +38,10 @@ def eraser_rows():
     return rows
 
 
-def write_24bit(path, rows):
+def marked(rows):
+    """The (r, g, b) pixels of rows of marks."""
     colours = {".": WHITE, "#": BLACK, "s": SOFT}
-    width, height = len(rows[0]), len(rows)
-    row_bytes = (width * 3 + 3) // 4 * 4
-    data = bytearray()
-    for row in reversed(rows):  # bottom-up
-        line = bytearray()
-        for mark in row:
-            r, g, b = colours[mark]
-            line += bytes((b, g, r))
-        line += bytes(row_bytes - len(line))
-        data += line
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    offset = 14 + len(info)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    with open(path, "wb") as out:
-        out.write(header + info + bytes(data))
+    return [[colours[mark] for mark in row] for row in rows]
 
 
 PALETTE = [  # the standard 16 colours: (red, green, blue)
@@ -77,20 +68,7 @@ def sheet(stroke):
     return pixels
 
 
-def write_16_colours(path, pixels):
-    data = bytearray()
-    for row in reversed(pixels):  # bottom-up
-        for x in range(0, SIZE, 2):
-            data.append(row[x] << 4 | row[x + 1])
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 4, 0, len(data), 2835, 2835, 16, 0)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + len(info) + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    with open(path, "wb") as out:
-        out.write(header + info + palette + bytes(data))
-
-
-write_24bit("brush_mask.bmp", BRUSH)
-write_24bit("eraser_mask.bmp", eraser_rows())
-write_16_colours("icon.bmp", sheet(P_RED))
-write_16_colours("picture.bmp", sheet(P_BLUE))
+write_bmp("brush_mask.bmp", marked(BRUSH))
+write_bmp("eraser_mask.bmp", marked(eraser_rows()))
+write_bmp("icon.bmp", sheet(P_RED), PALETTE)
+write_bmp("picture.bmp", sheet(P_BLUE), PALETTE)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "resample.h"
+#include "distinct_colour.h"
 #include "test_surface.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(ResampleLine, KeepsWhiteWhite) {
 // --- through Surfaces ----------------------------------------------------------
 
 using glimmet_test::Distinct;
-using glimmet_test::TestSurface;
+using test_support::TestSurface;
 
 std::vector<Colour> ResampledSurface(int32_t depth, int32_t width, int32_t height) {
     TestSurface source(13, 7, depth);

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "rotate.h"
+#include "distinct_colour.h"
 #include "test_surface.h"
 
 namespace {
 
 using glimmet_test::Distinct;
-using glimmet_test::TestSurface;
+using test_support::TestSurface;
 
 TEST(NormaliseAngle, BringsAnyAngleIntoOneTurn) {
     const int32_t cases[][2] = {{0, 0},       {359, 359}, {360, 0},  {725, 5},     {-1, 359},

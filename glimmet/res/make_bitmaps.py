@@ -9,12 +9,14 @@ demo/glimmet_photo.jpg: a 48 x 32 JPEG of soft gradients, converted from a
 the outputs are kept in the tree.
 """
 import os
-import struct
 import subprocess
+import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from bmp import write_bmp  # noqa: E402
 
 PALETTE16 = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
@@ -22,42 +24,6 @@ PALETTE16 = [
     (255, 255, 255),
 ]
 BLACK, GREY, DARK_CYAN, YELLOW, BLUE, WHITE, RED, GREEN = 0, 8, 6, 11, 12, 15, 9, 10
-
-
-def write_bmp4(path, pixels):
-    """pixels: rows top-down of palette indexes."""
-    height, width = len(pixels), len(pixels[0])
-    row_bytes = ((width * 4 + 31) // 32) * 4
-    data = bytearray()
-    for row in reversed(pixels):  # bottom-up
-        line = bytearray(row_bytes)
-        for x, index in enumerate(row):
-            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
-        data += line
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE16)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(data), 2835, 2835, 16, 16)
-    offset = 14 + len(info) + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    with open(path, "wb") as f:
-        f.write(header + info + palette + data)
-
-
-def write_bmp24(path, pixels):
-    """pixels: rows top-down of (r, g, b)."""
-    height, width = len(pixels), len(pixels[0])
-    row_bytes = (width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(pixels):
-        line = bytearray()
-        for (r, g, b) in row:
-            line += bytes((b, g, r))
-        line += bytes(row_bytes - len(line))
-        data += line
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    offset = 14 + len(info)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
 
 
 def icon():
@@ -120,12 +86,12 @@ def photo_picture():
 
 
 if __name__ == "__main__":
-    write_bmp4(os.path.join(HERE, "icon.bmp"), icon())
-    write_bmp4(os.path.join(HERE, "picture.bmp"), second_picture())
+    write_bmp(os.path.join(HERE, "icon.bmp"), icon(), PALETTE16, important_colours=16)
+    write_bmp(os.path.join(HERE, "picture.bmp"), second_picture(), PALETTE16, important_colours=16)
     os.makedirs(os.path.join(ROOT, "demo"), exist_ok=True)
-    write_bmp24(os.path.join(ROOT, "demo", "glimmet_picture.bmp"), demo_picture())
+    write_bmp(os.path.join(ROOT, "demo", "glimmet_picture.bmp"), demo_picture())
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "photo.bmp")
-        write_bmp24(source, photo_picture())
+        write_bmp(source, photo_picture())
         subprocess.run(["convert", source, "-quality", "90", "-sampling-factor", "1x1",
                         os.path.join(ROOT, "demo", "glimmet_photo.jpg")], check=True)

@@ -6,28 +6,17 @@ bottom-left pixel as the see-through colour). Run it again after changing a
 picture here; the bitmaps are kept in the tree.
 """
 import os
-import struct
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from bmp import write_bmp  # noqa: E402
 
 MAGENTA = (255, 0, 255)
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def write_bmp(name, pixels):
-    """pixels: rows from the top, each a list of (r, g, b)."""
-    height = len(pixels)
-    width = len(pixels[0])
-    row_size = (width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(pixels):  # bottom-up
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (row_size - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(header + info + data)
+def write_skin_bmp(name, pixels):
+    write_bmp(os.path.join(HERE, name), pixels)
 
 
 def canvas(size=18):
@@ -92,12 +81,12 @@ OFF = (235, 235, 235)
 ON = (255, 215, 90)
 QUIT_ON = (255, 90, 80)
 
-write_bmp("Red_OFF.bmp", minimise(OFF))
-write_bmp("Red_On.bmp", minimise(ON))
-write_bmp("AgrandMAX_OFF.bmp", maximise(OFF))
-write_bmp("AgrandMAX_On.bmp", maximise(ON))
-write_bmp("Agrand_OFF.bmp", restore(OFF))
-write_bmp("Agrand_On.bmp", restore(ON))
-write_bmp("Quit_OFF.bmp", close(OFF))
-write_bmp("Quit_ON.bmp", close(QUIT_ON))
-write_bmp("AppTitre.bmp", icon())
+write_skin_bmp("Red_OFF.bmp", minimise(OFF))
+write_skin_bmp("Red_On.bmp", minimise(ON))
+write_skin_bmp("AgrandMAX_OFF.bmp", maximise(OFF))
+write_skin_bmp("AgrandMAX_On.bmp", maximise(ON))
+write_skin_bmp("Agrand_OFF.bmp", restore(OFF))
+write_skin_bmp("Agrand_On.bmp", restore(ON))
+write_skin_bmp("Quit_OFF.bmp", close(OFF))
+write_skin_bmp("Quit_ON.bmp", close(QUIT_ON))
+write_skin_bmp("AppTitre.bmp", icon())

@@ -1,5 +1,6 @@
-// Surfaces for the Glimmet tests: made through the host library, freed at
-// the end of the scope, read and written pixel by pixel.
+// A Surface for tests: made through the host library from a prototype of the
+// wanted depth, freed at the end of the scope, read and written pixel by
+// pixel.
 #pragma once
 
 #include <stdint.h>
@@ -8,22 +9,26 @@
 
 #include "morvane.h"
 
-namespace glimmet_test {
+namespace test_support {
 
 class TestSurface {
 public:
     TestSurface() { Morvane::ConstructSurface(&surface_); }
+    // width x height pixels of `depth` bits.
     TestSurface(int32_t width, int32_t height, int32_t depth) : TestSurface() { Create(width, height, depth); }
     ~TestSurface() { Morvane::DestructSurface(&surface_); }
     TestSurface(const TestSurface&) = delete;
     TestSurface& operator=(const TestSurface&) = delete;
 
+    // The host library reads only the depth of a prototype request; the
+    // other two arguments are left at 0.
     bool Create(int32_t width, int32_t height, int32_t depth) {
         Surface* prototype = nullptr;
-        if (!Morvane::GetPrototypeSurface(&prototype, depth, 1, 0)) return false;
+        if (!Morvane::GetPrototypeSurface(&prototype, depth, 0, 0)) return false;
         return Morvane::CreateSurface(&surface_, width, height, prototype) != 0;
     }
     Surface* get() { return &surface_; }
+    operator Surface*() { return &surface_; }
     int32_t Width() { return Morvane::GetSurfaceWidth(&surface_); }
     int32_t Height() { return Morvane::GetSurfaceHeight(&surface_); }
     int32_t Depth() { return Morvane::GetSurfaceDepth(&surface_); }
@@ -34,6 +39,7 @@ public:
         return c;
     }
     void Set(int32_t x, int32_t y, Colour c) { Morvane::SetPixel(&surface_, x, y, c); }
+    // Every pixel set to colourAt(x, y).
     template <typename Rule>
     void Fill(Rule colourAt) {
         for (int32_t y = 0; y < Height(); ++y)
@@ -51,7 +57,4 @@ private:
     Surface surface_;
 };
 
-// A distinct, non-zero colour for each position of a small picture.
-inline Colour Distinct(int32_t x, int32_t y) { return 0x00203040u + Colour(x) * 0x00000011u + Colour(y) * 0x00001300u; }
-
-}  // namespace glimmet_test
+}  // namespace test_support
