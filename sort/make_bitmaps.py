@@ -8,7 +8,11 @@ Both show bars of rising height: a sorted array. Colour 0 (black) is the
 background, which the editor's transparent blit leaves out.
 
 Run once from this folder; the BMP files are kept in the tree."""
-import struct
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from bmp import write_bmp  # noqa: E402
 
 PALETTE = [  # the standard 16 colours: (red, green, blue)
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
@@ -34,20 +38,5 @@ def bars(colours, frame):
     return pixels
 
 
-def write_bmp(path, pixels):
-    row_bytes = SIZE // 2  # 4 bits per pixel, already a multiple of 4
-    data = bytearray()
-    for row in reversed(pixels):  # bottom-up
-        for x in range(0, SIZE, 2):
-            data.append(row[x] << 4 | row[x + 1])
-    assert len(data) == row_bytes * SIZE
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 4, 0, len(data), 2835, 2835, 16, 0)
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + len(info) + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-    with open(path, "wb") as out:
-        out.write(header + info + palette + bytes(data))
-
-
-write_bmp("icon.bmp", bars([BLUE, CYAN], frame=GREY))
-write_bmp("editor_picture.bmp", bars([BLUE, RED], frame=None))
+write_bmp("icon.bmp", bars([BLUE, CYAN], frame=GREY), palette=PALETTE)
+write_bmp("editor_picture.bmp", bars([BLUE, RED], frame=None), palette=PALETTE)
