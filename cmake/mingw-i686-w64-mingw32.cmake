@@ -1,10 +1,11 @@
-# The posix-thread variant of the MinGW compilers: its C++ library has
-# std::mutex and friends (GoogleTest needs them); winpthread is linked
-# statically like the rest of the runtime.
+# The win32-thread variant of the MinGW compilers: the 32-bit builds (the
+# deliverables and the 32-bit lane) use no C++ threads, and the posix variant
+# would link winpthread, whose GetTickCount64 import stops a deliverable from
+# loading on Windows XP.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

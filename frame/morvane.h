@@ -2,15 +2,34 @@
 //
 // A Surface is the host's image object: 16 bytes in the product build,
 // constructed in place or on the heap, given storage by CreateSurface and
-// drawn on, blitted and freed through the calls below. Methods take the
-// Surface they act on first. Colours are 32-bit RGB values with red in the
-// low byte and the top byte 0.
+// drawn on, blitted and freed through the calls below. Colours are 32-bit
+// RGB values with red in the low byte and the top byte 0.
+//
+// Calling conventions, as the 32-bit host library has them:
+//   - the Surface operations are methods of its Surface class: the Surface
+//     travels in ECX and the callee removes the other arguments from the
+//     stack (SURFACE_METHOD, thiscall). They are declared here as functions
+//     whose first parameter is that Surface, which is how the compiler passes
+//     `this` for a thiscall function.
+//   - NewSurface and the library's plain functions (windows, dialogs,
+//     picture files, the image bank) are __stdcall: every argument on the
+//     stack, removed by the callee.
+//   - what the plug-ins hand to the library to call back (BlitWithCallback's
+//     pixel rule, dialog procedures) is __stdcall too.
+// The 64-bit build has a single convention, so there the macro is empty.
 #pragma once
 
 #include <windows.h>
 #include <stdint.h>
 
-// Each declaration names its ordinal, its name and its argument bytes once;
+#if defined(_WIN64)
+#define SURFACE_METHOD
+#else
+#define SURFACE_METHOD __thiscall
+#endif
+
+// Each declaration names its ordinal, its name and the bytes of arguments
+// the callee removes from the stack (for a method: all but the Surface) once;
 // the build reads these MORVANE_IMPORT lines to make the import library and
 // the stand-in's export table. The link symbol is "Morvane" + name, so
 // GetPixel, SetPixel and FloodFill do not collide with the GDI calls of the
@@ -52,62 +71,62 @@ enum : int32_t {
 namespace Morvane {
 
 // --- Surface life cycle --------------------------------------------------
-void __stdcall ConstructSurface(Surface* self) MORVANE_IMPORT(308, ConstructSurface, 4);
-void __stdcall DestructSurface(Surface* self) MORVANE_IMPORT(313, DestructSurface, 4);
+void SURFACE_METHOD ConstructSurface(Surface* self) MORVANE_IMPORT(308, ConstructSurface, 0);
+void SURFACE_METHOD DestructSurface(Surface* self) MORVANE_IMPORT(313, DestructSurface, 0);
 Surface* __stdcall NewSurface() MORVANE_IMPORT(199, NewSurface, 0);
-void __stdcall DeleteSurface(Surface* self) MORVANE_IMPORT(200, DeleteSurface, 4);
-int32_t __stdcall CreateSurface(Surface* self, int32_t width, int32_t height, Surface* prototype) MORVANE_IMPORT(340, CreateSurface, 16);  // nonzero on success
-int32_t __stdcall CloneSurface(Surface* self, Surface* source, int32_t width, int32_t height) MORVANE_IMPORT(338, CloneSurface, 16);  // -1, -1 = source size
-int32_t __stdcall CopySurfaceTo(Surface* self, Surface* destination) MORVANE_IMPORT(334, CopySurfaceTo, 8);
-void __stdcall FreeSurfaceStorage(Surface* self) MORVANE_IMPORT(345, FreeSurfaceStorage, 4);
-int32_t __stdcall IsSurfaceValid(Surface* self) MORVANE_IMPORT(390, IsSurfaceValid, 4);
+void SURFACE_METHOD DeleteSurface(Surface* self) MORVANE_IMPORT(200, DeleteSurface, 0);
+int32_t SURFACE_METHOD CreateSurface(Surface* self, int32_t width, int32_t height, Surface* prototype) MORVANE_IMPORT(340, CreateSurface, 12);  // nonzero on success
+int32_t SURFACE_METHOD CloneSurface(Surface* self, Surface* source, int32_t width, int32_t height) MORVANE_IMPORT(338, CloneSurface, 12);  // -1, -1 = source size
+int32_t SURFACE_METHOD CopySurfaceTo(Surface* self, Surface* destination) MORVANE_IMPORT(334, CopySurfaceTo, 4);
+void SURFACE_METHOD FreeSurfaceStorage(Surface* self) MORVANE_IMPORT(345, FreeSurfaceStorage, 0);
+int32_t SURFACE_METHOD IsSurfaceValid(Surface* self) MORVANE_IMPORT(390, IsSurfaceValid, 0);
 
 // --- Queries and direct access --------------------------------------------
-int32_t __stdcall GetSurfaceWidth(Surface* self) MORVANE_IMPORT(387, GetSurfaceWidth, 4);
-int32_t __stdcall GetSurfaceHeight(Surface* self) MORVANE_IMPORT(375, GetSurfaceHeight, 4);
-int32_t __stdcall GetSurfaceDepth(Surface* self) MORVANE_IMPORT(374, GetSurfaceDepth, 4);  // bits per pixel
+int32_t SURFACE_METHOD GetSurfaceWidth(Surface* self) MORVANE_IMPORT(387, GetSurfaceWidth, 0);
+int32_t SURFACE_METHOD GetSurfaceHeight(Surface* self) MORVANE_IMPORT(375, GetSurfaceHeight, 0);
+int32_t SURFACE_METHOD GetSurfaceDepth(Surface* self) MORVANE_IMPORT(374, GetSurfaceDepth, 0);  // bits per pixel
 // Returns the top row (and sets Bits and Pitch), or none when the Surface has
 // no storage. Rows are top-down; 24-bit pixels are blue, green, red bytes and
 // 32-bit pixels blue, green, red, unused.
-uint8_t* __stdcall LockSurface(Surface* self) MORVANE_IMPORT(333, LockSurface, 4);
-void __stdcall UnlockSurface(Surface* self) MORVANE_IMPORT(352, UnlockSurface, 4);
+uint8_t* SURFACE_METHOD LockSurface(Surface* self) MORVANE_IMPORT(333, LockSurface, 0);
+void SURFACE_METHOD UnlockSurface(Surface* self) MORVANE_IMPORT(352, UnlockSurface, 0);
 
 // --- Pixels ---------------------------------------------------------------
-void __stdcall FillSurface(Surface* self, Colour colour) MORVANE_IMPORT(363, FillSurface, 8);
-int32_t __stdcall GetPixel(Surface* self, int32_t x, int32_t y, Colour* colour) MORVANE_IMPORT(385, GetPixel, 16);  // 0 outside
-void __stdcall SetPixel(Surface* self, int32_t x, int32_t y, Colour colour) MORVANE_IMPORT(438, SetPixel, 16);
-void __stdcall ReplaceColour(Surface* self, Colour newColour, Colour oldColour) MORVANE_IMPORT(414, ReplaceColour, 12);
-void __stdcall SetPaletteFrom(Surface* self, Surface* source, int32_t reserved) MORVANE_IMPORT(448, SetPaletteFrom, 12);
-void __stdcall FlipHorizontally(Surface* self) MORVANE_IMPORT(416, FlipHorizontally, 4);
-void __stdcall FlipVertically(Surface* self) MORVANE_IMPORT(418, FlipVertically, 4);
-void __stdcall FlipRectHorizontally(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) MORVANE_IMPORT(415, FlipRectHorizontally, 20);
-void __stdcall FlipRectVertically(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) MORVANE_IMPORT(417, FlipRectVertically, 20);
+void SURFACE_METHOD FillSurface(Surface* self, Colour colour) MORVANE_IMPORT(363, FillSurface, 4);
+int32_t SURFACE_METHOD GetPixel(Surface* self, int32_t x, int32_t y, Colour* colour) MORVANE_IMPORT(385, GetPixel, 12);  // 0 outside
+void SURFACE_METHOD SetPixel(Surface* self, int32_t x, int32_t y, Colour colour) MORVANE_IMPORT(438, SetPixel, 12);
+void SURFACE_METHOD ReplaceColour(Surface* self, Colour newColour, Colour oldColour) MORVANE_IMPORT(414, ReplaceColour, 8);
+void SURFACE_METHOD SetPaletteFrom(Surface* self, Surface* source, int32_t reserved) MORVANE_IMPORT(448, SetPaletteFrom, 8);
+void SURFACE_METHOD FlipHorizontally(Surface* self) MORVANE_IMPORT(416, FlipHorizontally, 0);
+void SURFACE_METHOD FlipVertically(Surface* self) MORVANE_IMPORT(418, FlipVertically, 0);
+void SURFACE_METHOD FlipRectHorizontally(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) MORVANE_IMPORT(415, FlipRectHorizontally, 16);
+void SURFACE_METHOD FlipRectVertically(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) MORVANE_IMPORT(417, FlipRectVertically, 16);
 
 // --- Transfers --------------------------------------------------------------
-int32_t __stdcall Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect, int32_t param, int32_t flags) MORVANE_IMPORT(336, Blit, 32);
-int32_t __stdcall BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param, int32_t flags) MORVANE_IMPORT(335, BlitRect, 48);
-int32_t __stdcall StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param) MORVANE_IMPORT(442, StretchBlit, 36);
-int32_t __stdcall StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t mode, int32_t effect, int32_t param) MORVANE_IMPORT(441, StretchBlitRect, 52);
-int32_t __stdcall StretchTo(Surface* self, Surface* destination) MORVANE_IMPORT(440, StretchTo, 8);
-int32_t __stdcall BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t reserved, BlitPixelRule rule, void* context) MORVANE_IMPORT(365, BlitWithCallback, 44);
+int32_t SURFACE_METHOD Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect, int32_t param, int32_t flags) MORVANE_IMPORT(336, Blit, 28);
+int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param, int32_t flags) MORVANE_IMPORT(335, BlitRect, 44);
+int32_t SURFACE_METHOD StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param) MORVANE_IMPORT(442, StretchBlit, 32);
+int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t mode, int32_t effect, int32_t param) MORVANE_IMPORT(441, StretchBlitRect, 48);
+int32_t SURFACE_METHOD StretchTo(Surface* self, Surface* destination) MORVANE_IMPORT(440, StretchTo, 4);
+int32_t SURFACE_METHOD BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t reserved, BlitPixelRule rule, void* context) MORVANE_IMPORT(365, BlitWithCallback, 40);
 
 // --- Drawing ----------------------------------------------------------------
-void __stdcall DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) MORVANE_IMPORT(391, DrawLine, 28);
-void __stdcall DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) MORVANE_IMPORT(407, DrawRectangle, 28);
-void __stdcall DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) MORVANE_IMPORT(347, DrawEllipse, 28);
-void __stdcall FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(409, FillRectangle, 36);
-void __stdcall FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(349, FillEllipse, 36);
-void __stdcall DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) MORVANE_IMPORT(402, DrawPolygon, 20);
-void __stdcall FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(404, FillPolygon, 28);
+void SURFACE_METHOD DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) MORVANE_IMPORT(391, DrawLine, 24);
+void SURFACE_METHOD DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) MORVANE_IMPORT(407, DrawRectangle, 24);
+void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) MORVANE_IMPORT(347, DrawEllipse, 24);
+void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(409, FillRectangle, 32);
+void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(349, FillEllipse, 32);
+void SURFACE_METHOD DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) MORVANE_IMPORT(402, DrawPolygon, 16);
+void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) MORVANE_IMPORT(404, FillPolygon, 24);
 // Recolours the 4-connected area of pixels equal to the one at (x, y);
 // returns nonzero when pixels changed and sets the changed bounding
 // rectangle (right and bottom exclusive).
-int32_t __stdcall FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom, Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5) MORVANE_IMPORT(367, FloodFill, 52);
+int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom, Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5) MORVANE_IMPORT(367, FloodFill, 48);
 
 // --- Loading ------------------------------------------------------------------
-int32_t __stdcall LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) MORVANE_IMPORT(395, LoadImageResource, 16);  // 1 = take the bitmap's size
-int32_t __stdcall LoadFromFile(Surface* self, const char* fileName, int32_t resize) MORVANE_IMPORT(397, LoadFromFile, 12);
-int32_t __stdcall LoadFromDib(Surface* self, const void* dib, int32_t reserved, int32_t resize) MORVANE_IMPORT(396, LoadFromDib, 16);
+int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) MORVANE_IMPORT(395, LoadImageResource, 12);  // 1 = take the bitmap's size
+int32_t SURFACE_METHOD LoadFromFile(Surface* self, const char* fileName, int32_t resize) MORVANE_IMPORT(397, LoadFromFile, 8);
+int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reserved, int32_t resize) MORVANE_IMPORT(396, LoadFromDib, 12);
 
 // --- Functions ------------------------------------------------------------------
 Surface* __stdcall GetWindowSurface(uint32_t windowId, int32_t reserved) MORVANE_IMPORT(191, GetWindowSurface, 8);

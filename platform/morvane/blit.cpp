@@ -29,7 +29,7 @@ bool ClipTransfer(const Storage& src, const Storage& dst, int64_t& dx, int64_t& 
 
 namespace Morvane {
 
-int32_t __stdcall BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
+int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
                            int32_t mode, int32_t effect, int32_t param, int32_t flags) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);
@@ -45,7 +45,7 @@ int32_t __stdcall BlitRect(Surface* self, Surface* destination, int32_t dx, int3
     return 1;
 }
 
-int32_t __stdcall Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect, int32_t param, int32_t flags) {
+int32_t SURFACE_METHOD Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect, int32_t param, int32_t flags) {
     const Storage* src = StorageOf(self);
     if (!src) return 0;
     return BlitRect(self, destination, x, y, 0, 0, src->width, src->height, mode, effect, param, flags);
@@ -54,7 +54,7 @@ int32_t __stdcall Blit(Surface* self, Surface* destination, int32_t x, int32_t y
 // Every destination pixel of the clipped rectangle, rows from the top and left
 // to right, becomes rule(destination pixel, source pixel, context). Pixels of
 // colour 0 are not skipped. The rule may call the library on other Surfaces.
-int32_t __stdcall BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
+int32_t SURFACE_METHOD BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
                                    int32_t reserved, BlitPixelRule rule, void* context) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);

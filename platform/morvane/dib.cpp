@@ -42,7 +42,7 @@ size_t PixelOffset(const BITMAPINFOHEADER& h) {
 
 namespace Morvane {
 
-int32_t __stdcall LoadFromDib(Surface* self, const void* dib, int32_t reserved, int32_t resize) {
+int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reserved, int32_t resize) {
     if (!self || !dib) return 0;
     BITMAPINFOHEADER header;
     memcpy(&header, dib, sizeof header);
@@ -63,7 +63,7 @@ int32_t __stdcall LoadFromDib(Surface* self, const void* dib, int32_t reserved, 
 }
 
 // Bitmap resource `id` of the module (any format the system's LoadImage reads).
-int32_t __stdcall LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) {
+int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) {
     if (!self) return 0;
     HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap) return 0;

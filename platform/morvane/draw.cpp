@@ -66,7 +66,7 @@ void FilledPen(int32_t& thickness, Colour& outline, Colour fill) {
 
 namespace Morvane {
 
-void __stdcall DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0) return;
     Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
@@ -75,21 +75,21 @@ void __stdcall DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32
     if (thickness == 1) SetPixelV(s->dc, x2, y2, Representable(*s, colour));  // LineTo leaves out the end point
 }
 
-void __stdcall DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
     Rectangle(s->dc, left, top, right, bottom);
 }
 
-void __stdcall DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
     Ellipse(s->dc, left, top, right, bottom);
 }
 
-void __stdcall FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s) return;
     FilledPen(thickness, outline, fill);
@@ -97,7 +97,7 @@ void __stdcall FillRectangle(Surface* self, int32_t left, int32_t top, int32_t r
     Rectangle(s->dc, left, top, right, bottom);
 }
 
-void __stdcall FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s) return;
     FilledPen(thickness, outline, fill);
@@ -105,14 +105,14 @@ void __stdcall FillEllipse(Surface* self, int32_t left, int32_t top, int32_t rig
     Ellipse(s->dc, left, top, right, bottom);
 }
 
-void __stdcall DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || !points || count < 2 || thickness <= 0) return;
     Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
     Polygon(s->dc, points, count);
 }
 
-void __stdcall FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s || !points || count < 2) return;
     FilledPen(thickness, outline, fill);

@@ -15,7 +15,7 @@ using namespace MorvaneImpl;
 
 namespace Morvane {
 
-int32_t __stdcall FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
+int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
                             Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5) {
     Storage* s = Access(self);
     if (!s || x < 0 || y < 0 || x >= s->width || y >= s->height) return 0;

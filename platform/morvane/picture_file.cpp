@@ -252,7 +252,7 @@ int32_t __stdcall GetPictureFilePatterns(char* buffer, int32_t size, int32_t a) 
     return length;
 }
 
-int32_t __stdcall LoadFromFile(Surface* self, const char* fileName, int32_t resize) {
+int32_t SURFACE_METHOD LoadFromFile(Surface* self, const char* fileName, int32_t resize) {
     PictureHeader header;
     if (!self || ProbePictureFile(fileName, header) < 0) return 0;
     Surface picture;

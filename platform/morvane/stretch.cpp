@@ -31,7 +31,7 @@ void MapAxis(int64_t d, int64_t dSize, int64_t dLimit, int64_t s, int64_t sSize,
 
 namespace Morvane {
 
-int32_t __stdcall StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy,
+int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy,
                                   int32_t sw, int32_t sh, int32_t mode, int32_t effect, int32_t param) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);
@@ -51,13 +51,13 @@ int32_t __stdcall StretchBlitRect(Surface* self, Surface* destination, int32_t d
     return 1;
 }
 
-int32_t __stdcall StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param) {
+int32_t SURFACE_METHOD StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param) {
     const Storage* src = StorageOf(self);
     if (!src) return 0;
     return StretchBlitRect(self, destination, x, y, w, h, 0, 0, src->width, src->height, mode, effect, param);
 }
 
-int32_t __stdcall StretchTo(Surface* self, Surface* destination) {
+int32_t SURFACE_METHOD StretchTo(Surface* self, Surface* destination) {
     const Storage* src = StorageOf(self);
     const Storage* dst = StorageOf(destination);
     if (!src || !dst) return 0;

@@ -112,11 +112,11 @@ namespace Morvane {
 
 // --- life cycle -----------------------------------------------------------------
 
-void __stdcall ConstructSurface(Surface* self) {
+void SURFACE_METHOD ConstructSurface(Surface* self) {
     if (self) memset(self, 0, sizeof *self);
 }
 
-void __stdcall DestructSurface(Surface* self) { FreeSurfaceStorage(self); }
+void SURFACE_METHOD DestructSurface(Surface* self) { FreeSurfaceStorage(self); }
 
 Surface* __stdcall NewSurface() {
     Surface* self = new (std::nothrow) Surface;
@@ -124,14 +124,14 @@ Surface* __stdcall NewSurface() {
     return self;
 }
 
-void __stdcall DeleteSurface(Surface* self) {
+void SURFACE_METHOD DeleteSurface(Surface* self) {
     if (!self) return;
     DestructSurface(self);
     delete self;
 }
 
 // Depth and palette from the prototype when it has storage, else 24 bits.
-int32_t __stdcall CreateSurface(Surface* self, int32_t width, int32_t height, Surface* prototype) {
+int32_t SURFACE_METHOD CreateSurface(Surface* self, int32_t width, int32_t height, Surface* prototype) {
     const Storage* p = StorageOf(prototype);
     const int32_t depth = p ? p->depth : 24;
     RGBQUAD palette[256];
@@ -142,7 +142,7 @@ int32_t __stdcall CreateSurface(Surface* self, int32_t width, int32_t height, Su
 // A copy of the source with its depth and palette. Width and height -1 take
 // the source's; another size keeps the pixels at their place, unscaled,
 // clipped, with black where the source has none.
-int32_t __stdcall CloneSurface(Surface* self, Surface* source, int32_t width, int32_t height) {
+int32_t SURFACE_METHOD CloneSurface(Surface* self, Surface* source, int32_t width, int32_t height) {
     const Storage* src = Access(source);
     if (!self || !src) return 0;
     if (self == source) return (width == -1 || width == src->width) && (height == -1 || height == src->height) ? 1 : 0;
@@ -157,13 +157,13 @@ int32_t __stdcall CloneSurface(Surface* self, Surface* source, int32_t width, in
 
 // Pixels into the destination at (0, 0), converted to its depth, clipped to its
 // size. A destination without storage is made a clone of the source.
-int32_t __stdcall CopySurfaceTo(Surface* self, Surface* destination) {
+int32_t SURFACE_METHOD CopySurfaceTo(Surface* self, Surface* destination) {
     if (!StorageOf(self) || !destination) return 0;
     if (!StorageOf(destination)) return CloneSurface(destination, self, -1, -1);
     return BlitRect(self, destination, 0, 0, 0, 0, StorageOf(self)->width, StorageOf(self)->height, BlitOpaque, EffectNone, 0, 0);
 }
 
-void __stdcall FreeSurfaceStorage(Surface* self) {
+void SURFACE_METHOD FreeSurfaceStorage(Surface* self) {
     if (!self) return;
     Release(StorageOf(self));
     self->Storage = nullptr;
@@ -172,15 +172,15 @@ void __stdcall FreeSurfaceStorage(Surface* self) {
     self->LockCount = 0;
 }
 
-int32_t __stdcall IsSurfaceValid(Surface* self) { return StorageOf(self) ? 1 : 0; }
+int32_t SURFACE_METHOD IsSurfaceValid(Surface* self) { return StorageOf(self) ? 1 : 0; }
 
 // --- queries and direct access -----------------------------------------------------
 
-int32_t __stdcall GetSurfaceWidth(Surface* self) { return StorageOf(self) ? StorageOf(self)->width : 0; }
-int32_t __stdcall GetSurfaceHeight(Surface* self) { return StorageOf(self) ? StorageOf(self)->height : 0; }
-int32_t __stdcall GetSurfaceDepth(Surface* self) { return StorageOf(self) ? StorageOf(self)->depth : 0; }
+int32_t SURFACE_METHOD GetSurfaceWidth(Surface* self) { return StorageOf(self) ? StorageOf(self)->width : 0; }
+int32_t SURFACE_METHOD GetSurfaceHeight(Surface* self) { return StorageOf(self) ? StorageOf(self)->height : 0; }
+int32_t SURFACE_METHOD GetSurfaceDepth(Surface* self) { return StorageOf(self) ? StorageOf(self)->depth : 0; }
 
-uint8_t* __stdcall LockSurface(Surface* self) {
+uint8_t* SURFACE_METHOD LockSurface(Surface* self) {
     Storage* s = Access(self);
     if (!s) return nullptr;
     self->Bits = s->bits;
@@ -190,14 +190,14 @@ uint8_t* __stdcall LockSurface(Surface* self) {
 }
 
 // The last of nested unlocks clears Bits; Pitch stays.
-void __stdcall UnlockSurface(Surface* self) {
+void SURFACE_METHOD UnlockSurface(Surface* self) {
     if (!self || self->LockCount <= 0) return;
     if (--self->LockCount == 0) self->Bits = nullptr;
 }
 
 // --- pixels ------------------------------------------------------------------------------
 
-void __stdcall FillSurface(Surface* self, Colour colour) {
+void SURFACE_METHOD FillSurface(Surface* self, Colour colour) {
     Storage* s = Access(self);
     if (!s) return;
     const uint32_t raw = Encode(*s, colour);
@@ -215,7 +215,7 @@ void __stdcall FillSurface(Surface* self, Colour colour) {
     for (int32_t y = 1; y < s->height; ++y) memcpy(RowOf(*s, y), first, static_cast<size_t>(s->pitch));
 }
 
-int32_t __stdcall GetPixel(Surface* self, int32_t x, int32_t y, Colour* colour) {
+int32_t SURFACE_METHOD GetPixel(Surface* self, int32_t x, int32_t y, Colour* colour) {
     if (colour) *colour = 0;
     Storage* s = Access(self);
     if (!s || x < 0 || y < 0 || x >= s->width || y >= s->height) return 0;
@@ -223,7 +223,7 @@ int32_t __stdcall GetPixel(Surface* self, int32_t x, int32_t y, Colour* colour) 
     return 1;
 }
 
-void __stdcall SetPixel(Surface* self, int32_t x, int32_t y, Colour colour) {
+void SURFACE_METHOD SetPixel(Surface* self, int32_t x, int32_t y, Colour colour) {
     Storage* s = Access(self);
     if (!s || x < 0 || y < 0 || x >= s->width || y >= s->height) return;
     StoreRaw(*s, RowOf(*s, y) + x * s->bytesPerPixel, Encode(*s, colour));
@@ -232,7 +232,7 @@ void __stdcall SetPixel(Surface* self, int32_t x, int32_t y, Colour colour) {
 // Compares raw pixel values: `oldColour` is first converted to the Surface's
 // format, so at 8, 15 and 16 bits every pixel of its nearest representable
 // value is replaced.
-void __stdcall ReplaceColour(Surface* self, Colour newColour, Colour oldColour) {
+void SURFACE_METHOD ReplaceColour(Surface* self, Colour newColour, Colour oldColour) {
     Storage* s = Access(self);
     if (!s) return;
     const uint32_t from = Encode(*s, oldColour), to = Encode(*s, newColour);
@@ -258,7 +258,7 @@ void __stdcall ReplaceColour(Surface* self, Colour newColour, Colour oldColour) 
 
 // Copies the source's palette when both Surfaces have 8 bits; the indices of
 // the pixels stay, so their colours follow the new palette.
-void __stdcall SetPaletteFrom(Surface* self, Surface* source, int32_t reserved) {
+void SURFACE_METHOD SetPaletteFrom(Surface* self, Surface* source, int32_t reserved) {
     Storage* s = Access(self);
     const Storage* src = StorageOf(source);
     if (!s || !src || s == src || s->depth != 8 || src->depth != 8) return;
@@ -267,7 +267,7 @@ void __stdcall SetPaletteFrom(Surface* self, Surface* source, int32_t reserved) 
     PaletteChanged(*s);
 }
 
-void __stdcall FlipRectHorizontally(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) {
+void SURFACE_METHOD FlipRectHorizontally(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) {
     Storage* s = Access(self);
     int64_t cx = x, cy = y, cw = w, ch = h;
     if (!s || !ClipToSurface(*s, cx, cy, cw, ch)) return;
@@ -280,7 +280,7 @@ void __stdcall FlipRectHorizontally(Surface* self, int32_t x, int32_t y, int32_t
     }
 }
 
-void __stdcall FlipRectVertically(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) {
+void SURFACE_METHOD FlipRectVertically(Surface* self, int32_t x, int32_t y, int32_t w, int32_t h) {
     Storage* s = Access(self);
     int64_t cx = x, cy = y, cw = w, ch = h;
     if (!s || !ClipToSurface(*s, cx, cy, cw, ch)) return;
@@ -295,11 +295,11 @@ void __stdcall FlipRectVertically(Surface* self, int32_t x, int32_t y, int32_t w
     }
 }
 
-void __stdcall FlipHorizontally(Surface* self) {
+void SURFACE_METHOD FlipHorizontally(Surface* self) {
     if (StorageOf(self)) FlipRectHorizontally(self, 0, 0, StorageOf(self)->width, StorageOf(self)->height);
 }
 
-void __stdcall FlipVertically(Surface* self) {
+void SURFACE_METHOD FlipVertically(Surface* self) {
     if (StorageOf(self)) FlipRectVertically(self, 0, 0, StorageOf(self)->width, StorageOf(self)->height);
 }
 
