@@ -76,6 +76,7 @@ std::string SetCheck(HWND dialog, HWND control, int id, bool on) {
 
 // Gives the answer to the dialog; an error text when it does not fit.
 std::string Apply(HWND dialog, const DialogAnswer& answer) {
+    if (answer.Look) answer.Look(dialog);
     for (const auto& [id, value] : answer.Controls) {
         HWND control = GetDlgItem(dialog, id);
         if (!control) return "the dialog has no control " + std::to_string(id);

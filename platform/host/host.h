@@ -107,6 +107,8 @@ struct DialogAnswer {
     bool HasFile = false;
     std::string File;  // for the system's file-open dialog
     int Press = IDOK;
+    // For tests: called with the dialog as it is before the answer is given.
+    std::function<void(HWND dialog)> Look;
 };
 
 // What happened to a modal dialog that the queue could not answer.

@@ -120,6 +120,12 @@ TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
                                                "C:\\new\\place.bmp", "2", "0"}));
 }
 
+TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {
+    EXPECT_EQ(Play({kLoad, "edit load 1 p size=20 version=1 i32@8=-5", "record 1 size", "record 1 i32@8",
+                    "record 1 u16@6", "edit convert 1", "record 1 i32@8"}),
+              (std::vector<std::string>{"20", "-5", "1", "24 2", "-5"}));
+}
+
 TEST(PlayerEditor, TheEditorWindowIsReadLikeTheFrame) {
     EXPECT_EQ(Play({"frame 4 3 0x00FF00", "editor", "pixel 0 0", "frame", "pixel 0 0"}),
               (std::vector<std::string>{"0x00FF00", "0x00FF00"}));

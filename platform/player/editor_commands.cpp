@@ -108,8 +108,9 @@ void Player::Edit(const Words& w) {
         {"rect", &Player::EditRect},       {"display", &Player::EditDisplay},   {"usesfile", &Player::EditUsesFile},
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
         {"icon", &Player::EditIcon},       {"desc", &Player::EditDesc},         {"popupmenu", &Player::EditPopupMenu},
+        {"load", &Player::EditLoad},
     };
-    if (w.size() < 2) throw ScriptError("usage: edit create|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu ...");
+    if (w.size() < 2) throw ScriptError("usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu ...");
     auto found = kEditCommands.find(w[1].Text);
     if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].Text + "'");
     (this->*found->second)(w);
@@ -122,6 +123,12 @@ void Player::EditCreate(const Words& w) {
     host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, 4));
     const intptr_t result = plugin.Call(host::OrdCreateObject, {Address(host_.Editor()), 0, Address(object.Data())});
     PrintLine(std::to_string(int32_t(result)));
+}
+
+void Player::EditLoad(const Words& w) {
+    if (w.size() < 4) throw ScriptError("usage: edit load ID ALIAS [FIELD=VALUE ...]");
+    host::Plugin& plugin = PluginNamed(w[3]);
+    host_.AddEditorObject(Int(w[2], "editor object id"), plugin, EditStructureFromFields(plugin, w, 4));
 }
 
 void Player::EditPopup(const Words& w) {

@@ -46,6 +46,7 @@ private:
     void Dialog(const std::vector<Word>& w);
     void Edit(const std::vector<Word>& w);
     void EditCreate(const std::vector<Word>& w);
+    void EditLoad(const std::vector<Word>& w);
     void EditPopup(const std::vector<Word>& w);
     void EditModify(const std::vector<Word>& w);
     void EditRect(const std::vector<Word>& w);
