@@ -61,10 +61,3 @@ PLUGIN_EXPORT void RemoveObject(EditorContext*, intptr_t, void*, intptr_t) {}
 PLUGIN_EXPORT intptr_t InitParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
 PLUGIN_EXPORT intptr_t EditParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
 PLUGIN_EXPORT intptr_t GetParameterString(EditorContext*, intptr_t, intptr_t, intptr_t) { return 0; }
-
-PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
-    if (!rect || !editStructure) return;
-    const GlimmetEditStructure* record = static_cast<const GlimmetEditStructure*>(editStructure);
-    rect->right = rect->left + record->Width;
-    rect->bottom = rect->top + record->Height;
-}

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "edit_record.h"
 #include "picture_loader.h"
 #include "resample.h"
 #include "rotate.h"
@@ -14,18 +15,6 @@ namespace {
 // pictures are stretched at each display instead.
 const int64_t ResizedCopyLimit = 8388608;
 const float DirectionStep = 11.25f;
-
-// The name field of a stored record: its NUL must come within the record and
-// within the 260 characters FileName holds.
-void CopyStoredName(char* to, const GlimmetEditStructure& record, size_t recordSize) {
-    to[0] = '\0';
-    if (recordSize <= EditStructureNameOffset) return;
-    size_t available = recordSize - EditStructureNameOffset;
-    if (available > FileNameCapacity) available = FileNameCapacity;
-    const void* end = memchr(record.FileName, '\0', available);
-    if (!end) return;
-    memcpy(to, record.FileName, static_cast<const char*>(end) - record.FileName + 1);
-}
 
 }  // namespace
 
@@ -49,7 +38,7 @@ void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const C
     header.Height = int16_t(record.Height);
     data->ResizedWidth = record.Width;
     data->ResizedHeight = record.Height;
-    CopyStoredName(data->FileName, record, recordSize);
+    ReadStoredName(&record, data->FileName);
     data->Flags = record.Flags & ~uint32_t(FLAG_LINKED_TO_DIRECTION);
 
     data->OriginalWidth = data->OriginalHeight = 0;

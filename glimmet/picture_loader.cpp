@@ -41,8 +41,8 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     data->PictureSurface = keyed;
 }
 
-// The JPEG path: a bottom-up 24-bit bitmap of the picture's size, decoded
-// into and handed to the host. The reader is released on every path.
+}  // namespace
+
 void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
     const int32_t size = Morvane::WriteDibHeader(dibContext, DibHeaderKind, width, height, nullptr);
     HGLOBAL block = size > 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(size)) : nullptr;
@@ -57,8 +57,6 @@ void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibC
     GlobalUnlock(block);
     GlobalFree(block);
 }
-
-}  // namespace
 
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader) {
     if (isJpeg) *isJpeg = false;

@@ -15,6 +15,12 @@ struct JpegReader;
 // in the reader only when its KeepOpen is set.
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader);
 
+// The JPEG path of a load: a bottom-up 24-bit bitmap of the picture's size
+// (its header written by the host for dibContext), decoded into and handed
+// to the Surface. The reader, left open by the probe, is released on every
+// path.
+void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader);
+
 // Loads FileName into PictureSurface; an unreadable file changes nothing.
 void LoadPicture(GlimmetRunData* data);
 

@@ -1,0 +1,108 @@
+#include "edit_record.h"
+
+#include <string.h>
+
+#include "picture_loader.h"
+
+namespace {
+
+const uint16_t EditStructureVersion1 = 1;
+const size_t Version1NameOffset = 20;
+// Size field of a version-1 record: the name's length plus this.
+const size_t Version1SizeOverName = 25;
+// What a conversion allocates beyond the old record's Size.
+const size_t ConversionSlack = 1004;
+
+// How far a record may be read: its Size, and never beyond the largest record.
+size_t ReadableBytes(const void* record) {
+    const size_t size = static_cast<const EditStructureHeader*>(record)->Size;
+    return size < size_t(EditStructureMaxSize) ? size : size_t(EditStructureMaxSize);
+}
+
+// Length of the text at `offset` whose NUL must come within the readable
+// bytes and within 260 characters; -1 when it does not.
+int64_t BoundedNameLength(const void* record, size_t offset) {
+    const size_t readable = ReadableBytes(record);
+    if (readable <= offset) return -1;
+    size_t available = readable - offset;
+    if (available > FileNameCapacity) available = FileNameCapacity;
+    const char* name = static_cast<const char*>(record) + offset;
+    const void* end = memchr(name, '\0', available);
+    return end ? static_cast<const char*>(end) - name : -1;
+}
+
+}  // namespace
+
+void ReadStoredName(const void* record, char name[FileNameCapacity]) {
+    name[0] = '\0';
+    const int64_t length = record ? BoundedNameLength(record, EditStructureNameOffset) : -1;
+    if (length < 0) return;
+    memcpy(name, static_cast<const char*>(record) + EditStructureNameOffset, size_t(length) + 1);
+}
+
+bool StoreRecordName(GlimmetEditStructure* record, const char* name) {
+    const size_t length = name ? strnlen(name, FileNameCapacity) : 0;
+    const bool fits = length <= MaxFileNameLength;
+    const size_t stored = fits ? length : 0;
+    memcpy(record->FileName, fits && name ? name : "", stored);
+    record->FileName[stored] = '\0';
+    record->Header.Size = uint16_t(stored + EditStructureSizeOverName);
+    return fits;
+}
+
+bool TakePictureSize(GlimmetEditStructure* record, const char* fileName) {
+    PictureInfo info;
+    uint8_t palette[PaletteBufferSize];
+    memset(&info, 0, sizeof info);
+    memset(palette, 0, sizeof palette);
+    if (ReadPictureInfo(fileName, &info, palette, nullptr, nullptr) == -1) return false;
+    record->Width = info.Width;
+    record->Height = info.Height;
+    return true;
+}
+
+void FileTitle(const char* path, char* title, size_t capacity) {
+    const char* start = path;
+    for (const char* c = path; *c; ++c)
+        if (*c == '\\' || *c == '/' || *c == ':') start = c + 1;
+    const char* dot = strrchr(start, '.');
+    size_t length = dot ? size_t(dot - start) : strlen(start);
+    if (length > capacity) length = capacity;
+    memcpy(title, start, length);
+    title[length] = '\0';
+}
+
+HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
+    const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    if (!old || old->Version != EditStructureVersion1) return nullptr;
+
+    // The old layout: version 1 when the Size fits a name at offset 20,
+    // else a version-2 layout that only needs its header brought up to date.
+    const int64_t version1Name = BoundedNameLength(oldRecord, Version1NameOffset);
+    const bool version1Layout =
+        old->Size == Version1SizeOverName ||
+        (version1Name >= 0 && old->Size == size_t(version1Name) + Version1SizeOverName);
+    const size_t nameOffset = version1Layout ? Version1NameOffset : size_t(EditStructureNameOffset);
+    int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
+    if (nameLength < 0 || nameLength > MaxFileNameLength) nameLength = 0;  // no readable name: none
+
+    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + ConversionSlack);
+    if (!block) return nullptr;
+    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(GlobalLock(block));
+    if (!converted) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    // Header and fields up to the name (as far as the old record goes), then the name.
+    size_t fields = ReadableBytes(oldRecord);
+    if (fields > nameOffset) fields = nameOffset;
+    if (fields < sizeof(EditStructureHeader)) fields = sizeof(EditStructureHeader);
+    memcpy(converted, oldRecord, fields);
+    memcpy(converted->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
+    converted->FileName[nameLength] = '\0';
+    converted->Reserved = 0;
+    converted->Header.Version = EditStructureVersion2;
+    converted->Header.Size = uint16_t(nameLength + EditStructureSizeOverName);
+    GlobalUnlock(block);
+    return block;
+}

@@ -1,0 +1,616 @@
+// The Glimmet object in the editor, through its real exports: the setup
+// dialog answered as a user would, the preview against what the run time
+// draws, dropped files, default names, relocated files, converted records,
+// and records that lie.
+#include <string.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "edit_record.h"
+#include "glimmet_host_fixture.h"
+#include "glimmet_resources.h"
+
+namespace glimmet_test {
+namespace {
+
+const Colour Red = 0x0000FF, Blue = 0xFF0000, White = 0xFFFFFF, Black = 0x000000;
+const Colour Grey = 0xC8C8C8, Background = 0x40C040;
+
+intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
+
+// Red with a white top-left corner pixel and a black pixel at (1, 1).
+Colour Cornered(int32_t x, int32_t y) { return x == 0 && y == 0 ? White : x == 1 && y == 1 ? Black : Red; }
+// Four quarters of different colours, so a resize shows where pixels go.
+Colour Quarters(int32_t x, int32_t y) {
+    static const Colour quarter[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+    return quarter[(x >= 4 ? 1 : 0) + (y >= 3 ? 2 : 0)];
+}
+
+class GlimmetEditorTest : public GlimmetHostTest {
+protected:
+    GlimmetEditorTest() {
+        Host.AnswerDialogsFromQueue();
+        Host.ClearEditor();
+    }
+
+    intptr_t Context() { return Address(Host.Editor()); }
+
+    // A record as the host hands it to CreateObject: zero-filled, its own
+    // header bytes set.
+    GlimmetEditStructure NewRecord() {
+        GlimmetEditStructure record;
+        memset(&record, 0, sizeof record);
+        memcpy(record.Header.HostBytes, "\x11\x22\x33\x44", 4);
+        record.Header.Version = EditStructureVersion2;
+        return record;
+    }
+    GlimmetEditStructure Stored(const std::string& file, uint32_t flags = 0, int32_t width = 32,
+                                int32_t height = 32) {
+        GlimmetEditStructure record;
+        const std::vector<uint8_t> bytes = EditStructureFor(file, flags, width, height);
+        memcpy(&record, bytes.data(), sizeof record);
+        return record;
+    }
+
+    // Answers: the controls given, then the button; what Inspect asked for
+    // looks at the dialog first.
+    void Answer(std::vector<std::pair<int, std::string>> controls, int press = IDOK) {
+        host::DialogAnswer answer;
+        answer.Controls = std::move(controls);
+        answer.Press = press;
+        answer.Look = std::move(look_);
+        look_ = nullptr;
+        Host.QueueDialogAnswer(answer);
+    }
+    void AnswerFile(const std::string& path) {
+        host::DialogAnswer answer;
+        answer.HasFile = true;
+        answer.File = path;
+        Host.QueueDialogAnswer(answer);
+    }
+    // Looks at the dialog that the next Answer answers, before it does.
+    void Inspect(std::function<void(HWND)> look) {
+        look_ = [this, look](HWND dialog) {
+            look(dialog);
+            ++Inspected;
+        };
+    }
+    std::vector<host::DialogReport> Reports() { return Host.TakeDialogReports(); }
+
+    intptr_t Create(GlimmetEditStructure& record) {
+        return Plugin.Call(host::OrdCreateObject, {Context(), 0, Address(&record)});
+    }
+    intptr_t Popup(GlimmetEditStructure& record, intptr_t command = 2020) {
+        return Plugin.Call(host::OrdSelectPopup, {Context(), command, 0, 0, Address(&record), 0, 0});
+    }
+    void Modify(GlimmetEditStructure& record, intptr_t kind, uint16_t width, uint16_t height) {
+        const uint16_t size[4] = {0, 0, width, height};
+        Plugin.Call(host::OrdModifyObject, {Context(), Address(&record), 0, 0, kind, Address(size)});
+    }
+    void Preview(const void* record, RECT rect) {
+        Plugin.Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(record), Address(&rect)});
+    }
+    intptr_t UsesFile(const char* name) { return Plugin.Call(host::OrdUsesFile, {Address(name)}); }
+    void FromFile(const char* name, GlimmetEditStructure& record) {
+        Plugin.Call(host::OrdCreateFromFile, {Address(name), Address(&record)});
+    }
+    std::vector<Colour> EditorRow(int x, int y, int w) {
+        std::vector<Colour> row;
+        for (int i = 0; i < w; ++i) row.push_back(Host.EditorPixel(x + i, y));
+        return row;
+    }
+
+    int Inspected = 0;
+
+private:
+    std::function<void(HWND)> look_;
+};
+
+// --- the setup dialog -------------------------------------------------------------
+
+TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
+    const std::string picture = WriteBmp("big.bmp", 120, 80, Cornered);
+    const struct {
+        std::vector<std::pair<int, std::string>> Controls;
+        uint32_t Flags;
+    } cases[] = {
+        {{{IDC_PICTURE_RESIZE, "on"}}, FLAG_RESIZE | FLAG_BLACK_KEY},
+        {{}, FLAG_BLACK_KEY},
+        {{{IDC_PICTURE_RESIZE, "on"}, {IDC_RESAMPLE, "on"}}, FLAG_RESIZE | FLAG_RESAMPLE | FLAG_BLACK_KEY},
+        {{{IDC_TRANSPARENT, "on"}, {IDC_FIRST_PIXEL_KEY, "on"}}, FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY},
+        {{{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}}, FLAG_TRANSPARENT | FLAG_BLACK_KEY},
+    };
+    for (const auto& c : cases) {
+        GlimmetEditStructure record = NewRecord();
+        auto controls = c.Controls;
+        controls.insert(controls.begin(), {IDC_FILE_NAME, picture});
+        Answer(controls);
+        EXPECT_EQ(Create(record), 0);
+        EXPECT_EQ(record.Flags, c.Flags);
+        EXPECT_EQ(record.Width, 120);  // a new object starts at its picture's size
+        EXPECT_EQ(record.Height, 80);
+        EXPECT_EQ(std::string(record.FileName), picture);
+        EXPECT_EQ(record.Header.Size, picture.size() + 29);
+        EXPECT_EQ(memcmp(record.Header.HostBytes, "\x11\x22\x33\x44", 4), 0);
+        EXPECT_EQ(record.Reserved, 0u);
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(GlimmetEditorTest, CancelWritesNothingAndHelpDoesNothing) {
+    GlimmetEditStructure record = NewRecord();
+    Answer({{IDC_FILE_NAME, "typed.bmp"}, {IDC_PICTURE_RESIZE, "on"}}, IDCANCEL);
+    EXPECT_EQ(Create(record), -1);
+    EXPECT_EQ(record.Width, 32);  // the defaults only
+    EXPECT_EQ(record.Height, 32);
+    EXPECT_EQ(record.Header.Size, 30);
+    EXPECT_EQ(record.Flags, 0u);
+    EXPECT_EQ(record.FileName[0], '\0');
+
+    GlimmetEditStructure stored = Stored("kept.bmp", FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_BLACK_KEY, 70, 50);
+    const GlimmetEditStructure before = stored;
+    Answer({{IDC_FILE_NAME, "other.bmp"}, {IDC_TRANSPARENT, "off"}}, IDCANCEL);
+    EXPECT_EQ(Popup(stored), 0);
+    EXPECT_EQ(memcmp(&stored, &before, sizeof stored), 0);
+
+    // "&Help" leaves the dialog open: the next answer still finds it.
+    Answer({}, IDC_HELP_BUTTON);
+    Answer({{IDC_FILE_NAME, "after-help.bmp"}});
+    EXPECT_EQ(Popup(stored), 4);
+    EXPECT_EQ(std::string(stored.FileName), "after-help.bmp");
+    EXPECT_TRUE(Reports().empty());
+
+    // Other popup commands show nothing.
+    for (intptr_t command : {2004, 2019, 0}) EXPECT_EQ(Popup(stored, command), 0);
+}
+
+TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheirBoxes) {
+    struct Shown {
+        std::string Name;
+        bool Resize, Fast, Resample, Transparent, BlackKey, FirstPixel;
+        bool ResizeChoicesOn, KeyChoicesOn;
+    };
+    auto inspect = [&](Shown& shown) {
+        Inspect([&shown](HWND dialog) {
+            char name[300] = {};
+            GetDlgItemTextA(dialog, IDC_FILE_NAME, name, sizeof name);
+            auto checked = [&](int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; };
+            auto enabled = [&](int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; };
+            shown = {name, checked(IDC_PICTURE_RESIZE), checked(IDC_FAST), checked(IDC_RESAMPLE),
+                     checked(IDC_TRANSPARENT), checked(IDC_BLACK_KEY), checked(IDC_FIRST_PIXEL_KEY),
+                     enabled(IDC_FAST) && enabled(IDC_RESAMPLE), enabled(IDC_BLACK_KEY) && enabled(IDC_FIRST_PIXEL_KEY)};
+            EXPECT_EQ(enabled(IDC_FAST), enabled(IDC_RESAMPLE));
+            EXPECT_EQ(enabled(IDC_BLACK_KEY), enabled(IDC_FIRST_PIXEL_KEY));
+        });
+    };
+
+    // Without the transparent flag both colour choices are disabled, one selected.
+    GlimmetEditStructure plain = Stored("a.bmp", FLAG_FIRST_PIXEL_KEY);
+    Shown shown{};
+    inspect(shown);
+    Answer({}, IDCANCEL);
+    Popup(plain);
+    EXPECT_EQ(shown.Name, "a.bmp");
+    EXPECT_FALSE(shown.Transparent);
+    EXPECT_FALSE(shown.KeyChoicesOn);
+    EXPECT_TRUE(shown.FirstPixel);
+    EXPECT_FALSE(shown.BlackKey);
+    EXPECT_FALSE(shown.Resize);
+    EXPECT_FALSE(shown.ResizeChoicesOn);
+    EXPECT_TRUE(shown.Fast);
+
+    GlimmetEditStructure all = Stored("b.bmp", FLAG_RESIZE | FLAG_RESAMPLE | FLAG_TRANSPARENT | FLAG_BLACK_KEY);
+    inspect(shown);
+    Answer({}, IDCANCEL);
+    Popup(all);
+    EXPECT_TRUE(shown.Resize && shown.ResizeChoicesOn && shown.Resample && !shown.Fast);
+    EXPECT_TRUE(shown.Transparent && shown.KeyChoicesOn && shown.BlackKey && !shown.FirstPixel);
+
+    // A disabled choice cannot be clicked; ticking its box enables it. The
+    // selection of disabled choices still goes into the flags.
+    Answer({{IDC_FIRST_PIXEL_KEY, "on"}});
+    Popup(plain);
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(plain.Flags, uint32_t(FLAG_FIRST_PIXEL_KEY));  // cancelled: unchanged
+    Answer({{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}, {IDC_TRANSPARENT, "off"}});
+    EXPECT_EQ(Popup(plain), 4);
+    EXPECT_EQ(plain.Flags, uint32_t(FLAG_BLACK_KEY));
+    EXPECT_EQ(Inspected, 2);
+}
+
+TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
+    const std::string picture = WriteBmp("p.bmp", 20, 10, Cornered);
+    GlimmetEditStructure record = Stored(picture, FLAG_TRANSPARENT | FLAG_BLACK_KEY, 20, 10);
+    Modify(record, 1, 99, 99);  // not a new size
+    EXPECT_EQ(record.Flags, uint32_t(FLAG_TRANSPARENT | FLAG_BLACK_KEY));
+    Modify(record, 0, 200, 0xFFFF);  // read unsigned
+    EXPECT_EQ(record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_BLACK_KEY));
+    EXPECT_EQ(record.Width, 200);
+    EXPECT_EQ(record.Height, 65535);
+
+    bool resizeShown = false;
+    Inspect([&](HWND dialog) { resizeShown = IsDlgButtonChecked(dialog, IDC_PICTURE_RESIZE) == BST_CHECKED; });
+    Answer({});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_TRUE(resizeShown);
+    EXPECT_EQ(record.Width, 200);  // resize on: the size stays
+
+    // Turned off again, OK takes the picture's own size; an unreadable file
+    // leaves the size as it was.
+    Answer({{IDC_PICTURE_RESIZE, "off"}});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_EQ(record.Width, 20);
+    EXPECT_EQ(record.Height, 10);
+    Answer({{IDC_FILE_NAME, Files.Path("missing.bmp")}, {IDC_PICTURE_RESIZE, "on"}});
+    Popup(record);
+    Modify(record, 0, 44, 33);
+    Answer({{IDC_PICTURE_RESIZE, "off"}});
+    Popup(record);
+    EXPECT_EQ(record.Width, 44);
+    EXPECT_EQ(record.Flags & FLAG_RESIZE, 0u);
+
+    RECT rect = {10, 20, 0, 0};
+    Plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&record)});
+    EXPECT_EQ(rect.right, 54);
+    EXPECT_EQ(rect.bottom, 53);
+}
+
+TEST_F(GlimmetEditorTest, BrowseFillsTheFieldFromTheFileDialog) {
+    const std::string picture = WriteBmp("chosen.bmp", 9, 7, Cornered);
+    GlimmetEditStructure record = NewRecord();
+    Answer({{IDC_FILE_NAME, "typed.bmp"}}, IDC_BROWSE);
+    AnswerFile(picture);
+    Answer({});
+    EXPECT_EQ(Create(record), 0);
+    EXPECT_EQ(_stricmp(record.FileName, picture.c_str()), 0) << record.FileName;
+    EXPECT_EQ(record.Width, 9);
+
+    // Cancelling the file dialog keeps what the field held.
+    Answer({{IDC_FILE_NAME, "typed.bmp"}}, IDC_BROWSE);
+    Answer({}, IDCANCEL);
+    Answer({});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_EQ(std::string(record.FileName), "typed.bmp");
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(GlimmetEditorTest, ANameTooLongForTheRecordIsNeverCut) {
+    GlimmetEditStructure record = Stored("kept.bmp");
+    Answer({{IDC_FILE_NAME, std::string(259, 'a')}});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_EQ(strlen(record.FileName), 259u);
+    EXPECT_EQ(record.Header.Size, 288);
+    Answer({{IDC_FILE_NAME, std::string(300, 'b')}});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_EQ(record.FileName[0], '\0');
+    EXPECT_EQ(record.Header.Size, 29);
+}
+
+// --- the preview -----------------------------------------------------------------
+
+TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
+    WriteBmp("quarters.bmp", 8, 6, Quarters);
+    WriteBmp("cornered.bmp", 8, 6, Cornered);
+    const struct {
+        const char* File;
+        uint32_t Flags;
+        int32_t Width, Height;
+    } cases[] = {
+        {"quarters.bmp", 0, 8, 6},                                   // plain
+        {"quarters.bmp", FLAG_RESIZE, 21, 13},                       // stretched fast
+        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 21, 13},       // resampled
+        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 5, 4},         // resampled down
+        {"cornered.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 8, 6},  // keyed
+        {"cornered.bmp", FLAG_TRANSPARENT | FLAG_BLACK_KEY, 8, 6},        // black transparent
+        {"cornered.bmp", FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 16, 12},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        Host.Clear();
+        Host.ClearEditor();
+        Morvane::FillSurface(Host.FrameSurface(), Background);
+        Morvane::FillSurface(Host.EditorSurface(), Background);
+        const GlimmetEditStructure record = Stored(Files.Path(c.File), c.Flags, c.Width, c.Height);
+        Preview(&record, RECT{7, 5, 7 + c.Width, 5 + c.Height});
+        const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&record),
+                                         reinterpret_cast<const uint8_t*>(&record) + sizeof record);
+        ASSERT_EQ(Host.Create(id, Plugin, 7, 5, bytes), 0);
+        Host.Display(id++);
+        for (int y = 4; y < 5 + c.Height + 1; ++y)
+            ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2)) << c.File << " flags " << c.Flags << " row " << y;
+    }
+    // The keyed picture (doubled): its white corner shows the background,
+    // its own black stays visible as black.
+    EXPECT_EQ(Host.EditorPixel(7, 5), Background);
+    EXPECT_EQ(Host.EditorPixel(9, 7), 0x000008u);
+}
+
+TEST_F(GlimmetEditorTest, WithoutAPictureThePreviewIsAGreyCrossedBox) {
+    const std::string notPicture = WriteFile("notes.bmp", {'h', 'e', 'l', 'l', 'o'});
+    std::vector<uint8_t> cutJpeg = TwoBandJpeg(16, 16, 8, {255, 0, 0}, {0, 0, 255});
+    cutJpeg.resize(30);  // cut inside its header
+    const std::string cut = WriteFile("cut.jpg", cutJpeg);
+    GlimmetEditStructure unterminated = Stored("x.bmp");
+    memset(unterminated.FileName, 'x', sizeof unterminated.FileName);  // no NUL anywhere
+
+    const std::vector<GlimmetEditStructure> records = {Stored(Files.Path("missing.bmp")), Stored(""),
+                                                       Stored(notPicture), Stored(cut), unterminated};
+    for (const GlimmetEditStructure& record : records) {
+        Host.ClearEditor();
+        Preview(&record, RECT{10, 10, 30, 20});
+        EXPECT_EQ(Host.EditorPixel(20, 12), Grey) << record.FileName;
+        EXPECT_EQ(Host.EditorPixel(10, 10), Black);  // the X from corner to corner
+        EXPECT_EQ(Host.EditorPixel(20, 15), Black);
+        EXPECT_EQ(Host.EditorPixel(31, 15), White);  // nothing outside
+    }
+    Host.ClearEditor();
+    Preview(nullptr, RECT{10, 10, 30, 20});
+    EXPECT_EQ(Host.EditorPixel(20, 12), Grey);
+}
+
+TEST_F(GlimmetEditorTest, AJpegIsPreviewedThroughTheObjectsOwnReader) {
+    const std::string photo = WriteFile("photo.jpg", TwoBandJpeg(16, 12, 6, {250, 0, 0}, {0, 0, 250}));
+    const GlimmetEditStructure record = Stored(photo);
+    Preview(&record, RECT{0, 0, 16, 12});
+    const Colour top = Host.EditorPixel(4, 2), bottom = Host.EditorPixel(4, 10);
+    EXPECT_GT(top & 0xFF, 240u);
+    EXPECT_LT((top >> 16) & 0xFF, 10u);
+    EXPECT_GT((bottom >> 16) & 0xFF, 240u);
+    EXPECT_EQ(Host.EditorPixel(16, 2), White);
+}
+
+// --- dropped files, names, the popup menu -------------------------------------------
+
+TEST_F(GlimmetEditorTest, DroppedFiles) {
+    const std::string picture = WriteBmp("dropped.bmp", 40, 30, Cornered);
+    const std::string photo = WriteFile("photo.jpg", TwoBandJpeg(16, 12, 6, {250, 0, 0}, {0, 0, 250}));
+    std::vector<uint8_t> cutJpeg = TwoBandJpeg(16, 16, 8, {255, 0, 0}, {0, 0, 255});
+    cutJpeg.resize(30);
+    const std::string cut = WriteFile("cut.jpg", cutJpeg);
+    const std::string text = WriteFile("notes.txt", {'h', 'i'});
+    EXPECT_EQ(UsesFile(picture.c_str()), 1);
+    EXPECT_EQ(UsesFile(photo.c_str()), 1);
+    EXPECT_EQ(UsesFile(cut.c_str()), 0);
+    EXPECT_EQ(UsesFile(text.c_str()), 0);
+    EXPECT_EQ(UsesFile(Files.Path("missing.bmp").c_str()), 0);
+    EXPECT_EQ(UsesFile(""), 0);
+    EXPECT_EQ(UsesFile(nullptr), 0);
+
+    GlimmetEditStructure record = NewRecord();
+    record.Flags = 0xFFFF;
+    FromFile(picture.c_str(), record);
+    EXPECT_EQ(record.Width, 40);
+    EXPECT_EQ(record.Height, 30);
+    EXPECT_EQ(record.Flags, 0u);
+    EXPECT_EQ(std::string(record.FileName), picture);
+    EXPECT_EQ(record.Header.Size, picture.size() + 29);
+
+    // Files that are no picture: 32 x 32, the name kept.
+    for (const std::string& file : {text, cut}) {
+        record = NewRecord();
+        FromFile(file.c_str(), record);
+        EXPECT_EQ(record.Width, 32);
+        EXPECT_EQ(record.Height, 32);
+        EXPECT_EQ(std::string(record.FileName), file);
+    }
+
+    // A name no record can hold: never cut into another file's name, never
+    // written past the record.
+    const std::string longName = Files.Path(std::string(300, 'n') + ".bmp");
+    EXPECT_EQ(UsesFile(longName.c_str()), 0);
+    std::vector<uint8_t> guarded(sizeof(GlimmetEditStructure) + 16, 0xEE);
+    GlimmetEditStructure* guardedRecord = reinterpret_cast<GlimmetEditStructure*>(guarded.data());
+    FromFile(longName.c_str(), *guardedRecord);
+    EXPECT_EQ(guardedRecord->FileName[0], '\0');
+    EXPECT_EQ(guardedRecord->Header.Size, 29);
+    EXPECT_EQ(guardedRecord->Width, 32);
+    for (size_t i = sizeof(GlimmetEditStructure); i < guarded.size(); ++i) EXPECT_EQ(guarded[i], 0xEE) << i;
+}
+
+TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
+    const struct {
+        const char* File;
+        const char* Name;
+    } cases[] = {
+        {"C:\\pictures\\sunset.jpg", "sunset"},
+        {"C:/pictures/a.b.bmp", "a.b"},
+        {"D:noext", "noext"},
+        {"C:\\dotted.dir\\plain", "plain"},
+        {"C:\\x\\abcdefghijklmnopqrstuvwxyz.bmp", "abcdefghijklmnopqrstuvw"},  // 23 characters, then the NUL
+    };
+    for (const auto& c : cases) {
+        GlimmetEditStructure record = Stored(c.File);
+        char name[40];
+        memset(name, '#', sizeof name);
+        std::vector<uint8_t> icon(700, 0xEE);
+        EXPECT_EQ(Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}), 0);
+        EXPECT_STREQ(name, c.Name);
+        EXPECT_EQ(name[strlen(c.Name) + 1], '#');  // nothing after the NUL
+        EXPECT_EQ(std::count(icon.begin() + 616, icon.end(), 0xEE), 700 - 616);
+    }
+    // No name, or one without its NUL: the name buffer is left alone.
+    GlimmetEditStructure unterminated = Stored("x.bmp");
+    memset(unterminated.FileName, 'x', sizeof unterminated.FileName);
+    for (GlimmetEditStructure record : {Stored(""), unterminated}) {
+        char name[8] = "before";
+        std::vector<uint8_t> icon(700, 0);
+        Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)});
+        EXPECT_STREQ(name, "before");
+    }
+}
+
+TEST_F(GlimmetEditorTest, ThePopupMenuLosesTheHostsCommands2004And2006) {
+    HMENU menu = CreatePopupMenu();
+    for (UINT id : {2003u, 2004u, 2005u, 2006u, 2020u}) AppendMenuA(menu, MF_STRING, id, "command");
+    Plugin.Call(host::OrdAppendPopup, {Context(), Address(menu), 0, 0, 0});
+    std::vector<UINT> left;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) left.push_back(GetMenuItemID(menu, i));
+    DestroyMenu(menu);
+    EXPECT_EQ(left, (std::vector<UINT>{2003, 2005, 2020}));
+}
+
+// --- relocation and conversion ------------------------------------------------------
+
+struct RenameCalls {
+    static inline std::vector<std::pair<intptr_t, std::string>> Calls;
+    static inline std::string NewPath;
+    static intptr_t __stdcall Rename(intptr_t param, char* name) {
+        Calls.push_back({param, name});
+        if (!NewPath.empty()) strcpy(name, NewPath.c_str());
+        return 0;
+    }
+};
+
+TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
+    auto update = [&](GlimmetEditStructure& record) {
+        Plugin.Call(host::OrdUpdateFileNames, {Context(), 77, Address(&record), Address((void*)&RenameCalls::Rename)});
+    };
+    RenameCalls::Calls.clear();
+    RenameCalls::NewPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
+    GlimmetEditStructure record = Stored("C:\\p.bmp");
+    update(record);
+    ASSERT_EQ(RenameCalls::Calls.size(), 1u);
+    EXPECT_EQ(RenameCalls::Calls[0], (std::pair<intptr_t, std::string>{77, "C:\\p.bmp"}));
+    EXPECT_EQ(std::string(record.FileName), RenameCalls::NewPath);
+    EXPECT_EQ(record.Header.Size, RenameCalls::NewPath.size() + 29);  // the longer name is stored whole
+
+    // No name, or a name whose NUL lies beyond the record's Size: no call.
+    GlimmetEditStructure empty = Stored("");
+    GlimmetEditStructure lying = Stored("C:\\q.bmp");
+    lying.Header.Size = 26;
+    update(empty);
+    update(lying);
+    EXPECT_EQ(RenameCalls::Calls.size(), 1u);
+}
+
+// A version-1 record: the name at offset 20, Size = its length + 25.
+std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t height, uint32_t flags) {
+    std::vector<uint8_t> bytes(EditStructureMaxSize, 0);
+    EditStructureHeader header = {uint16_t(name.size() + 25), {0xA1, 0xA2, 0xA3, 0xA4}, 1};
+    memcpy(bytes.data(), &header, sizeof header);
+    memcpy(&bytes[8], &width, 4);
+    memcpy(&bytes[12], &height, 4);
+    memcpy(&bytes[16], &flags, 4);
+    memcpy(&bytes[20], name.c_str(), name.size() + 1);
+    return bytes;
+}
+
+struct Converted {
+    GlimmetEditStructure Record;
+    size_t BlockSize;
+};
+
+// Converts and takes the block over, as the host does.
+bool Convert(const void* old, GlobalAllocator allocate, Converted* out) {
+    HGLOBAL block = ConvertEditStructure(old, allocate);
+    if (!block) return false;
+    out->BlockSize = GlobalSize(block);
+    memcpy(&out->Record, GlobalLock(block), sizeof out->Record);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return true;
+}
+
+TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
+    // Through the export: Size 25 (an empty name) becomes 29.
+    std::vector<uint8_t> empty = Version1("", 32, 32, 0);
+    HGLOBAL block = reinterpret_cast<HGLOBAL>(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(empty.data())}));
+    ASSERT_NE(block, nullptr);
+    const GlimmetEditStructure* emptyConverted = static_cast<const GlimmetEditStructure*>(GlobalLock(block));
+    EXPECT_EQ(emptyConverted->Header.Size, 29);
+    EXPECT_EQ(emptyConverted->Header.Version, 2);
+    EXPECT_EQ(emptyConverted->FileName[0], '\0');
+    EXPECT_EQ(GlobalSize(block), 25u + 1004u);
+    GlobalUnlock(block);
+    GlobalFree(block);
+
+    Converted converted;
+    const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE | FLAG_TRANSPARENT);
+    ASSERT_TRUE(Convert(named.data(), GlobalAlloc, &converted));
+    EXPECT_EQ(converted.Record.Header.Size, 10 + 29);
+    EXPECT_EQ(converted.Record.Header.Version, 2);
+    EXPECT_EQ(memcmp(converted.Record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
+    EXPECT_EQ(converted.Record.Width, 48);
+    EXPECT_EQ(converted.Record.Height, 36);
+    EXPECT_EQ(converted.Record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
+    EXPECT_EQ(converted.Record.Reserved, 0u);
+    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\pic.bmp");
+
+    // Version 1 in the header but the version-2 layout (the Size fits a name
+    // at offset 24): only the header changes.
+    std::vector<uint8_t> relabelled = EditStructureFor("C:\\v2.bmp", FLAG_RESIZE, 10, 20);
+    reinterpret_cast<EditStructureHeader*>(relabelled.data())->Version = 1;
+    relabelled[20] = 0x55;  // a stray Reserved byte
+    ASSERT_TRUE(Convert(relabelled.data(), GlobalAlloc, &converted));
+    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\v2.bmp");
+    EXPECT_EQ(converted.Record.Header.Size, 9 + 29);
+    EXPECT_EQ(converted.Record.Reserved, 0u);
+    EXPECT_EQ(converted.Record.Height, 20);
+
+    // Any other Version is kept as it is.
+    for (uint16_t version : {0, 2, 3}) {
+        std::vector<uint8_t> other = Version1("a.bmp", 1, 1, 0);
+        reinterpret_cast<EditStructureHeader*>(other.data())->Version = version;
+        EXPECT_EQ(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(other.data())}), 0) << version;
+    }
+}
+
+TEST_F(GlimmetEditorTest, AConversionWithoutMemoryLeavesTheRecordAsItWas) {
+    const std::vector<uint8_t> old = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE);
+    const std::vector<uint8_t> before = old;
+    Converted converted;
+    EXPECT_FALSE(Convert(old.data(), [](UINT, SIZE_T) -> HGLOBAL { return nullptr; }, &converted));
+    EXPECT_EQ(old, before);
+}
+
+TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
+    Converted converted;
+    // A name without its NUL: converted with no name.
+    std::vector<uint8_t> unterminated = Version1("", 5, 6, 0);
+    reinterpret_cast<EditStructureHeader*>(unterminated.data())->Size = 60;
+    memset(&unterminated[20], 'z', unterminated.size() - 20);
+    ASSERT_TRUE(Convert(unterminated.data(), GlobalAlloc, &converted));
+    EXPECT_EQ(converted.Record.FileName[0], '\0');
+    EXPECT_EQ(converted.Record.Header.Size, 29);
+    EXPECT_EQ(converted.Record.Width, 5);
+
+    // A Size far beyond the largest record: nothing read past it, the name
+    // found within it.
+    std::vector<uint8_t> huge = Version1("C:\\a.bmp", 1, 2, 0);
+    reinterpret_cast<EditStructureHeader*>(huge.data())->Size = 0xFFFF;
+    ASSERT_TRUE(Convert(huge.data(), GlobalAlloc, &converted));
+    EXPECT_EQ(converted.BlockSize, 0xFFFFu + 1004u);
+    // Read as the version-2 layout: the name from offset 24, inside the old one.
+    EXPECT_EQ(std::string(converted.Record.FileName), ".bmp");
+    EXPECT_EQ(converted.Record.Header.Size, 4 + 29);
+    // A Size too small for any field: the header alone is kept.
+    std::vector<uint8_t> tiny = Version1("C:\\a.bmp", 7, 8, 0);
+    reinterpret_cast<EditStructureHeader*>(tiny.data())->Size = 3;
+    ASSERT_TRUE(Convert(tiny.data(), GlobalAlloc, &converted));
+    EXPECT_EQ(converted.Record.Width, 0);
+    EXPECT_EQ(converted.Record.Header.Size, 29);
+    EXPECT_EQ(converted.Record.FileName[0], '\0');
+}
+
+TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {
+    GlimmetEditStructure record = Stored("x.bmp", FLAG_RESIZE, 50, 40);
+    memset(record.FileName, 'q', sizeof record.FileName);
+    std::string shown = "unset";
+    Inspect([&](HWND dialog) {
+        char name[300] = {};
+        GetDlgItemTextA(dialog, IDC_FILE_NAME, name, sizeof name);
+        shown = name;
+    });
+    Answer({});
+    EXPECT_EQ(Popup(record), 4);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(record.FileName[0], '\0');
+    EXPECT_EQ(record.Header.Size, 29);
+    EXPECT_EQ(record.Width, 50);
+}
+
+}  // namespace
+}  // namespace glimmet_test

@@ -1,0 +1,95 @@
+// What the editor shows of a Glimmet object: its picture as the run time
+// will draw it (resized, with its transparent colour) but without rotation,
+// flips, offsets or semi-transparency; a grey crossed box when there is no
+// picture to show. The picture is read anew at every call.
+#include <string.h>
+
+#include "display.h"
+#include "edit_record.h"
+#include "exports.h"
+#include "glimmet_data.h"
+#include "jpeg_reader.h"
+#include "picture_loader.h"
+#include "surface_util.h"
+
+namespace {
+
+const Colour PlaceholderGrey = 0xC8C8C8;  // red, green and blue 200
+const Colour PlaceholderCross = 0;
+const Colour VisibleBlack = 8;  // red 8: black that the transparent blit still draws
+
+void DrawPlaceholder(Surface* window, const RECT& rect) {
+    Morvane::FillRectangle(window, rect.left, rect.top, rect.right, rect.bottom, PlaceholderGrey, 1, 0, 1);
+    Morvane::DrawLine(window, rect.left, rect.top, rect.right, rect.bottom, 1, PlaceholderCross);
+    Morvane::DrawLine(window, rect.right, rect.top, rect.left, rect.bottom, 1, PlaceholderCross);
+}
+
+// The colour of the top-left pixel becomes transparent; the picture's own
+// black stays visible (as the run time does when it loads the picture).
+void MakeFirstPixelTransparent(Surface* picture) {
+    Colour key = 0;
+    Morvane::GetPixel(picture, 0, 0, &key);
+    if (key == 0) return;
+    Surface original;
+    Morvane::ConstructSurface(&original);
+    if (Morvane::CloneSurface(&original, picture, -1, -1) && Morvane::IsSurfaceValid(&original)) {
+        Morvane::FillSurface(picture, VisibleBlack);
+        Morvane::Blit(&original, picture, 0, 0, BlitTransparent, EffectNone, 0, 0);
+        Morvane::ReplaceColour(picture, 0, key);
+    }
+    Morvane::DestructSurface(&original);
+}
+
+}  // namespace
+
+PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, void* editStructure, const RECT* rect) {
+    if (!context || !rect) return;
+    Surface* window = Morvane::GetWindowSurface(context->EditorWindowId, 0);
+    if (!window) return;
+    Surface* prototype = nullptr;
+    if (!Morvane::GetPrototypeSurface(&prototype, Morvane::GetSurfaceDepth(window), 1, 0)) prototype = nullptr;
+
+    const GlimmetEditStructure* record = static_cast<const GlimmetEditStructure*>(editStructure);
+    char name[FileNameCapacity];
+    ReadStoredName(record, name);
+    PictureInfo info;
+    uint8_t palette[PaletteBufferSize];
+    memset(&info, 0, sizeof info);
+    memset(palette, 0, sizeof palette);
+    JpegReader reader;
+    memset(&reader, 0, sizeof reader);
+    reader.KeepOpen = true;
+    bool isJpeg = false;
+    if (!name[0] || !prototype || ReadPictureInfo(name, &info, palette, &isJpeg, &reader) == -1) {
+        DrawPlaceholder(window, *rect);
+        return;
+    }
+
+    Surface picture;
+    Morvane::ConstructSurface(&picture);
+    if (!CreateValidSurface(&picture, info.Width, info.Height, prototype)) {
+        ReleaseJpeg(&reader);
+        Morvane::DestructSurface(&picture);
+        return;
+    }
+    if (Morvane::GetSurfaceDepth(&picture) == 8) Morvane::SetPaletteFrom(&picture, window, 0);
+    const uint32_t flags = record->Flags;
+    const bool resize = flags & FLAG_RESIZE;
+    const int32_t width = resize ? record->Width : info.Width;
+    const int32_t height = resize ? record->Height : info.Height;
+
+    if (isJpeg)
+        LoadJpegInto(&picture, info.Width, info.Height, context->ApplicationId, &reader);
+    else
+        Morvane::LoadFromFile(&picture, name, 1);
+    if ((flags & FLAG_TRANSPARENT) && (flags & FLAG_FIRST_PIXEL_KEY)) MakeFirstPixelTransparent(&picture);
+
+    const int32_t mode = (flags & FLAG_TRANSPARENT) ? BlitTransparent : BlitOpaque;
+    if (width == info.Width && height == info.Height)
+        Morvane::Blit(&picture, window, rect->left, rect->top, mode, EffectNone, 0, 0);
+    else if (flags & FLAG_RESAMPLE)
+        ResampleBlit(&picture, info.Width, info.Height, window, rect->left, rect->top, width, height, mode, EffectNone, 0);
+    else
+        Morvane::StretchBlit(&picture, window, rect->left, rect->top, width, height, mode, EffectNone, 0);
+    Morvane::DestructSurface(&picture);
+}
