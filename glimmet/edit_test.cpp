@@ -12,6 +12,7 @@
 #include "edit_record.h"
 #include "glimmet_host_fixture.h"
 #include "glimmet_resources.h"
+#include "play_lines.h"
 
 namespace glimmet_test {
 namespace {
@@ -610,6 +611,20 @@ TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {
     EXPECT_EQ(record.FileName[0], '\0');
     EXPECT_EQ(record.Header.Size, 29);
     EXPECT_EQ(record.Width, 50);
+}
+
+// The same dialog played through the player, as an author would meet it.
+TEST(GlimmetEditorPlayed, ColourChoicesAreDisabledWithoutTransparencyButOneIsSelected) {
+    const std::string load = "edit load 1 g str@24=a.bmp i32@8=32 i32@12=32";
+    // A disabled choice cannot be clicked: the play stops there.
+    EXPECT_THROW(player::PlayLines({"load g Vistane", load, "dialog 20106=on", "edit popup 1 2020"}), std::exception);
+    // OK as it opened stores the selected choice (black); with the box ticked
+    // the other choice can be made.
+    EXPECT_EQ(player::PlayLines({"load g Vistane", load, "dialog", "edit popup 1 2020", "record 1 u32@16",
+                                 "dialog 20107=on 20106=on", "edit popup 1 2020", "record 1 u32@16",
+                                 "edit modify 1 0 64 40", "dialog", "edit popup 1 2020", "record 1 u32@16",
+                                 "record 1 i32@8"}),
+              (std::vector<std::string>{"4", "8", "4", "20", "4", "21", "64"}));
 }
 
 }  // namespace
