@@ -146,27 +146,35 @@ void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize
     snprintf(filter->InitialFile, sizeof filter->InitialFile, "%s%s", patterns, JpegPatterns);
 }
 
-void SelectNewPicture(GlimmetRunData* data) {
-    PictureFileFilter filter;
-    BuildPictureFileFilter(&filter, SelectorPatternBufferSize);
-    char title[SelectorTitleBufferSize];
+bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
+                       PictureFileFilter* filter) {
+    BuildPictureFileFilter(filter, patternBufferSize);
+    char title[FileNameCapacity];
     memset(title, 0, sizeof title);
+    if (fileBufferSize > int32_t(sizeof filter->InitialFile)) fileBufferSize = sizeof filter->InitialFile;
+    if (titleBufferSize > int32_t(sizeof title)) titleBufferSize = sizeof title;
 
     OPENFILENAMEA dialog;
     memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
-    RunHeader* runHeader = data->Header.Base.RunHeader;
-    dialog.hwndOwner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
-    dialog.lpstrFilter = filter.Filter;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter->Filter;
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = filter.InitialFile;
-    dialog.nMaxFile = sizeof filter.InitialFile;
+    dialog.lpstrFile = filter->InitialFile;
+    dialog.nMaxFile = DWORD(fileBufferSize);
     dialog.lpstrFileTitle = title;
-    dialog.nMaxFileTitle = sizeof title;
+    dialog.nMaxFileTitle = DWORD(titleBufferSize);
     dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     if (LOBYTE(LOWORD(GetVersion())) >= 4) dialog.Flags |= OFN_EXPLORER;
-    if (!GetOpenFileNameA(&dialog)) return;
+    return GetOpenFileNameA(&dialog) != FALSE;
+}
 
+void SelectNewPicture(GlimmetRunData* data) {
+    PictureFileFilter filter;
+    RunHeader* runHeader = data->Header.Base.RunHeader;
+    HWND owner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
+    if (!AskForPictureFile(owner, SelectorPatternBufferSize, FileNameCapacity, SelectorTitleBufferSize, &filter))
+        return;
     if (lstrcmpiA(filter.InitialFile, data->FileName) == 0) return;
     if (!StoreFileName(data, filter.InitialFile)) return;
     LoadPicture(data);

@@ -3,6 +3,7 @@
 // transparent colour, and the run-time file selector.
 #pragma once
 
+#include <windows.h>
 #include <stdint.h>
 
 #include "glimmet_data.h"
@@ -34,3 +35,10 @@ struct PictureFileFilter {
     char InitialFile[FileNameCapacity];
 };
 void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize);
+
+// The system's file-open dialog over picture files, with buffers of these
+// sizes for the pattern list, the file name and the file title (at most
+// 260 characters each). True when the user confirmed a file; its path is
+// then filter->InitialFile.
+bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
+                       PictureFileFilter* filter);

@@ -1,6 +1,5 @@
 #include "setup_procedure.h"
 
-#include <commdlg.h>
 #include <string.h>
 
 #include "edit_record.h"
@@ -49,22 +48,8 @@ void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
 // path replaces the field's text (the record waits for OK).
 void Browse(HWND dialog) {
     PictureFileFilter filter;
-    BuildPictureFileFilter(&filter, BrowseBufferSize);
-    char title[BrowseBufferSize];
-    memset(title, 0, sizeof title);
-    OPENFILENAMEA open;
-    memset(&open, 0, sizeof open);
-    open.lStructSize = sizeof open;
-    open.hwndOwner = dialog;
-    open.lpstrFilter = filter.Filter;
-    open.nFilterIndex = 1;
-    open.lpstrFile = filter.InitialFile;
-    open.nMaxFile = BrowseBufferSize;
-    open.lpstrFileTitle = title;
-    open.nMaxFileTitle = sizeof title;
-    open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (LOBYTE(LOWORD(GetVersion())) >= 4) open.Flags |= OFN_EXPLORER;
-    if (GetOpenFileNameA(&open)) SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.InitialFile);
+    if (AskForPictureFile(dialog, BrowseBufferSize, BrowseBufferSize, BrowseBufferSize, &filter))
+        SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.InitialFile);
 }
 
 // OK: the field and the options into the record, the flag word rebuilt.
