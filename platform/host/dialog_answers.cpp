@@ -8,8 +8,6 @@
 // dialog handles it before the timer comes round again.
 #include <string.h>
 
-#include <deque>
-
 #include "host.h"
 
 namespace host {
@@ -20,9 +18,8 @@ const UINT kPollMilliseconds = 20;
 // The file name box of the system's file-open dialog.
 const int kFileNameControl = 0x047C;
 
-thread_local std::deque<DialogAnswer> g_answers;
-thread_local std::vector<DialogReport> g_reports;
-thread_local UINT_PTR g_answerTimer = 0;
+// The host whose queue answers this thread's dialogs (one at a time).
+thread_local Host* g_answeringHost = nullptr;
 
 BOOL CALLBACK FindActiveDialog(HWND window, LPARAM found) {
     char name[16] = {};
@@ -98,41 +95,46 @@ std::string Apply(HWND dialog, const DialogAnswer& answer) {
     return "";
 }
 
-void CALLBACK AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
+}  // namespace
+
+void CALLBACK Host::AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
+    Host* host = g_answeringHost;
     HWND dialog = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindActiveDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (!dialog) return;
-    if (g_answers.empty()) {
-        g_reports.push_back({DialogReport::Unanswered, "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
+    if (!host || !dialog) return;
+    if (host->dialogAnswers_.empty()) {
+        host->dialogReports_.push_back(
+            {DialogReport::Unanswered, "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
         PressDialogButton(dialog, IDCANCEL);
         return;
     }
-    const DialogAnswer answer = std::move(g_answers.front());
-    g_answers.pop_front();
+    const DialogAnswer answer = std::move(host->dialogAnswers_.front());
+    host->dialogAnswers_.pop_front();
     const std::string error = Apply(dialog, answer);
     if (error.empty()) return;
-    g_reports.push_back({DialogReport::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
+    host->dialogReports_.push_back({DialogReport::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
     PressDialogButton(dialog, IDCANCEL);
 }
 
-}  // namespace
-
 void Host::AnswerDialogsFromQueue() {
-    if (!g_answerTimer) g_answerTimer = SetTimer(nullptr, 0, kPollMilliseconds, AnswerActiveDialog);
+    if (answerTimer_) return;
+    g_answeringHost = this;
+    answerTimer_ = SetTimer(nullptr, 0, kPollMilliseconds, AnswerActiveDialog);
 }
 
 void Host::StopAnsweringDialogs() {
-    if (g_answerTimer) KillTimer(nullptr, g_answerTimer);
-    g_answerTimer = 0;
-    g_answers.clear();
-    g_reports.clear();
+    if (answerTimer_) KillTimer(nullptr, answerTimer_);
+    answerTimer_ = 0;
+    if (g_answeringHost == this) g_answeringHost = nullptr;
+    dialogAnswers_.clear();
+    dialogReports_.clear();
 }
 
-void Host::QueueDialogAnswer(DialogAnswer answer) { g_answers.push_back(std::move(answer)); }
+void Host::QueueDialogAnswer(DialogAnswer answer) { dialogAnswers_.push_back(std::move(answer)); }
 
 std::vector<DialogReport> Host::TakeDialogReports() {
     std::vector<DialogReport> taken;
-    taken.swap(g_reports);
+    taken.swap(dialogReports_);
     return taken;
 }
 

@@ -233,6 +233,7 @@ private:
     static intptr_t __stdcall OnGetStringBuffer(RunObjectData* instance, intptr_t, intptr_t);
     static intptr_t __stdcall OnShowHelp(intptr_t, intptr_t, intptr_t);
     static intptr_t __stdcall OnRename(intptr_t renameParam, char* fileName);
+    static void CALLBACK AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD);
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     int IdOf(RunObjectData* instance) const;
     void Record(RecordedCall::Kind kind, RunObjectData* instance, int code = 0);
@@ -243,6 +244,9 @@ private:
     std::vector<std::unique_ptr<EditorObject>> editorObjects_;
     std::vector<std::string> renamed_;
     const std::string* renameRewrite_ = nullptr;
+    std::deque<DialogAnswer> dialogAnswers_;
+    std::vector<DialogReport> dialogReports_;
+    UINT_PTR answerTimer_ = 0;
     std::vector<RecordedCall> calls_;
     std::deque<intptr_t> parameters_;
     std::vector<std::unique_ptr<char[]>> stringBuffers_;
