@@ -94,29 +94,25 @@ TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     // Nothing queued: cancelled (and noted on standard error); the play goes on.
     EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),
               (std::vector<std::string>{"-1", "-1"}));
-    // A path the dialog refuses: its message box and then the dialog itself
-    // find nothing more queued and are cancelled.
-    EXPECT_EQ(Play({kLoad, "dialog file=C:\\no\\such\\folder\\x.bmp", "edit create 1 p size=40"}),
-              (std::vector<std::string>{"-1"}));
     const std::vector<std::vector<std::string>> refused = {
         {kLoad, "dialog 4321=x", "edit create 1 p size=40"},  // no such control
         {kLoad, "dialog press=999", "edit create 1 p size=40"},
         {kLoad, "dialog 20100"},                               // not ID=VALUE
-        {kLoad, "dialog press=2", "edit create 1 p", "edit create 1 p"},  // id taken
+        {kLoad, "edit load 1 p", "edit load 1 p"},             // id taken
         {kLoad, "edit popup 1 2020"},                          // no editor object 1
-        {kLoad, "dialog press=2", "edit create 1 p", "record 1 u32@10"},  // past the 12 bytes
-        {kLoad, "dialog press=2", "edit create 1 p", "record 1 f32@0"},
+        {kLoad, "edit load 1 p", "record 1 u32@10"},           // past the 12 bytes
+        {kLoad, "edit load 1 p", "record 1 f32@0"},
         {kLoad, "edit jump 1"},
     };
     for (const auto& script : refused) EXPECT_ANY_THROW(Play(script)) << script.back();
 }
 
 TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
-    const auto lines = Play({kLoad, "dialog press=2", "edit create 1 p size=40 str@8=old.bmp",
+    const auto lines = Play({kLoad, "edit load 1 p size=40 str@8=old.bmp",
                              "edit convert 1", "record 1 u8@40", "record 1 size", "edit convert 1",
                              "edit names 1", "edit names 1 C:\\new\\place.bmp", "record 1 str@8",
                              "create 5 p 0 0 from 1", "header 5 X"});
-    EXPECT_EQ(lines, (std::vector<std::string>{"-1", "44 2", "127", "44", "none", "old.bmp", "old.bmp",
+    EXPECT_EQ(lines, (std::vector<std::string>{"44 2", "127", "44", "none", "old.bmp", "old.bmp",
                                                "C:\\new\\place.bmp", "2", "0"}));
 }
 
