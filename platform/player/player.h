@@ -41,6 +41,7 @@ private:
     void String(const std::vector<Word>& w);
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
+    void CallExport(const std::vector<Word>& w);
 
     host::Plugin& PluginNamed(const Word& alias);
     int ObjectId(const Word& word);
