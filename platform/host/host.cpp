@@ -104,17 +104,14 @@ Host::Host(int frameWidth, int frameHeight, Colour background) {
 Host::~Host() {
     if (g_threadHost == this) g_threadHost = nullptr;
     // A frame ends by destroying what is left on it, in creation order.
+    // Destroy takes the instance off the frame even when the call fails.
     while (!instances_.empty()) {
         try {
             Destroy(instances_.front()->Id);
         } catch (...) {
-            instances_.erase(instances_.begin());
         }
     }
-    for (auto& [plugin, count] : initialized_) {
-        for (int i = 0; i < count; ++i) plugin->Call(OrdFree, {0});
-    }
-    initialized_.clear();
+    for (auto& [alias, plugin] : plugins_) FreeInitializations(*plugin);
     plugins_.clear();
     if (windowId_) Morvane::StandinDestroyWindowSurface(windowId_);
     if (editor_.EditorWindowId) Morvane::StandinDestroyWindowSurface(editor_.EditorWindowId);
@@ -126,10 +123,26 @@ Host::~Host() {
 // --- plug-ins ------------------------------------------------------------------
 
 Plugin& Host::Load(const std::string& alias, const std::string& path) {
+    // A library in use stays loaded: its instances call into it.
+    Plugin* previous = Find(alias);
+    if (previous) {
+        for (auto& instance : instances_)
+            if (instance->Library == previous)
+                throw std::runtime_error("'" + alias + "' has objects still: destroy them before loading another library under that name");
+    }
     auto plugin = std::make_unique<Plugin>(ResolvePluginPath(path));
     Plugin& loaded = *plugin;
+    if (previous) FreeInitializations(*previous);
     plugins_[alias] = std::move(plugin);
     return loaded;
+}
+
+void Host::FreeInitializations(Plugin& plugin) {
+    auto found = initialized_.find(&plugin);
+    if (found == initialized_.end()) return;
+    const int count = found->second;
+    initialized_.erase(found);
+    for (int i = 0; i < count; ++i) plugin.Call(OrdFree, {0});
 }
 
 Plugin* Host::Find(const std::string& alias) {
@@ -209,6 +222,13 @@ bool Host::SaveBitmap(const std::string& path) {
 
 // --- instances -----------------------------------------------------------------------
 
+namespace {
+Instance& Require(Instance* instance, int id) {
+    if (!instance) throw std::runtime_error("no object " + std::to_string(id));
+    return *instance;
+}
+}  // namespace
+
 int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> editStructure) {
     if (Object(id)) throw std::runtime_error("object " + std::to_string(id) + " exists already");
     if (plugin.Has(OrdInitialize) && initialized_[&plugin] == 0) {
@@ -237,12 +257,19 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
 }
 
 int16_t Host::Destroy(int id) {
-    auto found = std::find_if(instances_.begin(), instances_.end(), [id](auto& i) { return i->Id == id; });
-    if (found == instances_.end()) throw std::runtime_error("no object " + std::to_string(id));
-    std::unique_ptr<Instance> instance = std::move(*found);
-    instances_.erase(found);
-    Plugin& plugin = *instance->Library;
-    const intptr_t data = reinterpret_cast<intptr_t>(instance->Run());
+    Instance& instance = Require(Object(id), id);
+    // The instance leaves the frame after the plug-in's calls, whatever they
+    // do: it is still its own while they run.
+    struct Removal {
+        std::vector<std::unique_ptr<Instance>>& instances;
+        Instance* leaving;
+        ~Removal() {
+            instances.erase(std::find_if(instances.begin(), instances.end(),
+                                         [this](auto& i) { return i.get() == leaving; }));
+        }
+    } removal{instances_, &instance};
+    Plugin& plugin = *instance.Library;
+    const intptr_t data = reinterpret_cast<intptr_t>(instance.Run());
     if (plugin.Has(OrdKillBackground)) plugin.Call(OrdKillBackground, {data});
     return int16_t(plugin.Call(OrdDestroyRunObject, {data, 0}));
 }
@@ -258,13 +285,6 @@ std::vector<Instance*> Host::Objects() {
     for (auto& instance : instances_) all.push_back(instance.get());
     return all;
 }
-
-namespace {
-Instance& Require(Instance* instance, int id) {
-    if (!instance) throw std::runtime_error("no object " + std::to_string(id));
-    return *instance;
-}
-}  // namespace
 
 void Host::Handle(int id) {
     Instance& i = Require(Object(id), id);
@@ -308,6 +328,26 @@ intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& paramet
     const intptr_t result = infos.ExpressionRoutines[code](i.Run(), 0);
     parameters_.clear();
     return result;
+}
+
+namespace {
+// The text from `pointer` up to its NUL, when both lie within the block.
+bool TextWithin(const char* block, size_t size, intptr_t pointer, std::string& text) {
+    const uintptr_t at = uintptr_t(pointer), begin = uintptr_t(block);
+    if (at < begin || at >= begin + size) return false;
+    const char* start = reinterpret_cast<const char*>(at);
+    const void* end = memchr(start, '\0', begin + size - at);
+    if (!end) return false;
+    text.assign(start, static_cast<const char*>(end));
+    return true;
+}
+}  // namespace
+
+bool Host::ReadText(int id, intptr_t pointer, std::string& text) {
+    Instance& instance = Require(Object(id), id);
+    for (const std::vector<char>& buffer : stringBuffers_)
+        if (TextWithin(buffer.data(), buffer.size(), pointer, text)) return true;
+    return TextWithin(reinterpret_cast<const char*>(instance.Data.data()), instance.Data.size(), pointer, text);
 }
 
 // --- recorded calls ------------------------------------------------------------------
@@ -364,9 +404,8 @@ intptr_t __stdcall Host::OnRedrawObject(RunObjectData* instance, intptr_t, intpt
 intptr_t __stdcall Host::OnGetStringBuffer(RunObjectData* instance, intptr_t size, intptr_t) {
     Host* host = FromInstance(instance);
     if (!host->GiveStringBuffers || size <= 0 || size > 65536) return 0;
-    host->stringBuffers_.push_back(std::make_unique<char[]>(size_t(size)));
-    memset(host->stringBuffers_.back().get(), 0, size_t(size));
-    return reinterpret_cast<intptr_t>(host->stringBuffers_.back().get());
+    host->stringBuffers_.emplace_back(size_t(size), '\0');
+    return reinterpret_cast<intptr_t>(host->stringBuffers_.back().data());
 }
 
 intptr_t __stdcall Host::OnShowHelp(intptr_t, intptr_t, intptr_t) {
