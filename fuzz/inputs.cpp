@@ -216,12 +216,18 @@ std::vector<std::string> MakeScript(Random& random) {
         lines.push_back("create 1 p 10 10 str@24=fuzz-seed.bmp i32@16=" + std::to_string(random.Below(256)));
     else
         lines.push_back("create 1 p 0 0 i32@20=" + std::to_string(random.Below(40)));
-    for (uint32_t n = 1 + random.Below(12); n; --n) {
+    for (uint32_t n = 8 + random.Below(40); n; --n) {
         const std::string command = kCommands[random.Below(sizeof kCommands / sizeof kCommands[0])];
         std::string line = command;
         const std::string id = random.OneIn(8) ? ScriptNumber(random) : "1";
         if (command == "action" || command == "condition" || command == "expression" || command == "text") {
-            line += " " + id + " " + std::to_string(random.Below(50));
+            uint32_t code = random.Below(50);
+            // The actions that open a modal dialog (the worker answers Cancel)
+            // take seconds each under Wine: they come ten times as rarely.
+            const bool dialog = command == "action" && ((std::string(plugin) == "Quorvel" && code >= 14 && code <= 16) ||
+                                                        (std::string(plugin) == "Vistane" && code == 1));
+            if (dialog && !random.OneIn(10)) code = 17 + random.Below(33);
+            line += " " + id + " " + std::to_string(code);
             for (uint32_t a = random.Below(4); a; --a) line += " " + ScriptArgument(random);
         } else if (command == "handle" || command == "display" || command == "destroy") {
             if (random.OneIn(2)) line += " " + id;
@@ -263,7 +269,7 @@ std::vector<std::string> MakeScript(Random& random) {
         } else if (command == "load") {
             line += std::string(" q ") + (random.OneIn(2) ? kPlugins[random.Below(3)] : "kernel32.dll");
         }
-        if (random.OneIn(20)) line += " " + RandomText(random, 10);
+        if (command != "mouse" && random.OneIn(20)) line += " " + RandomText(random, 10);
         lines.push_back(line);
     }
     return lines;

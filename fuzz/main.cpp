@@ -1,11 +1,12 @@
 // fuzz.exe SECONDS OUTDIR SEEDS [SEED]: seeded inputs against the three
-// surfaces in turn (damaged pictures through the Glimmet object, random
-// EditStructures for the three objects, random script lines for the player),
-// each for a third of the time. A worker process tries many inputs; when it
-// crashes or stops answering, the input it was on is kept in OUTDIR with its
-// seed and a new worker goes on from the next one. Prints per surface the
-// inputs tried, refused, crashed and hung; exit status 1 when any crashed or
-// hung.
+// surfaces in turn, each for a third of the time: damaged pictures through
+// the Glimmet object, random EditStructures for the three objects, random
+// script lines for the player (an input is a picture, a record or a line).
+// A worker process tries many of them; when it crashes or stops answering,
+// what it was on (the picture, the record or the whole script) is kept in
+// OUTDIR with its seed, and a new worker goes on from the next one. Prints
+// per surface the inputs tried, refused, crashed and hung; exit status 1
+// when any crashed or hung.
 //
 // fuzz.exe --worker SURFACE SEED FIRST MILLISECONDS SEEDS WORKDIR is the worker.
 #include <stdio.h>
@@ -22,8 +23,9 @@ namespace {
 
 const DWORD kHangMilliseconds = 15000;  // an input that takes longer has hung
 
+// A worker's fault goes to the supervisor on the worker's output.
 LONG WINAPI ExitOnFault(EXCEPTION_POINTERS* fault) {
-    fprintf(stderr, "fault 0x%08lX\n", fault->ExceptionRecord->ExceptionCode);
+    printf("F 0x%08lX\n", fault->ExceptionRecord->ExceptionCode);
     fflush(stdout);
     ExitProcess(3);
 }
@@ -56,12 +58,16 @@ public:
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = write;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        // What the components print while they refuse an input (the JPEG
+        // library's warnings) is not the fuzzer's report.
+        HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+        startup.hStdError = nowhere;
         startup.hStdInput = nullptr;
         std::string line = commandLine;
         const BOOL started =
             CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process_);
         CloseHandle(write);
+        if (nowhere != INVALID_HANDLE_VALUE) CloseHandle(nowhere);
         if (!started) {
             CloseHandle(read_);
             throw std::runtime_error("cannot start a worker");
@@ -121,24 +127,28 @@ public:
             Worker worker("\"" + program_ + "\" --worker " + surface + " " + std::to_string(seed_) + " " +
                           std::to_string(next) + " " + std::to_string(left) + " \"" + seeds_ + "\" \"" +
                           Joined(out_, "work") + "\"");
-            bool busy = false;  // an input begun and not finished
+            bool busy = false;  // a unit begun and not finished
             uint64_t current = next;
             DWORD lastWord = GetTickCount();
             std::string pending;
             bool hung = false;
+            std::string fault;  // the exception code a crashed worker reported
             while (worker.Read(pending)) {
                 size_t end;
                 while ((end = pending.find('\n')) != std::string::npos) {
                     const std::string line = pending.substr(0, end);
                     pending.erase(0, end + 1);
-                    const uint64_t index = strtoull(line.c_str() + 2, nullptr, 10);
-                    if (line[0] == 'T') {
+                    switch (line[0]) {
+                    case 'F': fault = line.substr(2); break;
+                    case 'T':
                         busy = true;
-                        current = index;
+                        current = strtoull(line.c_str() + 2, nullptr, 10);
+                        break;
+                    case 'E': busy = false; break;
+                    default:
                         ++tally.Tried;
-                    } else {
-                        busy = false;
                         if (line[0] == 'R') ++tally.Refused;
+                        break;
                     }
                     lastWord = GetTickCount();
                 }
@@ -150,12 +160,15 @@ public:
                 Sleep(5);
             }
             const DWORD status = hung ? 0 : worker.Wait();
+            // The input under way when the worker stopped counts as tried.
+            if (hung || busy || status != 0) ++tally.Tried;
             if (hung) {
                 ++tally.Hung;
                 Keep(surface, current, "hung");
             } else if (busy || status != 0) {
                 ++tally.Crashed;
-                Keep(surface, current, "crashed (exit status " + std::to_string(status) + ")");
+                Keep(surface, current,
+                     fault.empty() ? "crashed (exit status " + std::to_string(status) + ")" : "faulted " + fault);
             }
             next = current + 1;
         }

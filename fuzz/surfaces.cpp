@@ -52,11 +52,23 @@ std::vector<uint8_t> GlimmetRecord(const host::Plugin& plugin, const std::string
     return record;
 }
 
-// Each surface tries one input and says whether the components accepted it.
+void Say(const char* what, uint64_t index) {
+    printf("%s %llu\n", what, static_cast<unsigned long long>(index));
+    fflush(stdout);
+}
+
+// The verdict on one input: the components accepted it or refused it.
+void Judged(bool accepted) {
+    puts(accepted ? "A" : "R");
+    fflush(stdout);
+}
+
+// Each surface tries one unit (a picture, a record, a script) and judges its
+// inputs: one for a picture or a record, one per line for a script.
 class Target {
 public:
     virtual ~Target() = default;
-    virtual bool Try(uint64_t seed, uint64_t index) = 0;
+    virtual void Try(uint64_t seed, uint64_t index) = 0;
 };
 
 class PictureTarget : public Target {
@@ -64,7 +76,7 @@ public:
     explicit PictureTarget(const PictureSeeds& seeds) : seeds_(seeds), host_(64, 64) {
         glimmet_ = &host_.Load("g", "Vistane");
     }
-    bool Try(uint64_t seed, uint64_t index) override {
+    void Try(uint64_t seed, uint64_t index) override {
         Random random = InputRandom("pictures", seed, index);
         const PictureInput picture = MakePicture(seeds_, random);
         const std::string name = "input" + picture.Extension;
@@ -74,7 +86,7 @@ public:
         host_.Display(id);
         const bool shown = created == 0 && host_.Object(id)->Header()->Width > 0;
         host_.Destroy(id);
-        return shown;
+        Judged(shown);
     }
 
 private:
@@ -88,7 +100,7 @@ public:
     EditStructureTarget() : host_(160, 120) {
         for (const char* name : {"sort", "Vistane", "Quorvel"}) host_.Load(name, name);
     }
-    bool Try(uint64_t seed, uint64_t index) override {
+    void Try(uint64_t seed, uint64_t index) override {
         Random random = InputRandom("editstructures", seed, index);
         EditInput input = MakeEditStructure(random);
         const int id = int(index % 1000000) + 1;
@@ -96,7 +108,7 @@ public:
         host_.Handle(id);
         host_.Display(id);
         host_.Destroy(id);
-        return created == 0;
+        Judged(created == 0);
     }
 
 private:
@@ -108,17 +120,20 @@ public:
     ScriptTarget() : output_(fopen("NUL", "w"), fclose) {
         if (!output_) throw std::runtime_error("cannot open NUL");
     }
-    bool Try(uint64_t seed, uint64_t index) override {
+    // Unlike a script file, the play goes on after a refused line: the
+    // lines after it still reach the objects.
+    void Try(uint64_t seed, uint64_t index) override {
         Random random = InputRandom("scripts", seed, index);
         player::Player player(output_.get());
         for (const std::string& line : MakeScript(random)) {
+            bool accepted = true;
             try {
                 player.Run(player::SplitWords(line));
             } catch (const std::exception&) {
-                return false;  // the player stops at a bad line, as it does for a script file
+                accepted = false;
             }
+            Judged(accepted);
         }
-        return true;
     }
 
 private:
@@ -130,11 +145,6 @@ std::unique_ptr<Target> MakeTarget(const std::string& surface, const PictureSeed
     if (surface == "editstructures") return std::make_unique<EditStructureTarget>();
     if (surface == "scripts") return std::make_unique<ScriptTarget>();
     throw std::runtime_error("no surface " + surface);
-}
-
-void Say(const char* what, uint64_t index) {
-    printf("%s %llu\n", what, static_cast<unsigned long long>(index));
-    fflush(stdout);
 }
 
 }  // namespace
@@ -180,16 +190,23 @@ int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed,
     for (const PictureInput& picture : seeds.Files)
         if (picture.Extension == ".bmp") WriteBytes("fuzz-seed.bmp", picture.Bytes);
     SetTimer(nullptr, 0, 50, CancelDialogs);
+    // Held for the worker's life, so a script's host that loads and frees a
+    // plug-in does not map the library again each time.
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program);
+    folder.erase(folder.find_last_of("\\/") + 1);
+    for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
     std::unique_ptr<Target> target = MakeTarget(surface, seeds);
     const DWORD start = GetTickCount();
     for (uint64_t index = first; GetTickCount() - start < milliseconds; ++index) {
         Say("T", index);
-        bool accepted = false;
         try {
-            accepted = target->Try(seed, index);
+            target->Try(seed, index);
         } catch (const std::exception&) {
+            Judged(false);
         }
-        Say(accepted ? "A" : "R", index);
+        Say("E", index);
     }
     return 0;
 }

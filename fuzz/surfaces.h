@@ -28,9 +28,10 @@ PictureSeeds ReadSeeds(const std::string& folder);
 std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
                                 std::string& extension);
 
-// Runs inputs first, first + 1, ... until `milliseconds` have passed, writing
-// "T n" before input n and "A n" (accepted) or "R n" (refused) after it on
-// standard output. Returns the process exit status.
+// Runs units first, first + 1, ... until `milliseconds` have passed, writing
+// on standard output "T n" when unit n begins, "A" or "R" for each of its
+// inputs the components accepted or refused, and "E n" when it ends.
+// Returns the process exit status.
 int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first,
               uint32_t milliseconds);
 
