@@ -11,9 +11,9 @@ PLUGIN_EXPORT intptr_t Free(intptr_t) { return FreeContext(); }
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(ObjectHeader); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    infos->ConditionRoutines = DrawConditionRoutines;
-    infos->ActionRoutines = DrawActionRoutines;
-    infos->ExpressionRoutines = DrawExpressionRoutines;
+    infos->ConditionRoutines = ConditionRoutines;
+    infos->ActionRoutines = ActionRoutines;
+    infos->ExpressionRoutines = ExpressionRoutines;
     infos->ConditionCount = DrawConditionCount;
     infos->ActionCount = DrawActionCount;
     infos->ExpressionCount = DrawExpressionCount;

@@ -54,10 +54,11 @@ std::string BesideProgram(const std::string& name) {
     return folder + name + ".dll";
 }
 
-// A bare deliverable name loads the test build of it beside the program.
+// A bare deliverable name loads the test build of it beside the program, or
+// the library of that name in the plug-in folder when one is set.
 std::string ResolvePluginPath(const std::string& path) {
-    if (path == "sort" || path == "Vistane" || path == "Quorvel") return BesideProgram(path);
-    return path;
+    if (path != "sort" && path != "Vistane" && path != "Quorvel") return path;
+    return PluginFolder().empty() ? BesideProgram(path) : PluginFolder() + path + ".dll";
 }
 
 // The editor context does not lead back to its host, so help requests are
@@ -308,7 +309,9 @@ uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
     Instance& i = Require(Object(id), id);
     const RunObjectInfos& infos = i.Library->Infos();
     if (code < 0 || code >= infos.ActionCount) throw std::runtime_error("no action " + std::to_string(code));
-    return uint16_t(infos.ActionRoutines[code](i.Run(), param1, param2));
+    return uint16_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ActionRoutines[code]),
+                                       {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
+                                       "action " + std::to_string(code)));
 }
 
 int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
@@ -316,7 +319,9 @@ int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
     const RunObjectInfos& infos = i.Library->Infos();
     if (code < 0 || code >= infos.ConditionCount)
         throw std::runtime_error("no condition " + std::to_string(code));
-    return int32_t(infos.ConditionRoutines[code](i.Run(), param1, param2));
+    return int32_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ConditionRoutines[code]),
+                                      {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
+                                      "condition " + std::to_string(code)));
 }
 
 intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& parameters) {
@@ -325,7 +330,9 @@ intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& paramet
     if (code < 0 || code >= infos.ExpressionCount)
         throw std::runtime_error("no expression " + std::to_string(code));
     parameters_.assign(parameters.begin(), parameters.end());
-    const intptr_t result = infos.ExpressionRoutines[code](i.Run(), 0);
+    const intptr_t result = CallPluginFunction(reinterpret_cast<FARPROC>(infos.ExpressionRoutines[code]),
+                                               {reinterpret_cast<intptr_t>(i.Run()), 0},
+                                               "expression " + std::to_string(code));
     parameters_.clear();
     return result;
 }

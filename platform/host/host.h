@@ -206,6 +206,18 @@ private:
     int helpRequests_ = 0;
 };
 
+// Calls a function of a plug-in (an export or a routine) with these 32-bit
+// arguments, as the host does (__stdcall). In the 32-bit build a callee that
+// removes another number of argument bytes from the stack is reported as a
+// std::runtime_error naming `what`, instead of corrupting the caller.
+intptr_t CallPluginFunction(FARPROC function, std::initializer_list<intptr_t> args, const std::string& what);
+
+// Where the bare names sort, Vistane and Quorvel load from: beside the
+// running program unless a folder is set (the 32-bit lane plays the
+// deliverables of dist/ with a player built elsewhere).
+void SetPluginFolder(const std::string& folder);
+const std::string& PluginFolder();
+
 // Presses a dialog button as a user would (BM_CLICK through the dialog).
 void PressDialogButton(HWND dialog, int buttonId);
 

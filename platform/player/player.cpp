@@ -79,6 +79,7 @@ void Player::Run(const Words& w) {
         {"pixel", &Player::Pixel},       {"pixels", &Player::Pixels}, {"save", &Player::Save},
         {"events", &Player::Events},     {"menu", &Player::Menu},     {"code", &Player::Code},
         {"string", &Player::String},     {"title", &Player::Title},   {"infos", &Player::Infos},
+        {"call", &Player::CallExport},
     };
     if (command == "expression") return Expression(w, false);
     if (command == "text") return Expression(w, true);
@@ -250,6 +251,23 @@ void Player::HandleOrDisplay(const Words& w, bool display) {
     } else {
         display ? host_.DisplayAll() : host_.HandleAll();
     }
+}
+
+// The run-time exports that take the instance alone, by name.
+void Player::CallExport(const Words& w) {
+    ExpectCount(w, 3, 3, "call ID EXPORT");
+    static const std::map<std::string, int> kExports = {
+        {"HandleRunObject", host::OrdHandleRunObject},     {"DisplayRunObject", host::OrdDisplayRunObject},
+        {"ReInitRunObject", host::OrdReInitRunObject},     {"PauseRunObject", host::OrdPauseRunObject},
+        {"ContinueRunObject", host::OrdContinueRunObject}, {"SaveBackground", host::OrdSaveBackground},
+        {"RestoreBackground", host::OrdRestoreBackground}, {"KillBackground", host::OrdKillBackground},
+    };
+    host::Instance* instance = host_.Object(ObjectId(w[1]));
+    auto found = kExports.find(w[2].Text);
+    if (found == kExports.end()) throw ScriptError("no run-time export '" + w[2].Text + "' taking the instance alone");
+    if (!instance->Library->Has(found->second)) throw ScriptError("the plug-in has no " + w[2].Text);
+    const intptr_t result = instance->Library->Call(found->second, {reinterpret_cast<intptr_t>(instance->Run())});
+    PrintLine(std::to_string(int16_t(result)));
 }
 
 void Player::Header(const Words& w) {

@@ -41,6 +41,7 @@ private:
     void String(const std::vector<Word>& w);
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
+    void CallExport(const std::vector<Word>& w);
 
     // The catalogue row of an event: flags and parameter kinds. Not found
     // when the plug-in describes no such event.
