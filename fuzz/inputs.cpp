@@ -98,7 +98,8 @@ void Damage(PictureInput& picture, Random& random) {
     const size_t size = b.size();
     switch (random.Below(7)) {
     case 0:  // bit flips
-        for (uint32_t n = 1 + random.Below(4); n && size; --n) b[random.Below(uint32_t(size))] ^= uint8_t(1u << random.Below(8));
+        for (uint32_t n = 1 + random.Below(4); n && size; --n)
+            b[random.Below(uint32_t(size))] ^= uint8_t(1u << random.Below(8));
         break;
     case 1: {  // random bytes inserted
         std::vector<uint8_t> extra(1 + random.Below(64));
@@ -209,10 +210,11 @@ std::vector<std::string> MakeScript(Random& random) {
     const char* plugin = kPlugins[random.Below(3)];
     std::vector<std::string> lines = {std::string("load p ") + plugin, "frame 160 120"};
     // A working object first, most of the time, so the lines reach its routines.
-    if (std::string(plugin) == "Quorvel")
+    const std::string object = plugin;
+    if (object == "Quorvel")
         lines.push_back("create 1 p 10 10 i16@8=" + std::to_string(1 + random.Below(140)) + " i16@10=" +
                         std::to_string(1 + random.Below(100)) + " i16@16=" + std::to_string(random.Below(3)));
-    else if (std::string(plugin) == "Vistane")
+    else if (object == "Vistane")
         lines.push_back("create 1 p 10 10 str@24=fuzz-seed.bmp i32@16=" + std::to_string(random.Below(256)));
     else
         lines.push_back("create 1 p 0 0 i32@20=" + std::to_string(random.Below(40)));
@@ -224,8 +226,8 @@ std::vector<std::string> MakeScript(Random& random) {
             uint32_t code = random.Below(50);
             // The actions that open a modal dialog (the worker answers Cancel)
             // take seconds each under Wine: they come ten times as rarely.
-            const bool dialog = command == "action" && ((std::string(plugin) == "Quorvel" && code >= 14 && code <= 16) ||
-                                                        (std::string(plugin) == "Vistane" && code == 1));
+            const bool dialog = command == "action" &&
+                                ((object == "Quorvel" && code >= 14 && code <= 16) || (object == "Vistane" && code == 1));
             if (dialog && !random.OneIn(10)) code = 17 + random.Below(33);
             line += " " + id + " " + std::to_string(code);
             for (uint32_t a = random.Below(4); a; --a) line += " " + ScriptArgument(random);

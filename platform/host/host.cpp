@@ -129,7 +129,8 @@ Plugin& Host::Load(const std::string& alias, const std::string& path) {
     if (previous) {
         for (auto& instance : instances_)
             if (instance->Library == previous)
-                throw std::runtime_error("'" + alias + "' has objects still: destroy them before loading another library under that name");
+                throw std::runtime_error("'" + alias +
+                                         "' has objects still: destroy them before loading another library as it");
     }
     auto plugin = std::make_unique<Plugin>(ResolvePluginPath(path));
     Plugin& loaded = *plugin;
