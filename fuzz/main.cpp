@@ -1,10 +1,11 @@
-// fuzz.exe SECONDS OUTDIR SEEDS [SEED]: seeded inputs against the three
+// fuzz.exe SECONDS FOUND SEEDS WORK [SEED]: seeded inputs against the three
 // surfaces in turn, each for a third of the time: damaged pictures through
 // the Glimmet object, random EditStructures for the three objects, random
 // script lines for the player (an input is a picture, a record or a line).
 // A worker process tries many of them; when it crashes or stops answering,
 // what it was on (the picture, the record or the whole script) is kept in
-// OUTDIR with its seed, and a new worker goes on from the next one. Prints
+// FOUND with its seed, and a new worker goes on from the next one. Workers
+// read the seed pictures in SEEDS and write their scratch files in WORK. Prints
 // per surface the inputs tried, refused, crashed and hung; exit status 1
 // when any crashed or hung.
 //
@@ -111,8 +112,8 @@ private:
 
 class Supervisor {
 public:
-    Supervisor(const std::string& out, const std::string& seeds, uint64_t seed)
-        : out_(out), seeds_(seeds), seed_(seed), pictures_(fuzz::ReadSeeds(seeds)) {
+    Supervisor(const std::string& out, const fuzz::Folders& folders, uint64_t seed)
+        : out_(out), folders_(folders), seed_(seed), pictures_(fuzz::ReadSeeds(folders.Seeds)) {
         char path[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
         program_ = path;
@@ -125,8 +126,8 @@ public:
         while (GetTickCount() - start < milliseconds) {
             const DWORD left = milliseconds - (GetTickCount() - start);
             Worker worker("\"" + program_ + "\" --worker " + surface + " " + std::to_string(seed_) + " " +
-                          std::to_string(next) + " " + std::to_string(left) + " \"" + seeds_ + "\" \"" +
-                          Joined(out_, "work") + "\"");
+                          std::to_string(next) + " " + std::to_string(left) + " \"" + folders_.Seeds + "\" \"" +
+                          folders_.Work + "\"");
             bool busy = false;  // a unit begun and not finished
             uint64_t current = next;
             DWORD lastWord = GetTickCount();
@@ -187,15 +188,16 @@ private:
         ++kept_;
     }
 
-    std::string out_, seeds_, program_;
+    std::string out_, program_;
+    fuzz::Folders folders_;
     uint64_t seed_;
     fuzz::PictureSeeds pictures_;
     int kept_ = 0;
 };
 
-int Supervise(int seconds, const std::string& out, const std::string& seeds, uint64_t seed) {
+int Supervise(int seconds, const std::string& out, const fuzz::Folders& folders, uint64_t seed) {
     CreateDirectoryA(out.c_str(), nullptr);
-    Supervisor supervisor(out, seeds, seed);
+    Supervisor supervisor(out, folders, seed);
     printf("seed %llu, %d s\n", static_cast<unsigned long long>(seed), seconds);
     printf("%-16s %8s %8s %8s %8s\n", "surface", "tried", "refused", "crashed", "hung");
     bool failed = false;
@@ -221,14 +223,15 @@ int main(int argc, char** argv) {
             return fuzz::RunWorker(argv[2], fuzz::Folders{argv[6], argv[7]}, strtoull(argv[3], nullptr, 10),
                                    strtoull(argv[4], nullptr, 10), uint32_t(strtoul(argv[5], nullptr, 10)));
         }
-        if (argc == 4 || argc == 5) {
-            const uint64_t seed = argc == 5 ? strtoull(argv[4], nullptr, 10) : uint64_t(GetTickCount());
-            return Supervise(atoi(argv[1]), Folder(argv[2]), Folder(argv[3]), seed);
+        if (argc == 5 || argc == 6) {
+            const uint64_t seed = argc == 6 ? strtoull(argv[5], nullptr, 10) : uint64_t(GetTickCount());
+            const fuzz::Folders folders{Folder(argv[3]), Folder(argv[4])};
+            return Supervise(atoi(argv[1]), Folder(argv[2]), folders, seed);
         }
     } catch (const std::exception& error) {
         fprintf(stderr, "fuzz: %s\n", error.what());
         return 2;
     }
-    fprintf(stderr, "usage: fuzz SECONDS OUTDIR SEEDS [SEED]\n");
+    fprintf(stderr, "usage: fuzz SECONDS FOUND SEEDS WORK [SEED]\n");
     return 2;
 }
