@@ -437,12 +437,25 @@ void Host::PostMouse(UINT message, int x, int y, WPARAM keys) {
     PostMessageA(frameWindow_, message, keys | kScriptedMouse, MAKELPARAM(int16_t(x), int16_t(y)));
 }
 
+// A plug-in's drag loop (a polygon still open) can wait inside a pump for
+// mouse input that no one sends while the pump runs. A timer of the frame
+// comes to such a loop only once the queue has run dry: the frame then
+// cancels its mouse mode, as when another window takes the mouse. The pump
+// itself passes the timer by, so a drag held between pumps stays.
+namespace {
+const UINT_PTR kDragWatch = 0x4457;
+const UINT kDragWatchMilliseconds = 100;
+}  // namespace
+
 void Host::PumpMessages() {
+    SetTimer(frameWindow_, kDragWatch, kDragWatchMilliseconds, nullptr);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_TIMER && message.hwnd == frameWindow_ && message.wParam == kDragWatch) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    KillTimer(frameWindow_, kDragWatch);
 }
 
 LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -455,6 +468,7 @@ LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARA
         EndPaint(window, &paint);
         return 0;
     }
+    if (message == WM_TIMER && wParam == kDragWatch) return DefWindowProcA(window, WM_CANCELMODE, 0, 0);
     if (IsMouseMessage(message)) {
         if (!(wParam & kScriptedMouse)) return DefWindowProcA(window, message, wParam, lParam);
         wParam &= ~kScriptedMouse;

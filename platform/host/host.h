@@ -156,7 +156,9 @@ public:
     // Posts a mouse message to the frame window (client coordinates).
     void PostMouse(UINT message, int x, int y, WPARAM keys = 0);
     // Delivers every queued message of this thread (frame messages reach every
-    // plug-in's WindowProc).
+    // plug-in's WindowProc). A plug-in's drag loop that the queued messages
+    // leave waiting for more is ended by cancelling the frame's mouse mode
+    // (WM_CANCELMODE); a drag held without a loop stays for the next pump.
     void PumpMessages();
 
     // --- modal dialogs ------------------------------------------------------------

@@ -91,6 +91,16 @@ TEST(Player, LinesThatMismatchTheCatalogueAreRefused) {
     EXPECT_EQ(Play({"load g Vistane", glimmet, "text 1 0"}), (std::vector<std::string>{"0", ""}));
 }
 
+// A polygon left open when the queued mouse messages run out is given up
+// (as when another window takes the mouse) instead of waiting for clicks no
+// script line can send while the player waits.
+TEST(Player, ADragLeftOpenEndsWithTheQueuedMessages) {
+    const auto lines = Play({"load d Quorvel", "create 1 d 0 0 i16@8=100 i16@10=80", "action 1 7",
+                             "mouse ldown 10 10", "mouse move 50 10", "mouse lup 50 10", "mouse move 60 40",
+                             "events", "action 1 2", "mouse ldown 20 20", "mouse lup 20 20", "events"});
+    EXPECT_EQ(lines.back(), "end");
+}
+
 // An alias names another library once its objects are gone; the one it
 // named gets its Free calls first, so a new load starts counting afresh.
 TEST(Player, AnAliasIsReusedOnceItsObjectsAreGone) {
