@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "catalogue.h"
+
 namespace player {
 
 namespace {
@@ -161,31 +163,84 @@ void Player::Destroy(const Words& w) {
     PrintLine(std::to_string(host_.Destroy(ObjectId(w[1]))));
 }
 
+Player::EventRow Player::RowOf(int id, host::EventKind kind, int code) {
+    host::Plugin& plugin = *host_.Object(id)->Library;
+    const int ordinal = OrdinalFor(kind, host::OrdGetConditionInfos);
+    EventRow row;
+    if (!plugin.Has(ordinal)) return row;
+    const int16_t* fields =
+        reinterpret_cast<const int16_t*>(plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), code}));
+    if (!fields || fields[0] != int16_t(code)) return row;
+    row.Found = true;
+    row.Flags = fields[1];
+    if (plugin.InterfaceVersion() == 0x0300) {
+        const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
+        row.Kinds.assign(fields + 3, fields + 3 + count);
+    } else {
+        for (int slot = 2; slot < 4; ++slot)
+            if (fields[slot] != 0) row.Kinds.push_back(fields[slot]);
+    }
+    return row;
+}
+
+// A file name goes in quotes, a number without: an argument of the other
+// form would reach the routine as a pointer taken for a number, or a number
+// taken for a pointer.
+void Player::CheckArguments(int id, host::EventKind kind, int code, const Words& w, size_t first) {
+    const EventRow row = RowOf(id, kind, code);
+    for (size_t i = first; i < w.size() && i - first < row.Kinds.size(); ++i) {
+        const int16_t parameterKind = row.Kinds[i - first];
+        const std::string which = "parameter " + std::to_string(i - first + 1) + " of " + w[0].Text + " " +
+                                  std::to_string(code);
+        if (parameterKind == ParamFileName && !w[i].Quoted)
+            throw ScriptError(which + " is a file name: write it in double quotes");
+        const bool number = parameterKind == ParamExpressionInteger || parameterKind == ParamInteger ||
+                            parameterKind == ParamComparison || parameterKind == ParamColour;
+        if (number && w[i].Quoted) throw ScriptError(which + " is a number, not a text");
+    }
+}
+
 void Player::Action(const Words& w) {
     ExpectCount(w, 3, 5, "action ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Action, code, w, 3);
     const std::vector<intptr_t> a = RoutineArguments(w, 3);
-    const uint16_t result =
-        host_.Action(id, Int(w[2], "code"), a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
+    const uint16_t result = host_.Action(id, code, a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
     PrintLine(std::to_string(result));
 }
 
 void Player::Condition(const Words& w) {
     ExpectCount(w, 3, 5, "condition ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Condition, code, w, 3);
     const std::vector<intptr_t> a = RoutineArguments(w, 3);
-    const int32_t result =
-        host_.Condition(id, Int(w[2], "code"), a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
+    const int32_t result = host_.Condition(id, code, a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
     PrintLine(std::to_string(result));
 }
 
 void Player::Expression(const Words& w, bool returnsText) {
     if (w.size() < 3) throw ScriptError(returnsText ? "usage: text ID CODE [ARG ...]" : "usage: expression ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
-    const intptr_t result = host_.Expression(id, Int(w[2], "code"), RoutineArguments(w, 3));
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Expression, code, w, 3);
+    // Rows of the variable form say whether the expression returns text;
+    // the fixed form's do not, so there the result itself must be a text.
+    const bool variableForm = host_.Object(id)->Library->InterfaceVersion() == 0x0300;
+    if (returnsText && variableForm) {
+        const EventRow row = RowOf(id, host::EventKind::Expression, code);
+        if (row.Found && !(row.Flags & FlagReturnsText))
+            throw ScriptError("expression " + std::to_string(code) + " returns a number, not a text");
+    }
+    const intptr_t result = host_.Expression(id, code, RoutineArguments(w, 3));
     if (!returnsText) return PrintLine(std::to_string(int32_t(result)));
-    const char* text = reinterpret_cast<const char*>(result);
-    PrintLine(text ? std::string(text) : "(none)");
+    if (!result) return PrintLine("(none)");
+    std::string text;
+    if (!host_.ReadText(id, result, text))
+        throw ScriptError("expression " + std::to_string(code) + " returned " + std::to_string(int32_t(result)) +
+                          ", not a text the host gave out or the object holds");
+    PrintLine(text);
 }
 
 void Player::HandleOrDisplay(const Words& w, bool display) {

@@ -43,6 +43,17 @@ private:
     void Infos(const std::vector<Word>& w);
     void CallExport(const std::vector<Word>& w);
 
+    // The catalogue row of an event: flags and parameter kinds. Not found
+    // when the plug-in describes no such event.
+    struct EventRow {
+        bool Found = false;
+        int16_t Flags = 0;
+        std::vector<int16_t> Kinds;
+    };
+    EventRow RowOf(int id, host::EventKind kind, int code);
+    // Throws ScriptError when an argument's form does not suit its kind.
+    void CheckArguments(int id, host::EventKind kind, int code, const std::vector<Word>& w, size_t first);
+
     host::Plugin& PluginNamed(const Word& alias);
     int ObjectId(const Word& word);
     // Routine arguments: integers, or quoted words passed as pointers to text.
