@@ -32,3 +32,14 @@ if(PRODUCT_BIN AND Python3_Interpreter_FOUND)
   add_test(NAME product_sort.dll_resources
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/sort/check_resources.py ${PRODUCT_BIN}/sort.dll)
 endif()
+
+# Each export and routine of the deliverables, and each export of the 32-bit
+# stand-in library, removes from the stack exactly the arguments the
+# interface gives it (__stdcall; thiscall for the Surface methods, whose
+# Surface travels in ECX). The counts come from tools/argument-counts.
+set(LANE_BIN "" CACHE PATH "bin folder of the 32-bit lane's stand-ins, checked by the tests")
+if(PRODUCT_BIN AND LANE_BIN AND Python3_Interpreter_FOUND)
+  add_test(NAME product_stack_cleanup
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-stack-cleanup ${CMAKE_SOURCE_DIR}/tools/argument-counts
+      ${PRODUCT_BIN}/sort.dll ${PRODUCT_BIN}/Vistane.dll ${PRODUCT_BIN}/Quorvel.dll ${LANE_BIN}/morvane.dll)
+endif()

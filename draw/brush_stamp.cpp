@@ -58,6 +58,30 @@ bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height,
     return true;
 }
 
+void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype) {
+    if (!coverage.surface) return;
+    if (width <= 0 || height <= 0) {
+        Morvane::DeleteSurface(coverage.surface);
+        coverage.surface = nullptr;
+        return;
+    }
+    const int32_t oldWidth = Morvane::GetSurfaceWidth(coverage.surface);
+    const int32_t oldHeight = Morvane::GetSurfaceHeight(coverage.surface);
+    if (width >= oldWidth && height >= oldHeight) return;
+    width = std::min(width, oldWidth);
+    height = std::min(height, oldHeight);
+    Surface* smaller = Morvane::NewSurface();
+    if (!smaller) return;
+    if (!Morvane::CreateSurface(smaller, width, height, prototype)) {
+        Morvane::DeleteSurface(smaller);
+        return;
+    }
+    // A stroke may go on on a paper that stays: its coverage goes along.
+    Morvane::BlitRect(coverage.surface, smaller, 0, 0, 0, 0, width, height, 0, 0, 0, 0);
+    Morvane::DeleteSurface(coverage.surface);
+    coverage.surface = smaller;
+}
+
 void ClearStrokeCoverage(StrokeCoverage& coverage) {
     if (coverage.surface) Morvane::FillSurface(coverage.surface, 0);
 }
@@ -78,20 +102,24 @@ BrushStamp::~BrushStamp() {
     }
 }
 
-void BrushStamp::LoadMask(HMODULE module, int32_t resourceId, Surface* prototype) {
+void BrushStamp::EmptyMask() {
     Morvane::FreeSurfaceStorage(&mask_);
     Morvane::FreeSurfaceStorage(&colour_);
-    maskResource_ = resourceId;
     levels_.clear();
     originX_ = originY_ = width_ = height_ = 0;
-    if (resourceId == 0) return;
+}
+
+bool BrushStamp::LoadMask(HMODULE module, int32_t resourceId, Surface* prototype) {
+    EmptyMask();
+    maskResource_ = resourceId;
+    if (resourceId == 0) return true;
 
     // The library takes the bitmap's size when asked to (1).
     if (!Morvane::CreateSurface(&mask_, 1, 1, prototype) ||
         !Morvane::LoadImageResource(&mask_, module, resourceId, 1)) {
         // No mask: the stamp stays empty and lays nothing.
-        Morvane::FreeSurfaceStorage(&mask_);
-        return;
+        EmptyMask();
+        return false;
     }
     const int32_t width = Morvane::GetSurfaceWidth(&mask_);
     const int32_t height = Morvane::GetSurfaceHeight(&mask_);
@@ -114,7 +142,11 @@ void BrushStamp::LoadMask(HMODULE module, int32_t resourceId, Surface* prototype
     originY_ = (1 - height) / 2;
     spacingX_ = width / 4;
     spacingY_ = height / 4;
-    Morvane::CreateSurface(&colour_, width, height, prototype);
+    if (!Morvane::CreateSurface(&colour_, width, height, prototype)) {
+        EmptyMask();
+        return false;
+    }
+    return true;
 }
 
 void BrushStamp::SetSpacing(uint8_t percent) {

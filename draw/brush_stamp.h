@@ -11,7 +11,9 @@
 
 // Opacity (0..128) that the current brush stroke has already laid on each
 // paper pixel, as grey levels in paper coordinates. One per drawing context,
-// shared by its stamps: the last stamp to go frees the Surface.
+// shared by its stamps and its papers: it spans the largest width and the
+// largest height of the papers that exist, and the last stamp to go frees
+// the Surface.
 struct StrokeCoverage {
     Surface* surface = nullptr;
     int32_t stampCount = 0;
@@ -21,6 +23,11 @@ struct StrokeCoverage {
 // dimension) and clears it. False when no storage could be had at that size;
 // the coverage then keeps its former size.
 bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype);
+// After a paper goes: makes the coverage exactly width x height when it is
+// larger (keeping what the current stroke laid inside that size), or frees
+// it when either is 0. When no smaller storage can be had it stays as it is,
+// which is still large enough.
+void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype);
 void ClearStrokeCoverage(StrokeCoverage& coverage);
 
 enum class StampRule {
@@ -46,7 +53,9 @@ public:
     // Loads the mask from a 24-bit bitmap resource: white pixels lie outside
     // the stamp, black ones are fully opaque, and half the red component of
     // any other pixel is taken off full opacity. Resource 0 empties the stamp.
-    void LoadMask(HMODULE module, int32_t resourceId, Surface* prototype);
+    // False when the mask or the colour Surface cannot be made: the stamp is
+    // then empty.
+    bool LoadMask(HMODULE module, int32_t resourceId, Surface* prototype);
     void SetSpacing(uint8_t percent);
     void SetColour(Colour colour);
     void SetRule(StampRule rule) { rule_ = rule; }
@@ -87,6 +96,7 @@ public:
     std::vector<POINT>* stampLog = nullptr;
 
 private:
+    void EmptyMask();
     void Lay(int32_t x, int32_t y, Surface* temp);
     void LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, int32_t bytesPerPixel,
                    int32_t destinationWidth, int32_t destinationHeight, Colour source);

@@ -171,14 +171,16 @@ bool FirstPaperSetup(DrawContext& context) {
         context.prototype = nullptr;
         return false;
     }
+    // Without its masks the brush and the eraser would draw nothing: no paper.
     BrushStamp& brush = context.brush.stamp;
-    brush.LoadMask(PluginModule(), BrushMaskId, context.prototype);
+    BrushStamp& eraser = context.eraser.stamp;
+    if (!brush.LoadMask(PluginModule(), BrushMaskId, context.prototype) ||
+        !eraser.LoadMask(PluginModule(), EraserMaskId, context.prototype))
+        return false;
     brush.SetOpacity(FullOpacity);
     brush.SetRule(StampRule::Covered);
     brush.SetSpacing(StampSpacingPercent);
     brush.SetColour(context.outlineColour);
-    BrushStamp& eraser = context.eraser.stamp;
-    eraser.LoadMask(PluginModule(), EraserMaskId, context.prototype);
     eraser.SetColour(0);
     eraser.SetOpacity(FullOpacity);
     eraser.SetRule(StampRule::Plain);

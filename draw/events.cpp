@@ -265,9 +265,9 @@ intptr_t __stdcall ColourExpression(RunObjectData* instance, intptr_t) {
 
 }  // namespace
 
-const ConditionRoutine DrawConditionRoutines[DrawConditionCount] = {ConfirmCondition, ConfirmCondition};
+const ConditionRoutine ConditionRoutines[DrawConditionCount] = {ConfirmCondition, ConfirmCondition};
 
-const ActionRoutine DrawActionRoutines[DrawActionCount] = {
+const ActionRoutine ActionRoutines[DrawActionCount] = {
     ChangeModeAction<0>,            ChangeModeAction<1>,
     ChangeToolAction<ToolBrush>,    ChangeToolAction<ToolLine>,
     ChangeToolAction<ToolRectangle>, ChangeToolAction<ToolEllipse>,
@@ -294,7 +294,7 @@ const ActionRoutine DrawActionRoutines[DrawActionCount] = {
     RestoreToolAction,
 };
 
-const ExpressionRoutine DrawExpressionRoutines[DrawExpressionCount] = {
+const ExpressionRoutine ExpressionRoutines[DrawExpressionCount] = {
     ModeExpression,
     ToolExpression,
     ColourExpression<0>,

@@ -8,9 +8,9 @@
 
 enum : uint16_t { DrawConditionCount = 2, DrawActionCount = 47, DrawExpressionCount = 15 };
 
-extern const ConditionRoutine DrawConditionRoutines[DrawConditionCount];
-extern const ActionRoutine DrawActionRoutines[DrawActionCount];
-extern const ExpressionRoutine DrawExpressionRoutines[DrawExpressionCount];
+extern const ConditionRoutine ConditionRoutines[DrawConditionCount];
+extern const ActionRoutine ActionRoutines[DrawActionCount];
+extern const ExpressionRoutine ExpressionRoutines[DrawExpressionCount];
 
 // An action's result: done, or 0xFFFF when it needs a paper the instance
 // does not have.

@@ -11,9 +11,9 @@ PLUGIN_EXPORT intptr_t Free(intptr_t) { return FreeContext(); }
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(ObjectHeader); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    infos->ConditionRoutines = DrawConditionRoutines;
-    infos->ActionRoutines = DrawActionRoutines;
-    infos->ExpressionRoutines = DrawExpressionRoutines;
+    infos->ConditionRoutines = ConditionRoutines;
+    infos->ActionRoutines = ActionRoutines;
+    infos->ExpressionRoutines = ExpressionRoutines;
     infos->ConditionCount = DrawConditionCount;
     infos->ActionCount = DrawActionCount;
     infos->ExpressionCount = DrawExpressionCount;
@@ -27,12 +27,13 @@ PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
 }
 
 PLUGIN_EXPORT intptr_t CreateRunObject(RunObjectData* instance, void* editStructure, CreationRecord*) {
-    const DrawEditStructure* settings = static_cast<const DrawEditStructure*>(editStructure);
+    DrawEditStructure settings;
+    if (!ReadDrawSettings(editStructure, settings)) return -1;
     ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instance);
-    header->Width = settings->Width;
-    header->Height = settings->Height;
+    header->Width = settings.Width;
+    header->Height = settings.Height;
     DrawContext* context = FindContext();
-    if (!context || !CreatePaper(*context, instance, *settings)) return -1;
+    if (!context || !CreatePaper(*context, instance, settings)) return -1;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -115,6 +116,18 @@ bool AttachPaper(DrawContext& context, Paper& paper, RunObjectData* instance, co
     return true;
 }
 
+// The coverage spans the papers that exist, so its memory goes with the
+// large ones and a small paper made later never pays for them.
+void FitCoverageToPapers(DrawContext& context) {
+    int32_t width = 0, height = 0;
+    for (int32_t i = 0; i < context.paperCount; ++i) {
+        Surface* surface = &context.papers[i]->surface;
+        width = std::max(width, Morvane::GetSurfaceWidth(surface));
+        height = std::max(height, Morvane::GetSurfaceHeight(surface));
+    }
+    ShrinkStrokeCoverage(context.coverage, width, height, context.prototype);
+}
+
 void RemovePaperAt(DrawContext& context, int32_t index) {
     Paper* paper = context.papers[index];
     if (context.hoveredPaper == paper) context.hoveredPaper = nullptr;
@@ -123,6 +136,7 @@ void RemovePaperAt(DrawContext& context, int32_t index) {
     for (int32_t i = index; i + 1 < context.paperCount; ++i) context.papers[i] = context.papers[i + 1];
     context.papers[context.paperCount - 1] = nullptr;
     --context.paperCount;
+    FitCoverageToPapers(context);
 }
 
 }  // namespace
@@ -212,6 +226,16 @@ void DrawPenTo(Paper& paper, POINT to) {
 void DrawAtPen(Paper& paper) {
     const RECT whole = paper.GetRect();
     if (PtInRect(&whole, paper.pen)) CurrentTool(paper.context).DrawAt(paper.pen, paper);
+}
+
+bool ReadDrawSettings(const void* editStructure, DrawEditStructure& settings) {
+    memset(&settings, 0, sizeof settings);
+    if (!editStructure) return false;
+    size_t size = static_cast<const EditStructureHeader*>(editStructure)->Size;
+    if (size < sizeof(EditStructureHeader)) return false;
+    if (size > sizeof settings) size = sizeof settings;
+    memcpy(&settings, editStructure, size);
+    return true;
 }
 
 bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings) {

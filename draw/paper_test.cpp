@@ -5,6 +5,7 @@
 #include "draw_test_support.h"
 #include "exports.h"
 #include "standin.h"
+#include "test_surface.h"
 
 namespace {
 
@@ -78,6 +79,97 @@ TEST(PaperModes, ImpossibleSizeCreatesNoPaper) {
     EXPECT_EQ(frame.Create(2, 0, 0, -5, 40), -1);
     EXPECT_EQ(frame.host.Action(1, ActClear), 0xFFFF);
     EXPECT_EQ(frame.Create(3, 0, 0, 10, 10), 0);
+}
+
+// The stroke coverage spans the papers that exist: it grows with a paper
+// and shrinks when one goes, keeping what a stroke laid on the papers left.
+TEST(StrokeCoverageSize, FollowsThePapersThatExist) {
+    host::Host host(200, 150);
+    TestContext test;
+    DrawContext& context = test.context;
+    std::vector<std::vector<uint8_t>> instances;
+    auto create = [&](int16_t width, int16_t height) {
+        instances.emplace_back(sizeof(ObjectHeader), 0);
+        ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instances.back().data());
+        header->RunHeader = host.Header();
+        header->Width = width;
+        header->Height = height;
+        DrawEditStructure settings{};
+        return CreatePaper(context, reinterpret_cast<RunObjectData*>(header), settings);
+    };
+    auto instance = [&](size_t i) { return reinterpret_cast<RunObjectData*>(instances[i].data()); };
+    auto size = [&]() {
+        Surface* surface = context.coverage.surface;
+        return surface ? std::to_string(Morvane::GetSurfaceWidth(surface)) + "x" +
+                             std::to_string(Morvane::GetSurfaceHeight(surface))
+                       : std::string("none");
+    };
+    ASSERT_TRUE(create(300, 2));
+    ASSERT_TRUE(create(2, 200));
+    EXPECT_EQ(size(), "300x200");
+    Morvane::SetPixel(context.coverage.surface, 1, 150, 0x505050);  // a stroke under way on the second
+    ASSERT_TRUE(RemovePaper(context, instance(0)));
+    EXPECT_EQ(size(), "2x200");
+    Colour kept = 0;
+    Morvane::GetPixel(context.coverage.surface, 1, 150, &kept);
+    EXPECT_EQ(kept, 0x505050u);
+    ASSERT_TRUE(RemovePaper(context, instance(1)));
+    EXPECT_EQ(size(), "none");
+    ASSERT_TRUE(create(3, 3));
+    EXPECT_EQ(size(), "3x3");
+    ASSERT_TRUE(RemovePaper(context, instance(2)));
+}
+
+// Papers already destroyed never stand in the way of a new one: together
+// these two would need a coverage of 32767 x 32767.
+TEST(StrokeCoverageSize, LongPapersOneAfterTheOther) {
+    DrawFrame frame(200, 150);
+    ASSERT_EQ(frame.Create(1, 0, 0, 32767, 1), 0);
+    EXPECT_EQ(frame.host.Destroy(1), 0);
+    EXPECT_EQ(frame.Create(2, 0, 0, 1, 32767), 0);
+    EXPECT_EQ(frame.host.Destroy(2), 0);
+    EXPECT_EQ(frame.Create(3, 0, 0, 3, 3), 0);
+}
+
+// The first paper of a context loads the brush and eraser masks; without
+// them strokes would draw nothing, so the creation fails.
+TEST(PaperModes, NoPaperWhenTheStampMasksCannotBeMade) {
+    DrawFrame frame(200, 150);
+    {
+        test_support::FailingCalls noSurface(Morvane::StandinFailCreateSurface, 1);
+        EXPECT_EQ(frame.Create(1, 10, 10, 50, 40), -1);
+    }
+    EXPECT_EQ(frame.Create(2, 10, 10, 50, 40), 0);
+    frame.host.Action(2, ActMoveTool, 20, 20);
+    frame.host.Action(2, ActDrawPoint);  // the brush, in the outline colour
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0x0000FFu);
+}
+
+// A record is read as far as its Size says: the fields beyond read as 0, and
+// one too short for its header makes no paper.
+TEST(PaperSettings, AreReadOnlyAsFarAsTheRecordSays) {
+    const struct {
+        const char* name;
+        uint16_t size;
+        int16_t result;
+        Colour outside;  // the pixel one step up and left of the paper
+    } cases[] = {
+        {"whole record, with its border", 18, 0, 0x000000},
+        {"border and mode beyond the size", 12, 0, 0xFFFFFF},
+        {"height beyond the size", 10, -1, 0xFFFFFF},
+        {"shorter than its header", 7, -1, 0xFFFFFF},
+        {"no size at all", 0, -1, 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawFrame frame(200, 150);
+        std::vector<uint8_t> record = DrawSettings(50, 40, 1, PaperOpaque);
+        reinterpret_cast<EditStructureHeader*>(record.data())->Size = c.size;
+        EXPECT_EQ(frame.host.Create(1, *frame.draw, 20, 30, record), c.result);
+        frame.host.DisplayAll();
+        EXPECT_EQ(frame.host.Pixel(19, 29), c.outside);
+    }
 }
 
 // Each thread has its own context; a second Initialize only counts.

@@ -27,10 +27,12 @@ CatalogueRow WalkRows(const CatalogueTable& table, RowForm form, Visit visit) {
         } else {
             length = kFixedRowLength;
             paramCount = 0;
+        }
+        if (at + length > table.FieldCount) break;  // the fixed row, or the variable row's parameters
+        if (form == RowForm::Fixed) {
             for (int slot = 0; slot < kFixedSlots; ++slot)
                 if (fields[kFixedKind1 + slot] != 0) ++paramCount;
         }
-        if (at + length > table.FieldCount) break;  // the fixed row, or the variable row's parameters
         const CatalogueRow found{fields, paramCount};
         if (visit(found)) return found;
         at += length;

@@ -1,6 +1,9 @@
 #include "catalogue.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string.h>
 
 #include <vector>
 
@@ -95,6 +98,42 @@ TEST(CatalogueRows, NeverReadsPastTheTable) {
 
     const int16_t negativeCount[] = {26000, 1000, 0, 0, -3, 26005, 1001, 1, 0, 0};
     EXPECT_EQ(CodeOf(FindRowByCode(CatalogueTableOf(negativeCount, 2), RowForm::Variable, 1)), -1);
+}
+
+// Fields copied to the very end of a page whose next page cannot be read:
+// a lookup that reads one field past the table faults.
+class FieldsBeforeAGuardPage {
+public:
+    explicit FieldsBeforeAGuardPage(const std::vector<int16_t>& fields) {
+        SYSTEM_INFO system;
+        GetSystemInfo(&system);
+        const size_t page = system.dwPageSize;
+        pages_ = static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD old;
+        VirtualProtect(pages_ + page, page, PAGE_NOACCESS, &old);
+        int16_t* at = reinterpret_cast<int16_t*>(pages_ + page) - fields.size();
+        memcpy(at, fields.data(), fields.size() * sizeof(int16_t));
+        fields_ = at;
+        count_ = int(fields.size());
+    }
+    ~FieldsBeforeAGuardPage() { VirtualFree(pages_, 0, MEM_RELEASE); }
+    CatalogueTable Table(int rowCount) const { return CatalogueTable{fields_, rowCount, count_}; }
+
+private:
+    uint8_t* pages_ = nullptr;
+    const int16_t* fields_ = nullptr;
+    int count_ = 0;
+};
+
+TEST(CatalogueRows, ShortFixedTableIsCheckedBeforeItsKindsAreRead) {
+    // One whole fixed row, then a row cut after its EventFlags: its kinds
+    // would lie past the end.
+    const FieldsBeforeAGuardPage shortRow({25001, 2000, 0, 0, 22, 0, 6000, 0, 25100, 2001, 1, 0});
+    EXPECT_EQ(CodeOf(FindRowByCode(shortRow.Table(2), RowForm::Fixed, 0)), 0);
+    EXPECT_EQ(CodeOf(FindRowByCode(shortRow.Table(2), RowForm::Fixed, 1)), -1);
+    EXPECT_EQ(CodeOf(FindRowByMenuId(shortRow.Table(2), RowForm::Fixed, 25100)), -1);
+    const FieldsBeforeAGuardPage header({25001, 2000, 0, 0});
+    EXPECT_EQ(CodeOf(FindRowByCode(header.Table(1), RowForm::Fixed, 0)), -1);
 }
 
 }  // namespace

@@ -110,6 +110,9 @@ struct CreationRecord {
     int16_t Y;  // 0x0A
 };
 
+// The routine tables of every plug-in are named ConditionRoutines,
+// ActionRoutines and ExpressionRoutines, with external linkage, so the
+// product check can find them in the built library.
 typedef intptr_t(__stdcall* ConditionRoutine)(RunObjectData* instance, intptr_t param1, intptr_t param2);
 typedef intptr_t(__stdcall* ActionRoutine)(RunObjectData* instance, intptr_t param1, intptr_t param2);
 typedef intptr_t(__stdcall* ExpressionRoutine)(RunObjectData* instance, intptr_t parameterRef);

@@ -249,8 +249,7 @@ bool RotateSurface(Surface* destination, Surface* source, int32_t degrees) {
     const int32_t width = Morvane::GetSurfaceWidth(source), height = Morvane::GetSurfaceHeight(source);
     if (angle == 90 || angle == 270) {
         if (!CreateValidSurface(destination, height, width, source)) return false;
-        RotateQuarter(destination, source, angle == 270);
-        return true;
+        return RotateQuarter(destination, source, angle == 270);
     }
     if (angle == 180) {
         if (!CreateValidSurface(destination, width, height, source)) return false;

@@ -208,6 +208,22 @@ TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
 
 INSTANTIATE_TEST_SUITE_P(TrueColour, SurfaceTurn, ::testing::Values(24, 32));
 
+// A turn whose pixels cannot be reached fails, whatever the angle.
+TEST(SurfaceTurn, PixelsThatCannotBeReachedFailTheTurn) {
+    TestSurface source(4, 3, 24);
+    source.Fill(Distinct);
+    for (const int32_t degrees : {90, 270, 45}) {
+        SCOPED_TRACE(degrees);
+        Surface* turned = Morvane::NewSurface();
+        {
+            test_support::FailingCalls noLock(Morvane::StandinFailLockSurface, 1);
+            EXPECT_FALSE(RotateSurface(turned, source.get(), degrees));
+        }
+        EXPECT_TRUE(RotateSurface(turned, source.get(), degrees));
+        Morvane::DeleteSurface(turned);
+    }
+}
+
 TEST(SurfaceTurn, DepthsThatDifferDrawNothing) {
     TestSurface source(4, 3, 24), destination(4, 4, 32);
     source.Fill(Distinct);

@@ -79,12 +79,6 @@ intptr_t __stdcall FindIndex(RunObjectData* data, intptr_t parameters) {
 }
 intptr_t __stdcall GetSortedCount(RunObjectData* data, intptr_t) { return Sort(data)->SortedCount; }
 
-// Entry n is the routine of the event whose code is n.
-const ConditionRoutine kConditions[] = {CompareValue, CompareSortedValue, CompareAddress, HasBeenSorted};
-const ActionRoutine kActions[] = {SetValue, SortIncreasing, Resize, Clear, AddValue, SubValue, SortDecreasing};
-const ExpressionRoutine kExpressions[] = {GetValue,     GetSorted,  GetAddress, GetArraySize,
-                                          FindUnsorted, FindSorted, FindIndex,  GetSortedCount};
-
 constexpr uint16_t kEditStructureSize = sizeof(SortEditStructure);
 
 // The array size a stored record asks for; a record too short to hold it
@@ -97,15 +91,25 @@ int32_t StoredArraySize(const void* editStructure) {
 
 }  // namespace
 
+// Entry n is the routine of the event whose code is n. The tables keep these
+// names, with external linkage, in every plug-in: the product check finds
+// them by name to read each routine's code.
+extern const ConditionRoutine ConditionRoutines[] = {CompareValue, CompareSortedValue, CompareAddress,
+                                                     HasBeenSorted};
+extern const ActionRoutine ActionRoutines[] = {SetValue, SortIncreasing, Resize,        Clear,
+                                               AddValue, SubValue,       SortDecreasing};
+extern const ExpressionRoutine ExpressionRoutines[] = {GetValue,     GetSorted,  GetAddress, GetArraySize,
+                                                       FindUnsorted, FindSorted, FindIndex,  GetSortedCount};
+
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(SortRunData); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    infos->ConditionRoutines = kConditions;
-    infos->ActionRoutines = kActions;
-    infos->ExpressionRoutines = kExpressions;
-    infos->ConditionCount = sizeof kConditions / sizeof kConditions[0];
-    infos->ActionCount = sizeof kActions / sizeof kActions[0];
-    infos->ExpressionCount = sizeof kExpressions / sizeof kExpressions[0];
+    infos->ConditionRoutines = ConditionRoutines;
+    infos->ActionRoutines = ActionRoutines;
+    infos->ExpressionRoutines = ExpressionRoutines;
+    infos->ConditionCount = sizeof ConditionRoutines / sizeof ConditionRoutines[0];
+    infos->ActionCount = sizeof ActionRoutines / sizeof ActionRoutines[0];
+    infos->ExpressionCount = sizeof ExpressionRoutines / sizeof ExpressionRoutines[0];
     infos->EditStructureSize = kEditStructureSize;
     infos->CapabilityFlags = 0;
     infos->PriorityByte = 100;

@@ -97,6 +97,24 @@ TEST_F(Drag, TheEdgeBandsSizeTheWindow) {
   }
 }
 
+// Growing the window moves the panel's bevel: its old corners, now inside
+// its top and left lines, are painted again with them.
+TEST_F(Drag, GrowingRepaintsThePanelBevel) {
+  skin.WriteIni("[SKIN]\r\nTailleBord=3\r\n");
+  TForm1& f = OpenAt100();
+  HWND window = f.Handle();
+  HWND panel = f.Panel1->Handle();
+  const int oldRight = 688 - 2 * 3 - 1, oldBottom = 438 - 2 * 3 - 1;  // the panel's old last column and row
+  SendMouse(window, WM_LBUTTONDOWN, 687, 437, MK_LBUTTON);
+  PointerTo(100 + 687 + 100, 100 + 437 + 100);
+  SendMouse(window, WM_MOUSEMOVE, 300, 300, MK_LBUTTON);
+  SendMouse(window, WM_LBUTTONUP, 300, 300);
+  PumpMessages();
+  ASSERT_GT(WindowRect(window).right, 100 + 688 + 50);
+  EXPECT_EQ(PixelOf(panel, oldRight, 0), PixelOf(panel, 300, 0));
+  EXPECT_EQ(PixelOf(panel, 0, oldBottom), PixelOf(panel, 0, 200));
+}
+
 TEST_F(Drag, TheBottomBandShowsTheDiagonalCursorInItsCornerBeforeAnyPress) {
   TForm1& f = OpenAt100();
   HWND window = f.Handle();

@@ -54,10 +54,11 @@ std::string BesideProgram(const std::string& name) {
     return folder + name + ".dll";
 }
 
-// A bare deliverable name loads the test build of it beside the program.
+// A bare deliverable name loads the test build of it beside the program, or
+// the library of that name in the plug-in folder when one is set.
 std::string ResolvePluginPath(const std::string& path) {
-    if (path == "sort" || path == "Vistane" || path == "Quorvel") return BesideProgram(path);
-    return path;
+    if (path != "sort" && path != "Vistane" && path != "Quorvel") return path;
+    return PluginFolder().empty() ? BesideProgram(path) : PluginFolder() + path + ".dll";
 }
 
 // The editor context does not lead back to its host, so help requests are
@@ -105,17 +106,14 @@ Host::~Host() {
     if (g_threadHost == this) g_threadHost = nullptr;
     StopAnsweringDialogs();
     // A frame ends by destroying what is left on it, in creation order.
+    // Destroy takes the instance off the frame even when the call fails.
     while (!instances_.empty()) {
         try {
             Destroy(instances_.front()->Id);
         } catch (...) {
-            instances_.erase(instances_.begin());
         }
     }
-    for (auto& [plugin, count] : initialized_) {
-        for (int i = 0; i < count; ++i) plugin->Call(OrdFree, {0});
-    }
-    initialized_.clear();
+    for (auto& [alias, plugin] : plugins_) FreeInitializations(*plugin);
     plugins_.clear();
     if (windowId_) Morvane::StandinDestroyWindowSurface(windowId_);
     if (editor_.EditorWindowId) Morvane::StandinDestroyWindowSurface(editor_.EditorWindowId);
@@ -127,10 +125,30 @@ Host::~Host() {
 // --- plug-ins ------------------------------------------------------------------
 
 Plugin& Host::Load(const std::string& alias, const std::string& path) {
+    // A library in use stays loaded: its instances call into it.
+    Plugin* previous = Find(alias);
+    if (previous) {
+        for (auto& instance : instances_)
+            if (instance->Library == previous)
+                throw std::runtime_error("'" + alias +
+                                         "' has objects still: destroy them before loading another library as it");
+        for (auto& object : editorObjects_)
+            if (object->Library == previous)
+                throw std::runtime_error("'" + alias + "' has editor objects: they keep its library loaded");
+    }
     auto plugin = std::make_unique<Plugin>(ResolvePluginPath(path));
     Plugin& loaded = *plugin;
+    if (previous) FreeInitializations(*previous);
     plugins_[alias] = std::move(plugin);
     return loaded;
+}
+
+void Host::FreeInitializations(Plugin& plugin) {
+    auto found = initialized_.find(&plugin);
+    if (found == initialized_.end()) return;
+    const int count = found->second;
+    initialized_.erase(found);
+    for (int i = 0; i < count; ++i) plugin.Call(OrdFree, {0});
 }
 
 Plugin* Host::Find(const std::string& alias) {
@@ -233,6 +251,13 @@ void Host::ClearEditor() {
 
 // --- instances -----------------------------------------------------------------------
 
+namespace {
+Instance& Require(Instance* instance, int id) {
+    if (!instance) throw std::runtime_error("no object " + std::to_string(id));
+    return *instance;
+}
+}  // namespace
+
 int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> editStructure) {
     if (Object(id)) throw std::runtime_error("object " + std::to_string(id) + " exists already");
     if (plugin.Has(OrdInitialize) && initialized_[&plugin] == 0) {
@@ -261,12 +286,19 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
 }
 
 int16_t Host::Destroy(int id) {
-    auto found = std::find_if(instances_.begin(), instances_.end(), [id](auto& i) { return i->Id == id; });
-    if (found == instances_.end()) throw std::runtime_error("no object " + std::to_string(id));
-    std::unique_ptr<Instance> instance = std::move(*found);
-    instances_.erase(found);
-    Plugin& plugin = *instance->Library;
-    const intptr_t data = reinterpret_cast<intptr_t>(instance->Run());
+    Instance& instance = Require(Object(id), id);
+    // The instance leaves the frame after the plug-in's calls, whatever they
+    // do: it is still its own while they run.
+    struct Removal {
+        std::vector<std::unique_ptr<Instance>>& instances;
+        Instance* leaving;
+        ~Removal() {
+            instances.erase(std::find_if(instances.begin(), instances.end(),
+                                         [this](auto& i) { return i.get() == leaving; }));
+        }
+    } removal{instances_, &instance};
+    Plugin& plugin = *instance.Library;
+    const intptr_t data = reinterpret_cast<intptr_t>(instance.Run());
     if (plugin.Has(OrdKillBackground)) plugin.Call(OrdKillBackground, {data});
     return int16_t(plugin.Call(OrdDestroyRunObject, {data, 0}));
 }
@@ -282,13 +314,6 @@ std::vector<Instance*> Host::Objects() {
     for (auto& instance : instances_) all.push_back(instance.get());
     return all;
 }
-
-namespace {
-Instance& Require(Instance* instance, int id) {
-    if (!instance) throw std::runtime_error("no object " + std::to_string(id));
-    return *instance;
-}
-}  // namespace
 
 void Host::Handle(int id) {
     Instance& i = Require(Object(id), id);
@@ -312,7 +337,9 @@ uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
     Instance& i = Require(Object(id), id);
     const RunObjectInfos& infos = i.Library->Infos();
     if (code < 0 || code >= infos.ActionCount) throw std::runtime_error("no action " + std::to_string(code));
-    return uint16_t(infos.ActionRoutines[code](i.Run(), param1, param2));
+    return uint16_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ActionRoutines[code]),
+                                       {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
+                                       "action " + std::to_string(code)));
 }
 
 int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
@@ -320,7 +347,9 @@ int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
     const RunObjectInfos& infos = i.Library->Infos();
     if (code < 0 || code >= infos.ConditionCount)
         throw std::runtime_error("no condition " + std::to_string(code));
-    return int32_t(infos.ConditionRoutines[code](i.Run(), param1, param2));
+    return int32_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ConditionRoutines[code]),
+                                      {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
+                                      "condition " + std::to_string(code)));
 }
 
 intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& parameters) {
@@ -329,9 +358,31 @@ intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& paramet
     if (code < 0 || code >= infos.ExpressionCount)
         throw std::runtime_error("no expression " + std::to_string(code));
     parameters_.assign(parameters.begin(), parameters.end());
-    const intptr_t result = infos.ExpressionRoutines[code](i.Run(), 0);
+    const intptr_t result = CallPluginFunction(reinterpret_cast<FARPROC>(infos.ExpressionRoutines[code]),
+                                               {reinterpret_cast<intptr_t>(i.Run()), 0},
+                                               "expression " + std::to_string(code));
     parameters_.clear();
     return result;
+}
+
+namespace {
+// The text from `pointer` up to its NUL, when both lie within the block.
+bool TextWithin(const char* block, size_t size, intptr_t pointer, std::string& text) {
+    const uintptr_t at = uintptr_t(pointer), begin = uintptr_t(block);
+    if (at < begin || at >= begin + size) return false;
+    const char* start = reinterpret_cast<const char*>(at);
+    const void* end = memchr(start, '\0', begin + size - at);
+    if (!end) return false;
+    text.assign(start, static_cast<const char*>(end));
+    return true;
+}
+}  // namespace
+
+bool Host::ReadText(int id, intptr_t pointer, std::string& text) {
+    Instance& instance = Require(Object(id), id);
+    for (const std::vector<char>& buffer : stringBuffers_)
+        if (TextWithin(buffer.data(), buffer.size(), pointer, text)) return true;
+    return TextWithin(reinterpret_cast<const char*>(instance.Data.data()), instance.Data.size(), pointer, text);
 }
 
 // --- recorded calls ------------------------------------------------------------------
@@ -388,9 +439,8 @@ intptr_t __stdcall Host::OnRedrawObject(RunObjectData* instance, intptr_t, intpt
 intptr_t __stdcall Host::OnGetStringBuffer(RunObjectData* instance, intptr_t size, intptr_t) {
     Host* host = FromInstance(instance);
     if (!host->GiveStringBuffers || size <= 0 || size > 65536) return 0;
-    host->stringBuffers_.push_back(std::make_unique<char[]>(size_t(size)));
-    memset(host->stringBuffers_.back().get(), 0, size_t(size));
-    return reinterpret_cast<intptr_t>(host->stringBuffers_.back().get());
+    host->stringBuffers_.emplace_back(size_t(size), '\0');
+    return reinterpret_cast<intptr_t>(host->stringBuffers_.back().data());
 }
 
 intptr_t __stdcall Host::OnShowHelp(intptr_t, intptr_t, intptr_t) {
@@ -414,12 +464,25 @@ void Host::PostMouse(UINT message, int x, int y, WPARAM keys) {
     PostMessageA(frameWindow_, message, keys | kScriptedMouse, MAKELPARAM(int16_t(x), int16_t(y)));
 }
 
+// A plug-in's drag loop (a polygon still open) can wait inside a pump for
+// mouse input that no one sends while the pump runs. A timer of the frame
+// comes to such a loop only once the queue has run dry: the frame then
+// cancels its mouse mode, as when another window takes the mouse. The pump
+// itself passes the timer by, so a drag held between pumps stays.
+namespace {
+const UINT_PTR kDragWatch = 0x4457;
+const UINT kDragWatchMilliseconds = 100;
+}  // namespace
+
 void Host::PumpMessages() {
+    SetTimer(frameWindow_, kDragWatch, kDragWatchMilliseconds, nullptr);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_TIMER && message.hwnd == frameWindow_ && message.wParam == kDragWatch) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    KillTimer(frameWindow_, kDragWatch);
 }
 
 LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -432,6 +495,7 @@ LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARA
         EndPaint(window, &paint);
         return 0;
     }
+    if (message == WM_TIMER && wParam == kDragWatch) return DefWindowProcA(window, WM_CANCELMODE, 0, 0);
     if (IsMouseMessage(message)) {
         if (!(wParam & kScriptedMouse)) return DefWindowProcA(window, message, wParam, lParam);
         wParam &= ~kScriptedMouse;

@@ -133,7 +133,9 @@ public:
 
     // --- plug-ins -------------------------------------------------------------
     // Loads a library; a bare deliverable name ("sort", "Vistane", "Quorvel")
-    // loads the test build of it beside the running program.
+    // loads the test build of it beside the running program. An alias in use
+    // may name another library only once its objects are destroyed (throws
+    // std::runtime_error otherwise); the library it named gets its Free calls.
     Plugin& Load(const std::string& alias, const std::string& path);
     Plugin* Find(const std::string& alias);
 
@@ -157,7 +159,8 @@ public:
     // Initialize on this thread first when the plug-in exports it and this is
     // the first instance of that plug-in.
     int16_t Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> editStructure);
-    // KillBackground where exported, then DestroyRunObject.
+    // KillBackground where exported, then DestroyRunObject. The instance is
+    // gone afterwards even when a call throws.
     int16_t Destroy(int id);
     Instance* Object(int id);
     std::vector<Instance*> Objects();  // in creation order
@@ -172,6 +175,11 @@ public:
     // Queues the parameters for GetExpressionParameter, then calls the routine.
     intptr_t Expression(int id, int code, const std::vector<intptr_t>& parameters = {});
 
+    // The NUL-terminated text at `pointer` when it lies in memory the host
+    // knows holds text of this instance: a string buffer it handed out, or
+    // the instance's own data. False otherwise (a number taken for a text).
+    bool ReadText(int id, intptr_t pointer, std::string& text);
+
     // --- recorded calls -------------------------------------------------------
     std::vector<RecordedCall> TakeCalls();
 
@@ -179,7 +187,9 @@ public:
     // Posts a mouse message to the frame window (client coordinates).
     void PostMouse(UINT message, int x, int y, WPARAM keys = 0);
     // Delivers every queued message of this thread (frame messages reach every
-    // plug-in's WindowProc).
+    // plug-in's WindowProc). A plug-in's drag loop that the queued messages
+    // leave waiting for more is ended by cancelling the frame's mouse mode
+    // (WM_CANCELMODE); a drag held without a loop stays for the next pump.
     void PumpMessages();
 
     // --- modal dialogs ------------------------------------------------------------
@@ -236,6 +246,8 @@ private:
     static void CALLBACK AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD);
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     int IdOf(RunObjectData* instance) const;
+    // Calls Free once for each Initialize made on the plug-in.
+    void FreeInitializations(Plugin& plugin);
     void Record(RecordedCall::Kind kind, RunObjectData* instance, int code = 0);
 
     std::map<std::string, std::unique_ptr<Plugin>> plugins_;
@@ -249,7 +261,7 @@ private:
     UINT_PTR answerTimer_ = 0;
     std::vector<RecordedCall> calls_;
     std::deque<intptr_t> parameters_;
-    std::vector<std::unique_ptr<char[]>> stringBuffers_;
+    std::vector<std::vector<char>> stringBuffers_;
 
     std::vector<uint8_t> headerBlock_;  // RunHeader followed by the window handle pair
     RunHeader* header_ = nullptr;
@@ -261,6 +273,18 @@ private:
     Colour background_ = 0xFFFFFF;
     int helpRequests_ = 0;
 };
+
+// Calls a function of a plug-in (an export or a routine) with these 32-bit
+// arguments, as the host does (__stdcall). In the 32-bit build a callee that
+// removes another number of argument bytes from the stack is reported as a
+// std::runtime_error naming `what`, instead of corrupting the caller.
+intptr_t CallPluginFunction(FARPROC function, std::initializer_list<intptr_t> args, const std::string& what);
+
+// Where the bare names sort, Vistane and Quorvel load from: beside the
+// running program unless a folder is set (the 32-bit lane plays the
+// deliverables of dist/ with a player built elsewhere).
+void SetPluginFolder(const std::string& folder);
+const std::string& PluginFolder();
 
 // Presses a dialog button as a user would (BM_CLICK through the dialog).
 void PressDialogButton(HWND dialog, int buttonId);

@@ -1,7 +1,6 @@
 // The stand-in host and the player, seen through a probe plug-in that
 // answers every call in a way a test can see.
 #include <gtest/gtest.h>
-
 #include <stdio.h>
 #include <windows.h>
 
@@ -62,6 +61,7 @@ TEST(Player, BadLinesAreRefusedWithAReason) {
         {kLoad, "create 1 p 0 0", "header 1 Direction"},  // a 152-byte header has none
         {"frame 0 10"},
         {kLoad, "create 1 p 0 zero"},
+        {kLoad, "create 1 p 0 0", "load p probe.dll"},  // its objects still call into it
     };
     for (const auto& script : scripts) EXPECT_ANY_THROW(Play(script)) << script.back();
 }
@@ -125,6 +125,70 @@ TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {
 TEST(PlayerEditor, TheEditorWindowIsReadLikeTheFrame) {
     EXPECT_EQ(Play({"frame 4 3 0x00FF00", "editor", "pixel 0 0", "frame", "pixel 0 0"}),
               (std::vector<std::string>{"0x00FF00", "0x00FF00"}));
+
+// What the catalogue says of an event decides what the player passes: a
+// line whose arguments or result do not suit it is refused before any value
+// is taken for what it is not.
+TEST(Player, LinesThatMismatchTheCatalogueAreRefused) {
+    const char* sort = "create 1 s 0 0 i32@20=5";
+    const char* draw = "create 1 d 0 0 i16@8=10 i16@10=10";
+    const char* glimmet = "create 1 g 0 0";
+    const struct {
+        const char* name;
+        std::vector<std::string> script;
+    } cases[] = {
+        {"text of a number expression", {"load s sort", sort, "text 1 3"}},
+        {"text of a number, fixed rows", {"load d Quorvel", draw, "text 1 2"}},
+        {"number for a file name", {"load g Vistane", glimmet, "action 1 0 12345"}},
+        {"text for a number", {"load s sort", sort, "action 1 0 \"1\" 5"}},
+        {"text for an expression argument", {"load s sort", sort, "expression 1 0 \"1\""}},
+        {"a library that is not a plug-in", {"load m morvane.dll"}},
+    };
+    for (const auto& c : cases) EXPECT_THROW(Play(c.script), std::exception) << c.name;
+
+    // What suits the catalogue still plays.
+    EXPECT_EQ(Play({"load d Quorvel", draw, "text 1 0", "expression 1 2"}),
+              (std::vector<std::string>{"0", "interactive", "255"}));
+    EXPECT_EQ(Play({"load g Vistane", glimmet, "text 1 0"}), (std::vector<std::string>{"0", ""}));
+}
+
+// A polygon left open when the queued mouse messages run out is given up
+// (as when another window takes the mouse) instead of waiting for clicks no
+// script line can send while the player waits.
+TEST(Player, ADragLeftOpenEndsWithTheQueuedMessages) {
+    const auto lines = Play({"load d Quorvel", "create 1 d 0 0 i16@8=100 i16@10=80", "action 1 7",
+                             "mouse ldown 10 10", "mouse move 50 10", "mouse lup 50 10", "mouse move 60 40",
+                             "events", "action 1 2", "mouse ldown 20 20", "mouse lup 20 20", "events"});
+    EXPECT_EQ(lines.back(), "end");
+}
+
+// An alias names another library once its objects are gone; the one it
+// named gets its Free calls first, so a new load starts counting afresh.
+TEST(Player, AnAliasIsReusedOnceItsObjectsAreGone) {
+    const auto lines = Play({kLoad, "create 1 p 0 0", "expression 1 3", "destroy 1", kLoad, "create 2 p 0 0",
+                             "expression 2 3"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"3", "1", "7", "3", "1"}));
+}
+
+// A plug-in call that fails still takes the instance off the frame, and the
+// host's teardown destroys each remaining instance once.
+TEST(Host, DestroyThatFailsStillRemovesOnlyItsInstance) {
+    HMODULE partial = LoadLibraryA("probe_partial.dll");  // keeps its counter readable after the host
+    ASSERT_NE(partial, nullptr);
+    auto killCount = reinterpret_cast<int32_t(__stdcall*)()>(GetProcAddress(partial, MAKEINTRESOURCEA(100)));
+    ASSERT_NE(killCount, nullptr);
+    const int32_t before = killCount();
+    {
+        host::Host host;
+        host::Plugin& plugin = host.Load("q", "probe_partial.dll");
+        for (int id = 1; id <= 3; ++id) host.Create(id, plugin, 0, 0, std::vector<uint8_t>(12, 0));
+        EXPECT_THROW(host.Destroy(1), std::runtime_error);
+        EXPECT_EQ(host.Object(1), nullptr);
+        EXPECT_NE(host.Object(2), nullptr);
+        EXPECT_EQ(killCount() - before, 1);
+    }
+    EXPECT_EQ(killCount() - before, 3);
+    FreeLibrary(partial);
 }
 
 TEST(Host, InitializeOncePerPluginAndFreeAtTheEnd) {

@@ -10,7 +10,9 @@
 // (DrawLine, DrawRectangle, DrawEllipse, DrawPolygon then draw nothing); a
 // filled figure without outline covers the same pixels as with a 1-pixel
 // outline, all in the fill colour. Polygons are closed and filled with the
-// alternate rule (GDI's default).
+// alternate rule (GDI's default). An ellipse with a coordinate beyond 27 bits
+// draws nothing, as GDI on Windows does; Wine's would trace its whole
+// outline point by point, for minutes.
 #include "pixel_format.h"
 
 #include <algorithm>
@@ -18,6 +20,13 @@
 using namespace MorvaneImpl;
 
 namespace {
+
+bool WithinGdiRange(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const int32_t limit = (1 << 27) - 1;
+    for (int32_t c : {left, top, right, bottom})
+        if (c < -limit || c > limit) return false;
+    return true;
+}
 
 // Thick rectangle outlines keep square corners (mitre joins); other thick
 // pens have GDI's round ends and joins.
@@ -84,7 +93,7 @@ void SURFACE_METHOD DrawRectangle(Surface* self, int32_t left, int32_t top, int3
 
 void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
-    if (!s || thickness <= 0) return;
+    if (!s || thickness <= 0 || !WithinGdiRange(left, top, right, bottom)) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
     Ellipse(s->dc, left, top, right, bottom);
 }
@@ -99,7 +108,7 @@ void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int3
 
 void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
-    if (!s) return;
+    if (!s || !WithinGdiRange(left, top, right, bottom)) return;
     FilledPen(thickness, outline, fill);
     Figure figure(*s, PS_INSIDEFRAME, thickness, outline, true, fill);
     Ellipse(s->dc, left, top, right, bottom);

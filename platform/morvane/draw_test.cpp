@@ -128,6 +128,16 @@ TEST(Draw, FiguresOutsideTheSurfaceAreClipped) {
     EXPECT_EQ(s.At(5, 4), kOutline);
 }
 
+// Coordinates beyond 27 bits: nothing drawn, and at once.
+TEST(Draw, EllipsesBeyondTheCoordinateRangeDrawNothing) {
+    TestSurface s(6, 6, 24);
+    Morvane::FillSurface(s, kPaper);
+    Morvane::DrawEllipse(s, 0, 0, 0x22222222, 65536, 1, kOutline);
+    Morvane::FillEllipse(s, -0x7FFFFFFF, 0, 3, 3, kFill, 1, kOutline, 1);
+    for (int32_t y = 0; y < 6; ++y)
+        for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(s.At(x, y), kPaper) << x << "," << y;
+}
+
 TEST(Draw, TheSurfaceDcDrawsIntoThePixels) {
     TestSurface s(4, 4, 32);
     HDC dc = Morvane::StandinSurfaceDC(s);

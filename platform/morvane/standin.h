@@ -18,5 +18,10 @@ int32_t __stdcall StandinBankImageCount(uint32_t application) MORVANE_IMPORT(100
 int32_t __stdcall StandinBankHasImage(uint32_t application, int32_t number) MORVANE_IMPORT(1005, StandinBankHasImage, 8);
 // A GDI device context selecting the Surface's storage, or none.
 HDC __stdcall StandinSurfaceDC(Surface* self) MORVANE_IMPORT(1006, StandinSurfaceDC, 4);
+// Makes the next `count` calls of one operation fail as a real library's can
+// (no storage to be had, pixels that cannot be reached), so a test sees what
+// a plug-in does then. A count of 0 ends the failures.
+enum : int32_t { StandinFailCreateSurface = 1, StandinFailLockSurface = 2 };
+void __stdcall StandinFailNext(int32_t operation, int32_t count) MORVANE_IMPORT(1007, StandinFailNext, 8);
 
 }  // namespace Morvane

@@ -5,6 +5,7 @@
 // nothing and return 0. CreateSurface fails (returning 0, Surface unchanged)
 // when a side is 0 or less, or when the pixels would take more than 1 GiB.
 #include "pixel_format.h"
+#include "standin.h"
 
 #include <string.h>
 
@@ -16,6 +17,16 @@ namespace MorvaneImpl {
 
 namespace {
 const int64_t MaxStorageBytes = int64_t(1) << 30;
+
+// Failures a test asked for (StandinFailNext).
+int32_t g_failingCreates = 0;
+int32_t g_failingLocks = 0;
+
+bool TakeFailure(int32_t& count) {
+    if (count <= 0) return false;
+    --count;
+    return true;
+}
 
 int32_t BytesPerPixel(int32_t depth) { return depth == 15 ? 2 : depth / 8; }
 bool KnownDepth(int32_t depth) { return depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32; }
@@ -132,6 +143,7 @@ void SURFACE_METHOD DeleteSurface(Surface* self) {
 
 // Depth and palette from the prototype when it has storage, else 24 bits.
 int32_t SURFACE_METHOD CreateSurface(Surface* self, int32_t width, int32_t height, Surface* prototype) {
+    if (TakeFailure(g_failingCreates)) return 0;
     const Storage* p = StorageOf(prototype);
     const int32_t depth = p ? p->depth : 24;
     RGBQUAD palette[256];
@@ -181,6 +193,7 @@ int32_t SURFACE_METHOD GetSurfaceHeight(Surface* self) { return StorageOf(self) 
 int32_t SURFACE_METHOD GetSurfaceDepth(Surface* self) { return StorageOf(self) ? StorageOf(self)->depth : 0; }
 
 uint8_t* SURFACE_METHOD LockSurface(Surface* self) {
+    if (TakeFailure(g_failingLocks)) return nullptr;
     Storage* s = Access(self);
     if (!s) return nullptr;
     self->Bits = s->bits;
@@ -301,6 +314,13 @@ void SURFACE_METHOD FlipHorizontally(Surface* self) {
 
 void SURFACE_METHOD FlipVertically(Surface* self) {
     if (StorageOf(self)) FlipRectVertically(self, 0, 0, StorageOf(self)->width, StorageOf(self)->height);
+}
+
+// --- failures on request ----------------------------------------------------------
+
+void __stdcall StandinFailNext(int32_t operation, int32_t count) {
+    if (operation == StandinFailCreateSurface) g_failingCreates = count;
+    if (operation == StandinFailLockSurface) g_failingLocks = count;
 }
 
 }  // namespace Morvane

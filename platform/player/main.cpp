@@ -1,22 +1,30 @@
-// player.exe SCRIPT: plays a script against the stand-in host. A bad line
-// ends the play with its line number and the reason on standard error and
-// exit status 2.
+// player.exe [--plugins DIR] SCRIPT [SCRIPT ...]: plays scripts against the
+// stand-in host. A bad line ends its script with the line number and the
+// reason on standard error and exit status 2.
+//
+// With several scripts, each plays with a fresh host in its own folder and
+// its output follows a line "== SCRIPT", so one process (one Wine start) can
+// play a whole lane of scenes; a bad line ends only its own script, and the
+// exit status is 2 when any script had one. --plugins makes the bare names
+// sort, Vistane and Quorvel load from DIR instead of beside the player.
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "player.h"
 
 namespace {
 
 int g_currentLine = 0;
+std::string g_currentScript;
 
 // A plug-in that faults still gets a line number and a clear exit.
 LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
-    fprintf(stderr, "line %d: the plug-in faulted (exception 0x%08lX)\n", g_currentLine,
+    fprintf(stderr, "%sline %d: the plug-in faulted (exception 0x%08lX)\n", g_currentScript.c_str(), g_currentLine,
             fault->ExceptionRecord->ExceptionCode);
     fflush(stderr);
     ExitProcess(3);
@@ -27,41 +35,65 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-}  // namespace
+std::string FullPath(const std::string& path) {
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof(full), full, nullptr);
+    return length > 0 && length < sizeof(full) ? std::string(full) : path;
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: player SCRIPT\n");
-        return 2;
-    }
-    std::ifstream script(argv[1]);
+// Plays one script; returns 0, or 2 after a bad line (reported on stderr).
+int PlayScript(const std::string& path) {
+    g_currentLine = 0;
+    std::ifstream script(path);
     if (!script) {
-        fprintf(stderr, "cannot open %s\n", argv[1]);
+        fprintf(stderr, "cannot open %s\n", path.c_str());
         return 2;
     }
-    const std::string folder = FolderOf(argv[1]);
+    const std::string folder = FolderOf(path);
     if (!folder.empty() && !SetCurrentDirectoryA(folder.c_str())) {
         fprintf(stderr, "cannot enter %s\n", folder.c_str());
         return 2;
     }
-    SetUnhandledExceptionFilter(ReportFault);
-    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     try {
         player::Player player(stdout);
         std::string line;
         while (std::getline(script, line)) {
             ++g_currentLine;
-            try {
-                player.Run(player::SplitWords(line));
-            } catch (const std::exception& error) {
-                fflush(stdout);
-                fprintf(stderr, "line %d: %s\n", g_currentLine, error.what());
-                return 2;
-            }
+            player.Run(player::SplitWords(line));
         }
     } catch (const std::exception& error) {
-        fprintf(stderr, "line %d: %s\n", g_currentLine, error.what());
+        fflush(stdout);
+        fprintf(stderr, "%sline %d: %s\n", g_currentScript.c_str(), g_currentLine, error.what());
         return 2;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> scripts;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--plugins") == 0 && i + 1 < argc) {
+            host::SetPluginFolder(FullPath(argv[++i]));
+        } else {
+            scripts.push_back(FullPath(argv[i]));
+        }
+    }
+    if (scripts.empty()) {
+        fprintf(stderr, "usage: player [--plugins DIR] SCRIPT [SCRIPT ...]\n");
+        return 2;
+    }
+    SetUnhandledExceptionFilter(ReportFault);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    if (scripts.size() == 1) return PlayScript(scripts[0]);
+
+    int status = 0;
+    for (const std::string& path : scripts) {
+        g_currentScript = path + ": ";
+        printf("== %s\n", path.c_str());
+        fflush(stdout);
+        if (PlayScript(path) != 0) status = 2;
+    }
+    return status;
 }

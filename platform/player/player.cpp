@@ -5,6 +5,7 @@
 #include <map>
 
 #include "command_helpers.h"
+#include "catalogue.h"
 
 namespace player {
 
@@ -75,6 +76,7 @@ void Player::Run(const Words& w) {
         {"string", &Player::String},     {"title", &Player::Title},   {"infos", &Player::Infos},
         {"dialog", &Player::Dialog},     {"edit", &Player::Edit},     {"record", &Player::Record},
         {"editor", &Player::ReadEditor},
+        {"call", &Player::CallExport},
     };
     if (command == "expression") Expression(w, false);
     else if (command == "text") Expression(w, true);
@@ -169,31 +171,84 @@ void Player::Destroy(const Words& w) {
     PrintLine(std::to_string(host_.Destroy(ObjectId(w[1]))));
 }
 
+Player::EventRow Player::RowOf(int id, host::EventKind kind, int code) {
+    host::Plugin& plugin = *host_.Object(id)->Library;
+    const int ordinal = OrdinalFor(kind, host::OrdGetConditionInfos);
+    EventRow row;
+    if (!plugin.Has(ordinal)) return row;
+    const int16_t* fields =
+        reinterpret_cast<const int16_t*>(plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), code}));
+    if (!fields || fields[0] != int16_t(code)) return row;
+    row.Found = true;
+    row.Flags = fields[1];
+    if (plugin.InterfaceVersion() == 0x0300) {
+        const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
+        row.Kinds.assign(fields + 3, fields + 3 + count);
+    } else {
+        for (int slot = 2; slot < 4; ++slot)
+            if (fields[slot] != 0) row.Kinds.push_back(fields[slot]);
+    }
+    return row;
+}
+
+// A file name goes in quotes, a number without: an argument of the other
+// form would reach the routine as a pointer taken for a number, or a number
+// taken for a pointer.
+void Player::CheckArguments(int id, host::EventKind kind, int code, const Words& w, size_t first) {
+    const EventRow row = RowOf(id, kind, code);
+    for (size_t i = first; i < w.size() && i - first < row.Kinds.size(); ++i) {
+        const int16_t parameterKind = row.Kinds[i - first];
+        const std::string which = "parameter " + std::to_string(i - first + 1) + " of " + w[0].Text + " " +
+                                  std::to_string(code);
+        if (parameterKind == ParamFileName && !w[i].Quoted)
+            throw ScriptError(which + " is a file name: write it in double quotes");
+        const bool number = parameterKind == ParamExpressionInteger || parameterKind == ParamInteger ||
+                            parameterKind == ParamComparison || parameterKind == ParamColour;
+        if (number && w[i].Quoted) throw ScriptError(which + " is a number, not a text");
+    }
+}
+
 void Player::Action(const Words& w) {
     ExpectCount(w, 3, 5, "action ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Action, code, w, 3);
     const std::vector<intptr_t> a = RoutineArguments(w, 3);
-    const uint16_t result =
-        host_.Action(id, Int(w[2], "code"), a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
+    const uint16_t result = host_.Action(id, code, a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
     PrintLine(std::to_string(result));
 }
 
 void Player::Condition(const Words& w) {
     ExpectCount(w, 3, 5, "condition ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Condition, code, w, 3);
     const std::vector<intptr_t> a = RoutineArguments(w, 3);
-    const int32_t result =
-        host_.Condition(id, Int(w[2], "code"), a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
+    const int32_t result = host_.Condition(id, code, a.size() > 0 ? a[0] : 0, a.size() > 1 ? a[1] : 0);
     PrintLine(std::to_string(result));
 }
 
 void Player::Expression(const Words& w, bool returnsText) {
     if (w.size() < 3) throw ScriptError(returnsText ? "usage: text ID CODE [ARG ...]" : "usage: expression ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
-    const intptr_t result = host_.Expression(id, Int(w[2], "code"), RoutineArguments(w, 3));
+    const int code = Int(w[2], "code");
+    CheckArguments(id, host::EventKind::Expression, code, w, 3);
+    // Rows of the variable form say whether the expression returns text;
+    // the fixed form's do not, so there the result itself must be a text.
+    const bool variableForm = host_.Object(id)->Library->InterfaceVersion() == 0x0300;
+    if (returnsText && variableForm) {
+        const EventRow row = RowOf(id, host::EventKind::Expression, code);
+        if (row.Found && !(row.Flags & FlagReturnsText))
+            throw ScriptError("expression " + std::to_string(code) + " returns a number, not a text");
+    }
+    const intptr_t result = host_.Expression(id, code, RoutineArguments(w, 3));
     if (!returnsText) return PrintLine(std::to_string(int32_t(result)));
-    const char* text = reinterpret_cast<const char*>(result);
-    PrintLine(text ? std::string(text) : "(none)");
+    if (!result) return PrintLine("(none)");
+    std::string text;
+    if (!host_.ReadText(id, result, text))
+        throw ScriptError("expression " + std::to_string(code) + " returned " + std::to_string(int32_t(result)) +
+                          ", not a text the host gave out or the object holds");
+    PrintLine(text);
 }
 
 void Player::HandleOrDisplay(const Words& w, bool display) {
@@ -204,6 +259,23 @@ void Player::HandleOrDisplay(const Words& w, bool display) {
     } else {
         display ? host_.DisplayAll() : host_.HandleAll();
     }
+}
+
+// The run-time exports that take the instance alone, by name.
+void Player::CallExport(const Words& w) {
+    ExpectCount(w, 3, 3, "call ID EXPORT");
+    static const std::map<std::string, int> kExports = {
+        {"HandleRunObject", host::OrdHandleRunObject},     {"DisplayRunObject", host::OrdDisplayRunObject},
+        {"ReInitRunObject", host::OrdReInitRunObject},     {"PauseRunObject", host::OrdPauseRunObject},
+        {"ContinueRunObject", host::OrdContinueRunObject}, {"SaveBackground", host::OrdSaveBackground},
+        {"RestoreBackground", host::OrdRestoreBackground}, {"KillBackground", host::OrdKillBackground},
+    };
+    host::Instance* instance = host_.Object(ObjectId(w[1]));
+    auto found = kExports.find(w[2].Text);
+    if (found == kExports.end()) throw ScriptError("no run-time export '" + w[2].Text + "' taking the instance alone");
+    if (!instance->Library->Has(found->second)) throw ScriptError("the plug-in has no " + w[2].Text);
+    const intptr_t result = instance->Library->Call(found->second, {reinterpret_cast<intptr_t>(instance->Run())});
+    PrintLine(std::to_string(int16_t(result)));
 }
 
 void Player::Header(const Words& w) {

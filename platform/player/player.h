@@ -41,6 +41,18 @@ private:
     void String(const std::vector<Word>& w);
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
+    void CallExport(const std::vector<Word>& w);
+
+    // The catalogue row of an event: flags and parameter kinds. Not found
+    // when the plug-in describes no such event.
+    struct EventRow {
+        bool Found = false;
+        int16_t Flags = 0;
+        std::vector<int16_t> Kinds;
+    };
+    EventRow RowOf(int id, host::EventKind kind, int code);
+    // Throws ScriptError when an argument's form does not suit its kind.
+    void CheckArguments(int id, host::EventKind kind, int code, const std::vector<Word>& w, size_t first);
 
     // The editor (editor_commands.cpp).
     void Dialog(const std::vector<Word>& w);

@@ -6,7 +6,19 @@
 
 namespace player {
 
+namespace {
+
+// Characters that end an unquoted word. Tested with memchr over exactly these
+// five, so the terminator of the string never counts as one of them.
+const char kWordEnds[] = " \t\r\n#\"";
+
+bool EndsWord(char c) { return memchr(kWordEnds, c, sizeof kWordEnds - 1) != nullptr; }
+
+}  // namespace
+
 std::vector<Word> SplitWords(const std::string& line) {
+    // A NUL never belongs in a script line: the file is binary or UTF-16.
+    if (line.find('\0') != std::string::npos) throw ScriptError("the line holds a NUL byte: a script is plain text");
     std::vector<Word> words;
     size_t i = 0;
     while (i < line.size()) {
@@ -22,7 +34,7 @@ std::vector<Word> SplitWords(const std::string& line) {
             i = end + 1;
         } else {
             size_t end = i;
-            while (end < line.size() && !strchr(" \t\r\n#\"", line[end])) ++end;
+            while (end < line.size() && !EndsWord(line[end])) ++end;
             words.push_back(Word{line.substr(i, end - i), false});
             i = end;
         }

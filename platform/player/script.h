@@ -20,7 +20,8 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Splits one line into words. Throws ScriptError on an unterminated quote.
+// Splits one line into words. Throws ScriptError on an unterminated quote
+// or a NUL byte (a file that is not text).
 std::vector<Word> SplitWords(const std::string& line);
 
 // Decimal (optionally negative) or hexadecimal with 0x. Values from

@@ -16,8 +16,17 @@ TEST(SplitWords, BlanksQuotesAndComments) {
     EXPECT_EQ(SplitWords("text 1 \"\"")[2].Text, "");
 }
 
-TEST(SplitWords, UnterminatedQuoteIsAnError) {
-    EXPECT_THROW(SplitWords("action 1 0 \"open"), ScriptError);
+// Lines that cannot be split are errors, never a loop: a NUL byte comes from
+// a binary or UTF-16 file.
+TEST(SplitWords, LinesThatCannotBeSplitAreErrors) {
+    const std::string lines[] = {
+        "action 1 0 \"open",
+        std::string("load s sort\0", 12),
+        std::string("load\0s sort", 12),
+        std::string("\0", 1),
+        std::string("l\0o\0a\0d\0 \0s\0", 12),  // UTF-16
+    };
+    for (const std::string& line : lines) EXPECT_THROW(SplitWords(line), ScriptError) << line.size();
 }
 
 TEST(ParseInteger, AcceptedAndRefusedForms) {

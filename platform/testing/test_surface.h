@@ -8,8 +8,22 @@
 #include <vector>
 
 #include "morvane.h"
+#include "standin.h"
 
 namespace test_support {
+
+// The next `count` calls of a host operation fail while this lives (the
+// stand-in library's StandinFailNext); what is left of them ends with it.
+class FailingCalls {
+public:
+    FailingCalls(int32_t operation, int32_t count) : operation_(operation) { Morvane::StandinFailNext(operation, count); }
+    ~FailingCalls() { Morvane::StandinFailNext(operation_, 0); }
+    FailingCalls(const FailingCalls&) = delete;
+    FailingCalls& operator=(const FailingCalls&) = delete;
+
+private:
+    int32_t operation_;
+};
 
 class TestSurface {
 public:

@@ -101,6 +101,9 @@ LRESULT WinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       RECT old = StoreBounds(window);
       if (old.right - old.left != window.right - window.left || old.bottom - old.top != window.bottom - window.top) {
         Realign();
+        // What is drawn along the edges (a bevel, a frame) moves with them:
+        // the old pixels are stale, not just the uncovered strip.
+        InvalidateRect(hwnd_, nullptr, FALSE);
       }
       return DefaultHandling(message, wParam, lParam);
     }

@@ -21,6 +21,7 @@ struct ProbeData {
 namespace {
 
 int g_initializeCount = 0;
+int g_killCount = 0;
 ProbeData* g_lastInstance = nullptr;
 
 intptr_t __stdcall ConditionIsCreated(RunObjectData* instance, intptr_t, intptr_t) {
@@ -107,6 +108,16 @@ int16_t __stdcall DestroyRunObject(RunObjectData* instance, int32_t) {
     if (g_lastInstance == reinterpret_cast<ProbeData*>(instance)) g_lastInstance = nullptr;
     return 7;
 }
+
+// Exported by the partial probe only, which has no DestroyRunObject: the
+// host's call of that one fails after this one.
+int16_t __stdcall KillBackground(RunObjectData*) {
+    ++g_killCount;
+    return 0;
+}
+
+// KillBackground calls so far (partial probe).
+int32_t __stdcall KillCount() { return g_killCount; }
 
 int32_t __stdcall Initialize(int32_t, int32_t) {
     ++g_initializeCount;

@@ -1,0 +1,38 @@
+// The three surfaces the fuzzing command attacks, each tried in a worker
+// process that lives for many inputs.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "inputs.h"
+
+namespace fuzz {
+
+extern const char* const kSurfaces[3];  // "pictures", "editstructures", "scripts"
+
+// Where a worker finds its seeds and writes its scratch files (its current
+// folder, which also holds "fuzz-seed.bmp" for the records and scripts that
+// name a picture).
+struct Folders {
+    std::string Seeds;
+    std::string Work;
+};
+
+PictureSeeds ReadSeeds(const std::string& folder);
+
+// One input of a surface, made again from the seed and index, as the bytes
+// to keep when it crashes or hangs, with the file extension that fits them.
+std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
+                                std::string& extension);
+
+// Runs units first, first + 1, ... until `milliseconds` have passed, writing
+// on standard output "T n" when unit n begins, "A" or "R" for each of its
+// inputs the components accepted or refused, and "E n" when it ends.
+// Returns the process exit status.
+int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first,
+              uint32_t milliseconds);
+
+}  // namespace fuzz
