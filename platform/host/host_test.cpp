@@ -125,6 +125,7 @@ TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {
 TEST(PlayerEditor, TheEditorWindowIsReadLikeTheFrame) {
     EXPECT_EQ(Play({"frame 4 3 0x00FF00", "editor", "pixel 0 0", "frame", "pixel 0 0"}),
               (std::vector<std::string>{"0x00FF00", "0x00FF00"}));
+}
 
 // What the catalogue says of an event decides what the player passes: a
 // line whose arguments or result do not suit it is refused before any value
