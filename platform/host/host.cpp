@@ -103,6 +103,7 @@ Host::Host(int frameWidth, int frameHeight, Colour background) {
 
 Host::~Host() {
     if (g_threadHost == this) g_threadHost = nullptr;
+    StopAnsweringDialogs();
     // A frame ends by destroying what is left on it, in creation order.
     while (!instances_.empty()) {
         try {
@@ -154,6 +155,7 @@ void Host::SetFrame(int width, int height, Colour background) {
     if (editor_.EditorWindowId) Morvane::StandinDestroyWindowSurface(editor_.EditorWindowId);
     editor_.EditorWindowId = Morvane::StandinCreateWindowSurface(mainWindow_, width, height, kFrameDepth);
     Clear();
+    ClearEditor();
 }
 
 void Host::Clear() {
@@ -174,8 +176,10 @@ Colour Host::Pixel(int x, int y) {
     return colour;
 }
 
-bool Host::SaveBitmap(const std::string& path) {
-    Surface* surface = FrameSurface();
+namespace {
+
+// Writes a Surface as a 24-bit bottom-up BMP file.
+bool SaveSurfaceBitmap(Surface* surface, const std::string& path) {
     const int width = Morvane::GetSurfaceWidth(surface);
     const int height = Morvane::GetSurfaceHeight(surface);
     const int rowBytes = (width * 3 + 3) & ~3;
@@ -205,6 +209,26 @@ bool Host::SaveBitmap(const std::string& path) {
         ok = fwrite(row.data(), row.size(), 1, out) == 1;
     }
     return fclose(out) == 0 && ok;
+}
+
+}  // namespace
+
+bool Host::SaveBitmap(const std::string& path) { return SaveSurfaceBitmap(FrameSurface(), path); }
+
+// --- the editor's window ---------------------------------------------------------------
+
+Surface* Host::EditorSurface() { return Morvane::GetWindowSurface(editor_.EditorWindowId, 0); }
+
+Colour Host::EditorPixel(int x, int y) {
+    Colour colour = 0;
+    Morvane::GetPixel(EditorSurface(), x, y, &colour);
+    return colour;
+}
+
+bool Host::SaveEditorBitmap(const std::string& path) { return SaveSurfaceBitmap(EditorSurface(), path); }
+
+void Host::ClearEditor() {
+    if (Surface* surface = EditorSurface()) Morvane::FillSurface(surface, background_);
 }
 
 // --- instances -----------------------------------------------------------------------

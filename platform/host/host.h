@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "morvane.h"
@@ -84,6 +85,34 @@ struct Instance {
 
     RunObjectData* Run() { return reinterpret_cast<RunObjectData*>(Data.data()); }
     ObjectHeader* Header() { return reinterpret_cast<ObjectHeader*>(Data.data()); }
+};
+
+// An object in the editor: the record the host keeps for it (its
+// EditStructure), handed to every edit-time export.
+struct EditorObject {
+    int Id = 0;
+    Plugin* Library = nullptr;
+    std::vector<uint8_t> Record;
+
+    void* Data() { return Record.data(); }
+};
+
+// What the next modal dialog gets, as a user would give it: texts typed
+// into edit fields, boxes and radio buttons clicked to a state, a path typed
+// into a file-open dialog, then one button pressed.
+struct DialogAnswer {
+    // Control id and value: "on" or "off" for a check box or radio button,
+    // the text for any other control.
+    std::vector<std::pair<int, std::string>> Controls;
+    bool HasFile = false;
+    std::string File;  // for the system's file-open dialog
+    int Press = IDOK;
+};
+
+// What happened to a modal dialog that the queue could not answer.
+struct DialogReport {
+    enum Kind { Unanswered, BadAnswer } What;
+    std::string Text;
 };
 
 // A call a plug-in made into the host, in the order they came.
@@ -157,8 +186,35 @@ public:
     // then press a button (e.g. PressDialogButton) so the dialog ends.
     void OnNextDialog(std::function<void(HWND dialog)> drive);
 
+    // Answers every modal dialog this thread shows from a queue, in the
+    // order they open: a dialog that opens with nothing queued is cancelled;
+    // an answer naming a control the dialog lacks cancels it too. Both are
+    // reported (TakeDialogReports).
+    void AnswerDialogsFromQueue();
+    void QueueDialogAnswer(DialogAnswer answer);
+    // Stops answering and forgets what is queued (done when the host ends).
+    void StopAnsweringDialogs();
+    std::vector<DialogReport> TakeDialogReports();
+
     // --- edit time --------------------------------------------------------------
     EditorContext* Editor() { return &editor_; }
+    Surface* EditorSurface();
+    Colour EditorPixel(int x, int y);
+    bool SaveEditorBitmap(const std::string& path);
+    void ClearEditor();  // fill the editor Surface with the background colour
+
+    // Editor objects, under ids of their own beside the run-time instances.
+    // AddEditorObject throws when the id is taken.
+    EditorObject& AddEditorObject(int id, Plugin& plugin, std::vector<uint8_t> record);
+    EditorObject* EditorObjectById(int id);
+    // UpdateEditStructure on the object's record; when the plug-in gives a
+    // converted record, it replaces the old one (the host takes over the
+    // block) and the result is true.
+    bool ConvertEditorObject(int id);
+    // UpdateFileNames with the host's rename function; returns the names it
+    // received. With a rewrite, the function writes that path in place of
+    // each name (at most 259 characters).
+    std::vector<std::string> UpdateEditorFileNames(int id, const std::string* rewrite = nullptr);
     uint32_t ApplicationId() const { return editor_.ApplicationId; }
     int HelpRequests() const { return helpRequests_; }
 
@@ -174,6 +230,7 @@ private:
     static intptr_t __stdcall OnRedrawObject(RunObjectData* instance, intptr_t, intptr_t);
     static intptr_t __stdcall OnGetStringBuffer(RunObjectData* instance, intptr_t, intptr_t);
     static intptr_t __stdcall OnShowHelp(intptr_t, intptr_t, intptr_t);
+    static intptr_t __stdcall OnRename(intptr_t renameParam, char* fileName);
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     int IdOf(RunObjectData* instance) const;
     void Record(RecordedCall::Kind kind, RunObjectData* instance, int code = 0);
@@ -181,6 +238,9 @@ private:
     std::map<std::string, std::unique_ptr<Plugin>> plugins_;
     std::map<Plugin*, int> initialized_;  // Initialize calls made per plug-in
     std::vector<std::unique_ptr<Instance>> instances_;
+    std::vector<std::unique_ptr<EditorObject>> editorObjects_;
+    std::vector<std::string> renamed_;
+    const std::string* renameRewrite_ = nullptr;
     std::vector<RecordedCall> calls_;
     std::deque<intptr_t> parameters_;
     std::vector<std::unique_ptr<char[]>> stringBuffers_;

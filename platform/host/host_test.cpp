@@ -2,6 +2,9 @@
 // answers every call in a way a test can see.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -61,6 +64,65 @@ TEST(Player, BadLinesAreRefusedWithAReason) {
         {kLoad, "create 1 p 0 zero"},
     };
     for (const auto& script : scripts) EXPECT_ANY_THROW(Play(script)) << script.back();
+}
+
+// --- the editor side ---------------------------------------------------------------
+
+// A file that exists, for the file-open dialog to accept.
+std::string ExistingFile() {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "probe_chosen.bmp";
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file) fclose(file);
+    return path;
+}
+
+TEST(PlayerEditor, TheFileDialogIsAnsweredFromTheQueue) {
+    const std::string path = ExistingFile();
+    // The probe's CreateObject keeps the chosen path after the header.
+    const auto lines = Play({kLoad, "dialog file=" + path, "edit create 1 p size=300", "record 1 str@8",
+                             "record 1 size", "record 1 u16@0"});
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_EQ(_stricmp(lines[1].c_str(), path.c_str()), 0) << lines[1];
+    EXPECT_EQ(lines[2], "300");
+    EXPECT_EQ(lines[3], "300");
+}
+
+TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
+    // Nothing queued: cancelled (and noted on standard error); the play goes on.
+    EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),
+              (std::vector<std::string>{"-1", "-1"}));
+    // A path the dialog refuses: its message box and then the dialog itself
+    // find nothing more queued and are cancelled.
+    EXPECT_EQ(Play({kLoad, "dialog file=C:\\no\\such\\folder\\x.bmp", "edit create 1 p size=40"}),
+              (std::vector<std::string>{"-1"}));
+    const std::vector<std::vector<std::string>> refused = {
+        {kLoad, "dialog 4321=x", "edit create 1 p size=40"},  // no such control
+        {kLoad, "dialog press=999", "edit create 1 p size=40"},
+        {kLoad, "dialog 20100"},                               // not ID=VALUE
+        {kLoad, "dialog press=2", "edit create 1 p", "edit create 1 p"},  // id taken
+        {kLoad, "edit popup 1 2020"},                          // no editor object 1
+        {kLoad, "dialog press=2", "edit create 1 p", "record 1 u32@10"},  // past the 12 bytes
+        {kLoad, "dialog press=2", "edit create 1 p", "record 1 f32@0"},
+        {kLoad, "edit jump 1"},
+    };
+    for (const auto& script : refused) EXPECT_ANY_THROW(Play(script)) << script.back();
+}
+
+TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
+    const auto lines = Play({kLoad, "dialog press=2", "edit create 1 p size=40 str@8=old.bmp",
+                             "edit convert 1", "record 1 u8@40", "record 1 size", "edit convert 1",
+                             "edit names 1", "edit names 1 C:\\new\\place.bmp", "record 1 str@8",
+                             "create 5 p 0 0 from 1", "header 5 X"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"-1", "44 2", "127", "44", "none", "old.bmp", "old.bmp",
+                                               "C:\\new\\place.bmp", "2", "0"}));
+}
+
+TEST(PlayerEditor, TheEditorWindowIsReadLikeTheFrame) {
+    EXPECT_EQ(Play({"frame 4 3 0x00FF00", "editor", "pixel 0 0", "frame", "pixel 0 0"}),
+              (std::vector<std::string>{"0x00FF00", "0x00FF00"}));
 }
 
 TEST(Host, InitializeOncePerPluginAndFreeAtTheEnd) {

@@ -4,11 +4,9 @@
 
 #include <map>
 
+#include "command_helpers.h"
+
 namespace player {
-
-namespace {
-
-using Words = std::vector<Word>;
 
 void ExpectCount(const Words& w, size_t least, size_t most, const char* usage) {
     if (w.size() < least || w.size() > most) throw ScriptError(std::string("usage: ") + usage);
@@ -54,9 +52,7 @@ void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines) {
     }
 }
 
-}  // namespace
-
-Player::Player(FILE* out) : out_(out) {}
+Player::Player(FILE* out) : out_(out) { host_.AnswerDialogsFromQueue(); }
 
 void Player::PrintLine(const std::string& line) {
     fprintf(out_, "%s\n", line.c_str());
@@ -77,18 +73,22 @@ void Player::Run(const Words& w) {
         {"pixel", &Player::Pixel},       {"pixels", &Player::Pixels}, {"save", &Player::Save},
         {"events", &Player::Events},     {"menu", &Player::Menu},     {"code", &Player::Code},
         {"string", &Player::String},     {"title", &Player::Title},   {"infos", &Player::Infos},
+        {"dialog", &Player::Dialog},     {"edit", &Player::Edit},     {"record", &Player::Record},
+        {"editor", &Player::ReadEditor},
     };
-    if (command == "expression") return Expression(w, false);
-    if (command == "text") return Expression(w, true);
-    if (command == "handle") return HandleOrDisplay(w, false);
-    if (command == "display") return HandleOrDisplay(w, true);
-    if (command == "clear") {
+    if (command == "expression") Expression(w, false);
+    else if (command == "text") Expression(w, true);
+    else if (command == "handle") HandleOrDisplay(w, false);
+    else if (command == "display") HandleOrDisplay(w, true);
+    else if (command == "clear") {
         ExpectCount(w, 1, 1, "clear");
-        return host_.Clear();
+        readingEditor_ ? host_.ClearEditor() : host_.Clear();
+    } else {
+        auto found = kCommands.find(command);
+        if (found == kCommands.end()) throw ScriptError("unknown command '" + command + "'");
+        (this->*found->second)(w);
     }
-    auto found = kCommands.find(command);
-    if (found == kCommands.end()) throw ScriptError("unknown command '" + command + "'");
-    (this->*found->second)(w);
+    ReportDialogs();
 }
 
 host::Plugin& Player::PluginNamed(const Word& alias) {
@@ -122,21 +122,30 @@ void Player::Load(const Words& w) {
 }
 
 void Player::Frame(const Words& w) {
-    ExpectCount(w, 3, 4, "frame W H [COLOUR]");
+    if (w.size() == 1) {  // read the frame again
+        readingEditor_ = false;
+        return;
+    }
+    ExpectCount(w, 3, 4, "frame [W H [COLOUR]]");
     const Colour background = w.size() == 4 ? Colour(ParseInteger(w[3].Text, "colour")) : 0xFFFFFF;
     host_.SetFrame(Int(w[1], "width"), Int(w[2], "height"), background);
 }
 
 void Player::Create(const Words& w) {
     if (w.size() < 5) throw ScriptError("usage: create ID ALIAS X Y [FIELD=VALUE ...]");
+    if (w.size() > 5 && w[5].Text == "from") return CreateFromEditor(w);
     const int id = Int(w[1], "object id");
     host::Plugin& plugin = PluginNamed(w[2]);
     const int x = Int(w[3], "x");
     const int y = Int(w[4], "y");
+    PrintLine(std::to_string(host_.Create(id, plugin, x, y, EditStructureFromFields(plugin, w, 5))));
+}
+
+std::vector<uint8_t> Player::EditStructureFromFields(host::Plugin& plugin, const Words& w, size_t first) {
     std::vector<FieldAssignment> fields;
     int64_t size = plugin.Infos().EditStructureSize;
     int64_t version = plugin.Infos().EditStructureVersion;
-    for (size_t i = 5; i < w.size(); ++i) {
+    for (size_t i = first; i < w.size(); ++i) {
         FieldAssignment field = ParseFieldAssignment(w[i]);
         if (field.Kind == FieldAssignment::Size)
             size = field.Value;
@@ -152,7 +161,7 @@ void Player::Create(const Words& w) {
     header->Size = uint16_t(size);
     header->Version = uint16_t(version);
     for (const FieldAssignment& field : fields) ApplyField(edit, field);
-    PrintLine(std::to_string(host_.Create(id, plugin, x, y, std::move(edit))));
+    return edit;
 }
 
 void Player::Destroy(const Words& w) {
@@ -251,7 +260,7 @@ void Player::Mouse(const Words& w) {
 
 void Player::Pixel(const Words& w) {
     ExpectCount(w, 3, 3, "pixel X Y");
-    PrintLine(Hex6(host_.Pixel(Int(w[1], "x"), Int(w[2], "y"))));
+    PrintLine(Hex6(ReadPixel(Int(w[1], "x"), Int(w[2], "y"))));
 }
 
 void Player::Pixels(const Words& w) {
@@ -262,7 +271,7 @@ void Player::Pixels(const Words& w) {
         std::string line;
         for (int column = 0; column < width; ++column) {
             if (column) line += ' ';
-            line += Hex6(host_.Pixel(x + column, y + row));
+            line += Hex6(ReadPixel(x + column, y + row));
         }
         PrintLine(line);
     }
@@ -270,7 +279,8 @@ void Player::Pixels(const Words& w) {
 
 void Player::Save(const Words& w) {
     ExpectCount(w, 2, 2, "save PATH");
-    if (!host_.SaveBitmap(w[1].Text)) throw ScriptError("cannot write " + w[1].Text);
+    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].Text) : host_.SaveBitmap(w[1].Text);
+    if (!saved) throw ScriptError("cannot write " + w[1].Text);
 }
 
 void Player::Events(const Words& w) {

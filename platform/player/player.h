@@ -42,6 +42,36 @@ private:
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
 
+    // The editor (editor_commands.cpp).
+    void Dialog(const std::vector<Word>& w);
+    void Edit(const std::vector<Word>& w);
+    void EditCreate(const std::vector<Word>& w);
+    void EditPopup(const std::vector<Word>& w);
+    void EditModify(const std::vector<Word>& w);
+    void EditRect(const std::vector<Word>& w);
+    void EditDisplay(const std::vector<Word>& w);
+    void EditUsesFile(const std::vector<Word>& w);
+    void EditFromFile(const std::vector<Word>& w);
+    void EditConvert(const std::vector<Word>& w);
+    void EditNames(const std::vector<Word>& w);
+    void EditIcon(const std::vector<Word>& w);
+    void EditDesc(const std::vector<Word>& w);
+    void EditPopupMenu(const std::vector<Word>& w);
+    void Record(const std::vector<Word>& w);
+    void ReadEditor(const std::vector<Word>& w);
+    // `create ID ALIAS X Y from ID`: a run-time instance from an editor object's record.
+    void CreateFromEditor(const std::vector<Word>& w);
+    host::EditorObject& EditorObjectNamed(const Word& id);
+    // Dialog reports after a command: an unanswered dialog is noted on
+    // standard error, a bad answer stops the play.
+    void ReportDialogs();
+
+    // A zero-filled EditStructure of the plug-in's size and version with the
+    // FIELD=VALUE words from `first` on (size= and version= included).
+    std::vector<uint8_t> EditStructureFromFields(host::Plugin& plugin, const std::vector<Word>& w, size_t first);
+    // The pixel at (x, y) of the Surface the reading commands read.
+    Colour ReadPixel(int x, int y);
+
     host::Plugin& PluginNamed(const Word& alias);
     int ObjectId(const Word& word);
     // Routine arguments: integers, or quoted words passed as pointers to text.
@@ -52,6 +82,7 @@ private:
     FILE* out_;
     std::vector<std::string> texts_;  // quoted arguments stay alive for the whole play
     bool leftHeld_ = false, rightHeld_ = false;
+    bool readingEditor_ = false;  // pixel, pixels, save and clear work on the editor's window
 };
 
 }  // namespace player

@@ -2,6 +2,8 @@
 // own: it answers every call in a way a test can see.
 #include <stdio.h>
 #include <string.h>
+#include <windows.h>
+#include <commdlg.h>
 
 #include "records.h"
 
@@ -123,6 +125,47 @@ int32_t __stdcall WindowProc(RunHeader* header, HWND window, UINT message, WPARA
         g_lastInstance->LastMouseY = int16_t(HIWORD(lParam));
     }
     return 0;
+}
+
+// --- edit time: what the host's editor side does with a plug-in's calls --------
+
+// Asks for a file with the system's file-open dialog and keeps its path
+// after the record's header; -1 when the dialog was cancelled.
+intptr_t __stdcall CreateObject(EditorContext* context, intptr_t, uint8_t* record) {
+    const EditStructureHeader* header = reinterpret_cast<const EditStructureHeader*>(record);
+    char path[MAX_PATH] = {};
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = context->MainWindow;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_EXPLORER;
+    if (!GetOpenFileNameA(&dialog)) return -1;
+    if (header->Size > 8) snprintf(reinterpret_cast<char*>(record + 8), header->Size - 8, "%s", path);
+    return 0;
+}
+
+// Records of Version 2 are taken as they are; others come back as Version
+// 2 with their Size grown by 4 and those bytes 0x7F.
+HGLOBAL __stdcall UpdateEditStructure(EditorContext*, const uint8_t* record) {
+    const EditStructureHeader* old = reinterpret_cast<const EditStructureHeader*>(record);
+    if (old->Version == 2) return nullptr;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, old->Size + 4u);
+    uint8_t* bytes = block ? static_cast<uint8_t*>(GlobalLock(block)) : nullptr;
+    if (!bytes) return nullptr;
+    memcpy(bytes, record, old->Size);
+    memset(bytes + old->Size, 0x7F, 4);
+    EditStructureHeader* converted = reinterpret_cast<EditStructureHeader*>(bytes);
+    converted->Size = uint16_t(old->Size + 4);
+    converted->Version = 2;
+    GlobalUnlock(block);
+    return block;
+}
+
+// The name after the header goes to the host's rename function.
+void __stdcall UpdateFileNames(EditorContext*, intptr_t renameParam, uint8_t* record,
+                               intptr_t(__stdcall* rename)(intptr_t, char*)) {
+    rename(renameParam, reinterpret_cast<char*>(record + 8));
 }
 
 }  // extern "C"

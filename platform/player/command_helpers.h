@@ -1,0 +1,28 @@
+// Small helpers the player's command files share.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "script.h"
+
+namespace player {
+
+using Words = std::vector<Word>;
+
+// Throws ScriptError with the usage unless least <= words <= most.
+void ExpectCount(const Words& w, size_t least, size_t most, const char* usage);
+// A word as a 32-bit integer (decimal or 0x hexadecimal).
+int32_t Int(const Word& word, const char* what);
+// A colour as 0xBBGGRR.
+std::string Hex6(Colour colour);
+host::EventKind KindNamed(const std::string& name);
+int OrdinalFor(host::EventKind kind, int conditionOrdinal);
+// A menu, one line per item ("ID TEXT", "separator", "popup TEXT"),
+// submenus indented by one space per level.
+void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines);
+
+}  // namespace player

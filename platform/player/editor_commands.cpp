@@ -1,0 +1,273 @@
+// The player's editor commands: objects made and changed through the
+// edit-time exports, the dialogs they open answered from a queue, their
+// records read back, and run-time instances made from those records.
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+#include <map>
+
+#include "command_helpers.h"
+#include "player.h"
+
+namespace player {
+
+namespace {
+
+intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
+
+// The commands the stand-in host's object popup menu offers before the
+// plug-in adds or removes any.
+const struct {
+    UINT Id;
+    const char* Text;
+} kHostPopupCommands[] = {
+    {2001, "Cut"}, {2002, "Copy"}, {2003, "Delete"}, {2004, "Edit picture"}, {2005, "Align"},
+    {2006, "Edit animations"}, {2020, "Setup"},
+};
+
+// The bytes of a packed bitmap (header, palette, pixels) as its header
+// counts them, at most `available`.
+size_t PackedBitmapBytes(const uint8_t* bitmap, size_t available) {
+    if (available < sizeof(BITMAPINFOHEADER)) return 0;
+    BITMAPINFOHEADER header;
+    memcpy(&header, bitmap, sizeof header);
+    const int64_t bits = header.biBitCount;
+    const int64_t palette = bits <= 8 ? 4 * (int64_t(1) << bits) : 0;
+    const int64_t width = std::abs(int64_t(header.biWidth)), height = std::abs(int64_t(header.biHeight));
+    const int64_t pixels = (bits * width + 31) / 32 * 4 * height;
+    return size_t(std::min<int64_t>(int64_t(sizeof header) + palette + pixels, int64_t(available)));
+}
+
+bool WriteBitmapFile(const std::string& path, const uint8_t* bitmap, size_t bytes) {
+    BITMAPINFOHEADER header;
+    memcpy(&header, bitmap, sizeof header);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfSize = DWORD(sizeof file + bytes);
+    const int64_t bits = header.biBitCount;
+    file.bfOffBits = DWORD(sizeof file + sizeof header + (bits <= 8 ? 4 * (size_t(1) << bits) : 0));
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const bool ok = fwrite(&file, sizeof file, 1, out) == 1 && fwrite(bitmap, bytes, 1, out) == 1;
+    return fclose(out) == 0 && ok;
+}
+
+}  // namespace
+
+host::EditorObject& Player::EditorObjectNamed(const Word& word) {
+    const int id = Int(word, "editor object id");
+    host::EditorObject* object = host_.EditorObjectById(id);
+    if (!object) throw ScriptError("no editor object " + word.Text);
+    return *object;
+}
+
+void Player::ReportDialogs() {
+    std::string error;
+    for (const host::DialogReport& report : host_.TakeDialogReports()) {
+        if (report.What == host::DialogReport::Unanswered) {
+            fprintf(stderr, "%s\n", report.Text.c_str());
+            fflush(stderr);
+        } else if (error.empty()) {
+            error = report.Text;
+        }
+    }
+    if (!error.empty()) throw ScriptError(error);
+}
+
+Colour Player::ReadPixel(int x, int y) { return readingEditor_ ? host_.EditorPixel(x, y) : host_.Pixel(x, y); }
+
+void Player::ReadEditor(const Words& w) {
+    ExpectCount(w, 1, 1, "editor");
+    readingEditor_ = true;
+}
+
+void Player::Dialog(const Words& w) {
+    host::DialogAnswer answer;
+    for (size_t i = 1; i < w.size(); ++i) {
+        const std::string& item = w[i].Text;
+        const size_t equals = item.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw ScriptError("bad dialog answer '" + item + "': ID=TEXT, ID=on|off, file=PATH or press=ID");
+        const std::string key = item.substr(0, equals), value = item.substr(equals + 1);
+        if (key == "file") {
+            answer.HasFile = true;
+            answer.File = value;
+        } else if (key == "press") {
+            answer.Press = Int(Word{value, false}, "button id");
+        } else {
+            answer.Controls.emplace_back(Int(Word{key, false}, "control id"), value);
+        }
+    }
+    host_.QueueDialogAnswer(std::move(answer));
+}
+
+void Player::Edit(const Words& w) {
+    static const std::map<std::string, void (Player::*)(const Words&)> kEditCommands = {
+        {"create", &Player::EditCreate},   {"popup", &Player::EditPopup},       {"modify", &Player::EditModify},
+        {"rect", &Player::EditRect},       {"display", &Player::EditDisplay},   {"usesfile", &Player::EditUsesFile},
+        {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
+        {"icon", &Player::EditIcon},       {"desc", &Player::EditDesc},         {"popupmenu", &Player::EditPopupMenu},
+    };
+    if (w.size() < 2) throw ScriptError("usage: edit create|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu ...");
+    auto found = kEditCommands.find(w[1].Text);
+    if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].Text + "'");
+    (this->*found->second)(w);
+}
+
+void Player::EditCreate(const Words& w) {
+    if (w.size() < 4) throw ScriptError("usage: edit create ID ALIAS [FIELD=VALUE ...]");
+    const int id = Int(w[2], "editor object id");
+    host::Plugin& plugin = PluginNamed(w[3]);
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, 4));
+    const intptr_t result = plugin.Call(host::OrdCreateObject, {Address(host_.Editor()), 0, Address(object.Data())});
+    PrintLine(std::to_string(int32_t(result)));
+}
+
+void Player::EditPopup(const Words& w) {
+    ExpectCount(w, 4, 4, "edit popup ID COMMAND");
+    host::EditorObject& object = EditorObjectNamed(w[2]);
+    const intptr_t result = object.Library->Call(
+        host::OrdSelectPopup, {Address(host_.Editor()), Int(w[3], "command"), 0, 0, Address(object.Data()), 0, 0});
+    PrintLine(std::to_string(int32_t(result)));
+}
+
+void Player::EditModify(const Words& w) {
+    ExpectCount(w, 6, 6, "edit modify ID KIND W H");
+    host::EditorObject& object = EditorObjectNamed(w[2]);
+    // The host's size record: the new width at offset 4, the height at 6.
+    const int16_t sizeRecord[4] = {0, 0, int16_t(Int(w[4], "width")), int16_t(Int(w[5], "height"))};
+    object.Library->Call(host::OrdModifyObject, {Address(host_.Editor()), Address(object.Data()), 0, 0,
+                                                 Int(w[3], "change kind"), Address(sizeRecord)});
+}
+
+void Player::EditRect(const Words& w) {
+    ExpectCount(w, 5, 5, "edit rect ID L T");
+    host::EditorObject& object = EditorObjectNamed(w[2]);
+    RECT rect = {Int(w[3], "left"), Int(w[4], "top"), 0, 0};
+    object.Library->Call(host::OrdGetObjectRect, {Address(host_.Editor()), Address(&rect), 0, Address(object.Data())});
+    PrintLine(std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) + " " +
+              std::to_string(rect.bottom));
+}
+
+void Player::EditDisplay(const Words& w) {
+    ExpectCount(w, 7, 7, "edit display ID L T R B");
+    host::EditorObject& object = EditorObjectNamed(w[2]);
+    const RECT rect = {Int(w[3], "left"), Int(w[4], "top"), Int(w[5], "right"), Int(w[6], "bottom")};
+    object.Library->Call(host::OrdEditorDisplay,
+                         {Address(host_.Editor()), 0, 0, Address(object.Data()), Address(&rect)});
+}
+
+void Player::EditUsesFile(const Words& w) {
+    ExpectCount(w, 4, 4, "edit usesfile ALIAS PATH");
+    const intptr_t result = PluginNamed(w[2]).Call(host::OrdUsesFile, {Address(w[3].Text.c_str())});
+    PrintLine(std::to_string(int32_t(result)));
+}
+
+void Player::EditFromFile(const Words& w) {
+    ExpectCount(w, 5, 5, "edit fromfile ID ALIAS PATH");
+    const int id = Int(w[2], "editor object id");
+    host::Plugin& plugin = PluginNamed(w[3]);
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, w.size()));
+    plugin.Call(host::OrdCreateFromFile, {Address(w[4].Text.c_str()), Address(object.Data())});
+}
+
+void Player::EditConvert(const Words& w) {
+    ExpectCount(w, 3, 3, "edit convert ID");
+    const host::EditorObject& object = EditorObjectNamed(w[2]);
+    if (!host_.ConvertEditorObject(object.Id)) return PrintLine("none");
+    EditStructureHeader header;
+    memcpy(&header, object.Record.data(), sizeof header);
+    PrintLine(std::to_string(header.Size) + " " + std::to_string(header.Version));
+}
+
+void Player::EditNames(const Words& w) {
+    ExpectCount(w, 3, 4, "edit names ID [NEWPATH]");
+    const host::EditorObject& object = EditorObjectNamed(w[2]);
+    const std::string rewrite = w.size() == 4 ? w[3].Text : std::string();
+    const std::vector<std::string> names = host_.UpdateEditorFileNames(object.Id, w.size() == 4 ? &rewrite : nullptr);
+    if (names.empty()) return PrintLine("(none)");
+    for (const std::string& name : names) PrintLine(name);
+}
+
+void Player::EditIcon(const Words& w) {
+    ExpectCount(w, 4, 5, "edit icon ALIAS PATH [ID]");
+    host::Plugin& plugin = PluginNamed(w[2]);
+    void* record = nullptr;
+    if (w.size() == 5) {
+        host::EditorObject& object = EditorObjectNamed(w[4]);
+        if (object.Library != &plugin) throw ScriptError("editor object " + w[4].Text + " is not of " + w[2].Text);
+        record = object.Data();
+    }
+    std::vector<uint8_t> icon(4096, 0);
+    char name[64] = {};
+    const intptr_t result =
+        plugin.Call(host::OrdMakeIcon, {Address(host_.Editor()), Address(icon.data()), Address(name), 0, Address(record)});
+    PrintLine(std::to_string(int32_t(result)));
+    PrintLine(name[0] ? std::string(name, strnlen(name, sizeof name)) : "(none)");
+    if (int32_t(result) != 0) return;
+    const size_t bytes = PackedBitmapBytes(icon.data(), icon.size());
+    if (bytes == 0 || !WriteBitmapFile(w[3].Text, icon.data(), bytes)) throw ScriptError("cannot write " + w[3].Text);
+}
+
+void Player::EditDesc(const Words& w) {
+    ExpectCount(w, 4, 4, "edit desc ALIAS TEXT");
+    char text[1024] = {};
+    PluginNamed(w[2]).Call(host::OrdGetDesc, {Address(host_.Editor()), Address(text), 0, Address(w[3].Text.c_str()), 0, 0});
+    PrintLine(std::string(text, strnlen(text, sizeof text)));
+}
+
+void Player::EditPopupMenu(const Words& w) {
+    ExpectCount(w, 3, 3, "edit popupmenu ALIAS");
+    host::Plugin& plugin = PluginNamed(w[2]);
+    HMENU menu = CreatePopupMenu();
+    if (!menu) throw ScriptError("cannot make a menu");
+    for (const auto& command : kHostPopupCommands) AppendMenuA(menu, MF_STRING, command.Id, command.Text);
+    try {
+        plugin.Call(host::OrdAppendPopup, {Address(host_.Editor()), Address(menu), 0, 0, 0});
+    } catch (...) {
+        DestroyMenu(menu);
+        throw;
+    }
+    std::vector<std::string> lines;
+    WalkMenu(menu, 0, lines);
+    DestroyMenu(menu);
+    for (const std::string& line : lines) PrintLine(line);
+}
+
+void Player::Record(const Words& w) {
+    ExpectCount(w, 3, 3, "record ID TYPE@OFFSET|size");
+    const host::EditorObject& object = EditorObjectNamed(w[1]);
+    const std::vector<uint8_t>& record = object.Record;
+    const std::string& field = w[2].Text;
+    if (field == "size") return PrintLine(std::to_string(record.size()));
+    const size_t at = field.find('@');
+    if (at == std::string::npos) throw ScriptError("bad field '" + field + "': TYPE@OFFSET or size");
+    const std::string type = field.substr(0, at);
+    const int64_t offset = ParseInteger(field.substr(at + 1), "field offset");
+    if (offset < 0 || size_t(offset) >= record.size()) throw ScriptError("field offset outside the record: " + field);
+    const uint8_t* start = record.data() + offset;
+    const size_t left = record.size() - size_t(offset);
+    if (type == "str") {
+        // Up to the NUL, or to the record's end when there is none.
+        return PrintLine(std::string(reinterpret_cast<const char*>(start), strnlen(reinterpret_cast<const char*>(start), left)));
+    }
+    const size_t width = type == "i8" || type == "u8" ? 1 : type == "i16" || type == "u16" ? 2 : type == "i32" || type == "u32" ? 4 : 0;
+    if (width == 0) throw ScriptError("bad field type '" + type + "'");
+    if (width > left) throw ScriptError("field does not fit the record: " + field);
+    uint32_t value = 0;
+    for (size_t b = 0; b < width; ++b) value |= uint32_t(start[b]) << (8 * b);
+    if (type[0] == 'u') return PrintLine(std::to_string(value));
+    const int64_t signedValue = width == 1 ? int8_t(value) : width == 2 ? int16_t(value) : int32_t(value);
+    PrintLine(std::to_string(signedValue));
+}
+
+void Player::CreateFromEditor(const Words& w) {
+    ExpectCount(w, 7, 7, "create ID ALIAS X Y from ID");
+    const int id = Int(w[1], "object id");
+    host::Plugin& plugin = PluginNamed(w[2]);
+    const host::EditorObject& object = EditorObjectNamed(w[6]);
+    PrintLine(std::to_string(host_.Create(id, plugin, Int(w[3], "x"), Int(w[4], "y"), object.Record)));
+}
+
+}  // namespace player
