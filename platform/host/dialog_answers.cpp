@@ -121,7 +121,11 @@ void Host::AnswerDialogsFromQueue() {
 }
 
 void Host::StopAnsweringDialogs() {
-    if (g_answerTimer) KillTimer(nullptr, g_answerTimer);
+    // A thread that never answered dialogs has nothing to forget. Touching
+    // the queues would make them on that thread, and a program whose
+    // short-lived thread made them hangs at exit under Wine.
+    if (!g_answerTimer) return;
+    KillTimer(nullptr, g_answerTimer);
     g_answerTimer = 0;
     g_answers.clear();
     g_reports.clear();
