@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from pe_resources import (BUTTON, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, Pe, check_bitmap,  # noqa: E402
-                          check_dialog, check_resource_names, check_strings, report)
+                          check_dialog, check_resource_names, check_strings, run)
 
 # The strings the host and the editor read by number (the event strings are
 # checked through the catalogue's tests).
@@ -66,12 +66,5 @@ def check(path):
                                                  RT_RCDATA: {200}})
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    return report(sys.argv[1], check(sys.argv[1]))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, __doc__))

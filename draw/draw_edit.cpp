@@ -10,6 +10,7 @@
 #include "exports.h"
 #include "icon.h"
 #include "morvane.h"
+#include "object_size.h"
 #include "paper.h"
 #include "plugin_module.h"
 #include "setup_dialog.h"
@@ -167,18 +168,12 @@ PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, int
 
 PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,
                                     const void* sizeRecord) {
-    if (changeKind == 0) {
-        const int16_t* size = static_cast<const int16_t*>(sizeRecord);
-        Settings(editStructure)->Width = size[2];   // offset 4
-        Settings(editStructure)->Height = size[3];  // offset 6
-    }
+    TakeEditorResize(changeKind, sizeRecord, Settings(editStructure));
     return 0;
 }
 
 PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
-    const DrawEditStructure* settings = Settings(editStructure);
-    rect->right = rect->left + settings->Width;
-    rect->bottom = rect->top + settings->Height;
+    CompleteObjectRect(rect, Settings(editStructure));
 }
 
 // The object's rectangle: white with a black outline when the paper has a

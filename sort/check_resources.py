@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from pe_resources import (BUTTON, EDIT, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, STATIC, Pe,  # noqa: E402
-                          check_bitmap, check_dialog, check_resource_names, check_strings, menu_lines, report)
+                          check_bitmap, check_dialog, check_resource_names, check_strings, menu_lines, run)
 
 STRINGS = {
     1: "XQ9",
@@ -132,12 +132,5 @@ def check(path):
         res, {RT_BITMAP: {400, 401}, RT_MENU: {20000, 20001, 20002}, RT_DIALOG: {20003}, RT_RCDATA: {200}})
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    return report(sys.argv[1], check(sys.argv[1]))
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, __doc__))

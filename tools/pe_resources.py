@@ -208,3 +208,13 @@ def report(path, problems):
     for problem in problems:
         print("check_resources: %s: %s" % (path, problem), file=sys.stderr)
     return 1 if problems else 0
+
+
+def run(check, usage):
+    """The main of a check script: check(path) on its one argument; the
+    exit status."""
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        return 2
+    path = sys.argv[1]
+    return report(path, check(path))
