@@ -25,12 +25,17 @@ if(PRODUCT_BIN)
   endforeach()
 endif()
 
-# The Sort object's resources read back from the deliverable by a reader of
-# our own (strings, menus, dialog geometry, bitmaps, data resource 200).
+# The plug-ins' resources read back from the deliverables by a reader of our
+# own (strings, menus, dialog geometry, bitmaps, data resource 200).
 find_package(Python3 COMPONENTS Interpreter)
 if(PRODUCT_BIN AND Python3_Interpreter_FOUND)
-  add_test(NAME product_sort.dll_resources
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/sort/check_resources.py ${PRODUCT_BIN}/sort.dll)
+  foreach(entry "sort.dll|sort" "Quorvel.dll|draw")
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 file)
+    list(GET parts 1 folder)
+    add_test(NAME product_${file}_resources
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/${folder}/check_resources.py ${PRODUCT_BIN}/${file})
+  endforeach()
 endif()
 
 # Each export and routine of the deliverables, and each export of the 32-bit

@@ -124,7 +124,7 @@ void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t coun
 int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom, Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5) MORVANE_IMPORT(367, FloodFill, 48);
 
 // --- Loading ------------------------------------------------------------------
-int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) MORVANE_IMPORT(395, LoadImageResource, 12);  // 1 = take the bitmap's size
+int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) MORVANE_IMPORT(395, LoadImageResource, 12);  // the Surface takes the bitmap's size
 int32_t SURFACE_METHOD LoadFromFile(Surface* self, const char* fileName, int32_t resize) MORVANE_IMPORT(397, LoadFromFile, 8);
 int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reserved, int32_t resize) MORVANE_IMPORT(396, LoadFromDib, 12);
 

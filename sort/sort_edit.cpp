@@ -4,6 +4,7 @@
 #include "exports.h"
 #include "icon.h"
 #include "morvane.h"
+#include "object_size.h"
 #include "plugin_module.h"
 #include "setup_dialog.h"
 #include "sort_data.h"
@@ -110,18 +111,12 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
 }
 
 PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
-    const SortEditStructure* settings = Settings(editStructure);
-    rect->right = rect->left + settings->Width;
-    rect->bottom = rect->top + settings->Height;
+    CompleteObjectRect(rect, Settings(editStructure));
 }
 
 PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,
                                     const void* sizeRecord) {
-    if (changeKind == 0) {
-        const int16_t* size = static_cast<const int16_t*>(sizeRecord);
-        Settings(editStructure)->Width = size[2];   // offset 4
-        Settings(editStructure)->Height = size[3];  // offset 6
-    }
+    TakeEditorResize(changeKind, sizeRecord, Settings(editStructure));
     return 0;
 }
 

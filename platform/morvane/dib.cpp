@@ -63,7 +63,10 @@ int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reser
 }
 
 // Bitmap resource `id` of the module (any format the system's LoadImage reads).
-int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t resize) {
+// A resource always comes whole: the Surface takes the bitmap's size with
+// either value of the last argument (the plug-ins pass 1 or 0 and expect the
+// whole picture both ways).
+int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t) {
     if (!self) return 0;
     HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap) return 0;
@@ -83,7 +86,7 @@ int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t 
         HDC dc = CreateCompatibleDC(nullptr);
         const int lines = dc ? GetDIBits(dc, bitmap, 0, p->height, p->bits, &info, DIB_RGB_COLORS) : 0;
         if (dc) DeleteDC(dc);
-        if (lines == p->height) result = PlacePicture(self, &picture, resize);
+        if (lines == p->height) result = PlacePicture(self, &picture, 1);
     }
     DestructSurface(&picture);
     DeleteObject(bitmap);

@@ -330,18 +330,19 @@ TEST(ImageResource, ResizeTakesTheBitmapsSize) {
     EXPECT_EQ(low.At(3, 2), Representable(16, PatternColour(3, 2)));
 }
 
-TEST(ImageResource, WithoutResizeTheBitmapIsDrawnAtTheTopLeft) {
-    TestSurface s(2, 5, 32);
+TEST(ImageResource, TheBitmapComesWholeWithEitherFlag) {
+    TestSurface s(1, 1, 32);
     Morvane::FillSurface(s, 0x111111);
     ASSERT_NE(Morvane::LoadImageResource(s, GetModuleHandleA(nullptr), 200, 0), 0);
-    EXPECT_EQ(s.Width(), 2);
-    EXPECT_EQ(s.At(1, 2), PatternColour(1, 2));
-    EXPECT_EQ(s.At(1, 3), 0x111111u);
+    ASSERT_EQ(s.Width(), 4);
+    ASSERT_EQ(s.Height(), 3);
+    EXPECT_EQ(Morvane::GetSurfaceDepth(s), 32);
+    EXPECT_EQ(s.At(3, 2), PatternColour(3, 2));
     TestSurface empty;
     ASSERT_NE(Morvane::LoadImageResource(empty, GetModuleHandleA(nullptr), 200, 0), 0);
     EXPECT_EQ(empty.Width(), 4);
     EXPECT_EQ(Morvane::LoadImageResource(s, GetModuleHandleA(nullptr), 999, 1), 0);
-    EXPECT_EQ(s.Width(), 2);
+    EXPECT_EQ(s.Width(), 4);
 }
 
 }  // namespace

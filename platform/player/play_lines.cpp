@@ -1,6 +1,7 @@
 #include "play_lines.h"
 
 #include <stdio.h>
+#include <windows.h>
 
 #include <fstream>
 #include <memory>
@@ -39,6 +40,22 @@ std::vector<std::string> PlayLines(const std::vector<std::string>& script) {
     }
     if (!line.empty()) printed.push_back(line);
     return printed;
+}
+
+std::vector<std::string> PlaySceneWithoutSaving(const std::string& folder, const std::string& name) {
+    std::vector<std::string> script;
+    for (const std::string& line : ReadLines(folder + name))
+        if (line.compare(0, 5, "save ") != 0) script.push_back(line);
+    if (script.empty()) throw std::runtime_error("cannot read the scene " + folder + name);
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    if (!SetCurrentDirectoryA(folder.c_str())) throw std::runtime_error("cannot enter " + folder);
+    // Back to the previous folder however the play ends.
+    struct Restore {
+        const char* folder;
+        ~Restore() { SetCurrentDirectoryA(folder); }
+    } restore{previous};
+    return PlayLines(script);
 }
 
 }  // namespace player

@@ -15,4 +15,10 @@ std::vector<std::string> ReadLines(const std::string& path);
 // line throws as Player::Run does.
 std::vector<std::string> PlayLines(const std::vector<std::string>& script);
 
+// Plays the scene file `name` of `folder` (ending in a separator) from that
+// folder, as the player does, and returns the printed lines. Its `save`
+// lines are left out, so a test writes nothing beside the scene. Throws
+// when the scene cannot be read or a line is bad.
+std::vector<std::string> PlaySceneWithoutSaving(const std::string& folder, const std::string& name);
+
 }  // namespace player

@@ -1,0 +1,219 @@
+// The Draw object in the editor: its settings record, the settings dialog,
+// the picture shown for it, its icon and its description.
+#include "draw_edit.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "draw_resources.h"
+#include "exports.h"
+#include "icon.h"
+#include "morvane.h"
+#include "object_size.h"
+#include "paper.h"
+#include "plugin_module.h"
+#include "setup_dialog.h"
+
+namespace {
+
+// The editor's help on this object's settings.
+constexpr intptr_t kHelpTopic = 136455;
+constexpr int16_t kCurrentVersion = 1;
+// No paper choice checked: what a damaged record's mode comes back as.
+constexpr int16_t kNoPaperChoice = 3;
+// A record of an older version holds the header, Width and Height.
+constexpr uint16_t kOldRecordSize = 12;
+
+const int kPaperButtons[] = {IDC_PAPER_OPAQUE, IDC_PAPER_TRANSPARENT, IDC_PAPER_GRAB_BACKGROUND};
+
+DrawEditStructure* Settings(void* editStructure) { return static_cast<DrawEditStructure*>(editStructure); }
+
+void ShowSettings(HWND dialog, const DrawEditStructure& settings) {
+    CheckDlgButton(dialog, IDC_BORDER, settings.Border ? BST_CHECKED : BST_UNCHECKED);
+    // A mode outside the three choices (a damaged record) checks none.
+    for (int16_t mode = 0; mode < 3; ++mode)
+        CheckDlgButton(dialog, kPaperButtons[mode], settings.PaperMode == mode ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void TakeSettings(HWND dialog, DrawEditStructure& settings) {
+    settings.Border = IsDlgButtonChecked(dialog, IDC_BORDER) == BST_CHECKED ? 1 : 0;
+    settings.PaperMode = kNoPaperChoice;
+    for (int16_t mode = 0; mode < 3; ++mode) {
+        if (IsDlgButtonChecked(dialog, kPaperButtons[mode]) == BST_CHECKED) {
+            settings.PaperMode = mode;
+            break;
+        }
+    }
+}
+
+void AskForHelp(HWND dialog) {
+    SetupDialogRecord* record = SetupRecordOf(dialog);
+    if (record && record->Context->ShowHelp) record->Context->ShowHelp(0, 1, kHelpTopic);
+}
+
+INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            KeepSetupRecord(dialog, lParam);
+            if (SetupDialogRecord* record = SetupRecordOf(dialog)) ShowSettings(dialog, *Settings(record->EditStructure));
+            return TRUE;  // the dialog manager sets the focus
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDOK:
+                    if (SetupDialogRecord* record = SetupRecordOf(dialog))
+                        TakeSettings(dialog, *Settings(record->EditStructure));
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                case IDCANCEL:
+                    EndDialog(dialog, -1);
+                    return TRUE;
+                case IDC_HELP_BUTTON:
+                case IDHELP:
+                    AskForHelp(dialog);
+                    return TRUE;
+                default:
+                    return FALSE;
+            }
+        case WM_HELP:  // F1
+            AskForHelp(dialog);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+// The picture shown for every Draw object in the editor: one Surface for the
+// library, made at the first display and released when the library is
+// unloaded.
+class EditorPicture {
+public:
+    EditorPicture() { Morvane::ConstructSurface(&surface_); }
+    ~EditorPicture() { Morvane::DestructSurface(&surface_); }
+    EditorPicture(const EditorPicture&) = delete;
+    EditorPicture& operator=(const EditorPicture&) = delete;
+    Surface* get() { return &surface_; }
+
+private:
+    Surface surface_;
+};
+
+Surface* TheEditorPicture() {
+    static EditorPicture picture;
+    return picture.get();
+}
+
+}  // namespace
+
+HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
+    const EditStructureHeader* stored = static_cast<const EditStructureHeader*>(storedRecord);
+    if (!stored || int16_t(stored->Version) >= kCurrentVersion) return nullptr;
+    HGLOBAL block = allocate(GMEM_FIXED | GMEM_ZEROINIT, sizeof(DrawEditStructure));
+    if (!block) return nullptr;
+    DrawEditStructure* settings = static_cast<DrawEditStructure*>(GlobalLock(block));
+    if (!settings) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    settings->Header = *stored;
+    settings->Header.Size = sizeof(DrawEditStructure);
+    settings->Header.Version = kCurrentVersion;
+    if (stored->Size >= kOldRecordSize) {
+        const DrawEditStructure* old = static_cast<const DrawEditStructure*>(storedRecord);
+        settings->Width = old->Width;
+        settings->Height = old->Height;
+    } else {  // never read past what the record holds
+        settings->Width = NewObjectWidth;
+        settings->Height = NewObjectHeight;
+    }
+    settings->Border = 0;
+    settings->PaperMode = PaperOpaque;
+    GlobalUnlock(block);
+    return block;
+}
+
+void FormatDescription(char* out, const char* format, const char* text) {
+    const size_t capacity = DescriptionBufferSize - 1;
+    const char* slot = strstr(format, "%s");
+    const size_t prefixLength = slot ? size_t(slot - format) : strlen(format);
+    const char* suffix = slot ? slot + 2 : "";
+    const size_t fixedLength = prefixLength + strlen(suffix);
+    const size_t textRoom = fixedLength < capacity ? capacity - fixedLength : 0;
+    size_t at = 0;
+    auto append = [&](const char* part, size_t length) {
+        length = std::min(length, capacity - at);
+        memcpy(out + at, part, length);
+        at += length;
+    };
+    append(format, prefixLength);
+    if (slot && text) append(text, strnlen(text, textRoom));
+    append(suffix, strlen(suffix));
+    out[at] = '\0';
+}
+
+PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {
+    DrawEditStructure* settings = Settings(editStructure);
+    settings->Width = NewObjectWidth;
+    settings->Height = NewObjectHeight;
+    settings->Border = 0;
+    settings->PaperMode = PaperOpaque;
+    return RunSetupDialog(context, editStructure, SettingsDialogProc);
+}
+
+PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
+                                   intptr_t, intptr_t) {
+    if (command != SetupPopupCommand) return 0;
+    return RunSetupDialog(context, editStructure, SettingsDialogProc) == 0 ? SetupPopupAccepted : 0;
+}
+
+PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,
+                                    const void* sizeRecord) {
+    TakeEditorResize(changeKind, sizeRecord, Settings(editStructure));
+    return 0;
+}
+
+PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
+    CompleteObjectRect(rect, Settings(editStructure));
+}
+
+// The object's rectangle: white with a black outline when the paper has a
+// border, and the editor picture stretched inside its outermost ring. An
+// empty or inverted rectangle (a size of 0 or less) shows nothing.
+PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, void* editStructure, const RECT* rect) {
+    Surface* picture = TheEditorPicture();
+    Surface* editor = Morvane::GetWindowSurface(context->EditorWindowId, 0);
+    if (!editor) return;
+    const int64_t width = int64_t(rect->right) - rect->left;
+    const int64_t height = int64_t(rect->bottom) - rect->top;
+    if (width <= 0 || height <= 0) return;
+    if (Settings(editStructure)->Border)
+        Morvane::FillRectangle(editor, rect->left, rect->top, rect->right, rect->bottom, 0xFFFFFF, 1, 0, 1);
+    // Loaded again at each display.
+    Morvane::CreateSurface(picture, 1, 1, editor);
+    if (!Morvane::LoadImageResource(picture, PluginModule(), IDB_EDITOR_PICTURE, 0)) return;
+    if (width > 2 && height > 2)
+        Morvane::StretchBlit(picture, editor, rect->left + 1, rect->top + 1, int32_t(width - 2), int32_t(height - 2),
+                             BlitOpaque, EffectNone, 0);
+}
+
+PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char*, intptr_t, void*) {
+    return CopyIconResource(iconBuffer);
+}
+
+PLUGIN_EXPORT void GetDesc(EditorContext*, char* textBuffer, intptr_t, const char* name, intptr_t, intptr_t) {
+    if (!textBuffer) return;
+    char format[DescriptionBufferSize] = {};
+    LoadStringA(PluginModule(), IDS_DESCRIPTION, format, sizeof format);
+    FormatDescription(textBuffer, format, name);
+}
+
+PLUGIN_EXPORT HGLOBAL UpdateEditStructure(EditorContext*, void* oldEditStructure) {
+    return ConvertOldSettings(oldEditStructure, GlobalAlloc);
+}
+
+PLUGIN_EXPORT intptr_t GetObjectCursor(EditorContext*, intptr_t, intptr_t, intptr_t) { return 0; }
+
+// Nothing to add to the editor's popup menu, no bank image, no file.
+PLUGIN_EXPORT void AppendPopup(EditorContext*, HMENU, intptr_t, intptr_t, intptr_t) {}
+PLUGIN_EXPORT void RemoveObject(EditorContext*, intptr_t, void*, intptr_t) {}
+PLUGIN_EXPORT void UpdateFileNames(EditorContext*, intptr_t, void*, RenameFunction) {}
