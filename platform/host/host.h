@@ -62,6 +62,7 @@ public:
     // Calls the export at `ordinal` with these 32-bit arguments (__stdcall).
     // Throws std::runtime_error when the plug-in lacks it.
     intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) const;
+    intptr_t Call(int ordinal, const std::vector<intptr_t>& args) const;
 
     const RunObjectInfos& Infos() const { return infos_; }
     uint16_t RunObjectDataSize() const { return dataSize_; }

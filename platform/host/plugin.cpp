@@ -162,6 +162,13 @@ intptr_t Plugin::Call(int ordinal, std::initializer_list<intptr_t> args) const {
     return CallWithArguments(function, args.begin(), args.size(), what.c_str());
 }
 
+intptr_t Plugin::Call(int ordinal, const std::vector<intptr_t>& args) const {
+    FARPROC function = Export(ordinal);
+    if (!function) throw std::runtime_error("the plug-in has no export " + std::to_string(ordinal));
+    const std::string what = "export " + std::to_string(ordinal);
+    return CallWithArguments(function, args.data(), args.size(), what.c_str());
+}
+
 intptr_t CallPluginFunction(FARPROC function, std::initializer_list<intptr_t> args, const std::string& what) {
     return CallWithArguments(function, args.begin(), args.size(), what.c_str());
 }

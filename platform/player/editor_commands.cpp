@@ -108,7 +108,7 @@ void Player::Edit(const Words& w) {
         {"rect", &Player::EditRect},       {"display", &Player::EditDisplay},   {"usesfile", &Player::EditUsesFile},
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
         {"icon", &Player::EditIcon},       {"desc", &Player::EditDesc},         {"popupmenu", &Player::EditPopupMenu},
-        {"load", &Player::EditLoad},
+        {"load", &Player::EditLoad},       {"call", &Player::EditCall},
     };
     if (w.size() < 2) throw ScriptError("usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu ...");
     auto found = kEditCommands.find(w[1].Text);
@@ -129,6 +129,64 @@ void Player::EditLoad(const Words& w) {
     if (w.size() < 4) throw ScriptError("usage: edit load ID ALIAS [FIELD=VALUE ...]");
     host::Plugin& plugin = PluginNamed(w[3]);
     host_.AddEditorObject(Int(w[2], "editor object id"), plugin, EditStructureFromFields(plugin, w, 4));
+}
+
+// The edit-time exports that take only the editor's context, values no
+// plug-in uses and, for some, the object's record: called with the argument
+// count of the interface. Exports without a result print nothing (what they
+// leave in the result register means nothing).
+void Player::EditCall(const Words& w) {
+    ExpectCount(w, 4, 5, "edit call ALIAS EXPORT [ID]");
+    struct Shape {
+        int Ordinal;
+        int Arguments;
+        bool ContextFirst;
+        int RecordAt;  // the argument that carries the record, or -1
+        bool HasResult;
+    };
+    static const std::map<std::string, Shape> kExports = {
+        {"GetInfos", {host::OrdGetInfos, 1, false, -1, true}},
+        {"DefaultOI", {host::OrdDefaultOI, 2, false, -1, false}},
+        {"InitObject", {host::OrdInitObject, 4, false, -1, false}},
+        {"ReinitObject", {host::OrdReinitObject, 4, false, -1, false}},
+        {"LoadObject", {host::OrdLoadObject, 4, true, -1, true}},
+        {"UnloadObject", {host::OrdUnloadObject, 3, true, -1, false}},
+        {"PutObject", {host::OrdPutObject, 4, true, -1, false}},
+        {"RemoveObject", {host::OrdRemoveObject, 4, true, 2, false}},
+        {"RebuildExt", {host::OrdRebuildExt, 6, false, -1, true}},
+        {"EndModifyObject", {host::OrdEndModifyObject, 3, true, -1, false}},
+        {"GetObjectCursor", {host::OrdGetObjectCursor, 4, true, -1, true}},
+        {"IsTransparent", {host::OrdIsTransparent, 5, false, -1, true}},
+        {"PrepareToWriteObject", {host::OrdPrepareToWriteObject, 3, true, -1, false}},
+        {"InitParameter", {host::OrdInitParameter, 3, true, -1, true}},
+        {"EditParameter", {host::OrdEditParameter, 3, true, -1, true}},
+        {"GetParameterString", {host::OrdGetParameterString, 4, true, -1, true}},
+    };
+    host::Plugin& plugin = PluginNamed(w[2]);
+    const std::string& name = w[3].Text;
+    if (name == "GetObjInfos") return EditObjInfos(plugin);
+    auto found = kExports.find(name);
+    if (found == kExports.end()) throw ScriptError("edit call cannot call '" + name + "'");
+    const Shape& shape = found->second;
+    if (!plugin.Has(shape.Ordinal)) throw ScriptError("the plug-in has no " + name);
+    std::vector<intptr_t> arguments(size_t(shape.Arguments), 0);
+    if (shape.ContextFirst) arguments[0] = Address(host_.Editor());
+    if (shape.RecordAt >= 0) {
+        if (w.size() != 5) throw ScriptError(name + " needs an editor object: edit call ALIAS " + name + " ID");
+        arguments[size_t(shape.RecordAt)] = Address(EditorObjectNamed(w[4]).Data());
+    }
+    const intptr_t result = plugin.Call(shape.Ordinal, arguments);
+    if (shape.HasResult) PrintLine(std::to_string(int32_t(result)));
+}
+
+// GetObjInfos: the result of the last load, then the five texts.
+void Player::EditObjInfos(host::Plugin& plugin) {
+    char texts[5][256] = {};
+    const intptr_t result = plugin.Call(host::OrdGetObjInfos, {Address(host_.Editor()), 0, Address(texts[0]),
+                                                               Address(texts[1]), Address(texts[2]),
+                                                               Address(texts[3]), Address(texts[4])});
+    PrintLine(std::to_string(int32_t(result)));
+    for (const char* text : texts) PrintLine(std::string(text, strnlen(text, sizeof(texts[0]))));
 }
 
 void Player::EditPopup(const Words& w) {

@@ -70,6 +70,8 @@ private:
     void EditIcon(const std::vector<Word>& w);
     void EditDesc(const std::vector<Word>& w);
     void EditPopupMenu(const std::vector<Word>& w);
+    void EditCall(const std::vector<Word>& w);
+    void EditObjInfos(host::Plugin& plugin);
     void Record(const std::vector<Word>& w);
     void ReadEditor(const std::vector<Word>& w);
     // `create ID ALIAS X Y from ID`: a run-time instance from an editor object's record.
