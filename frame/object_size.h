@@ -3,23 +3,39 @@
 #pragma once
 
 #include <windows.h>
+#include <stddef.h>
 #include <stdint.h>
+
+#include "records.h"
+
+// Whether the record, by its Size, is long enough to hold Width and Height:
+// a stored record may be shorter than the object's layout, and nothing is
+// read or written past its end.
+template <typename Record>
+bool RecordHoldsSize(const Record* record) {
+    const EditStructureHeader* header = reinterpret_cast<const EditStructureHeader*>(record);
+    return header->Size >= offsetof(Record, Height) + sizeof(record->Height);
+}
 
 // ModifyObject: on a resize (change kind 0) the new width and height, the
 // 16-bit values at offsets 4 and 6 of the editor's size record, go into the
-// record; any other change leaves it.
+// record; any other change leaves it, and so does a record too short to hold
+// them.
 template <typename Record>
 void TakeEditorResize(intptr_t changeKind, const void* sizeRecord, Record* record) {
-    if (changeKind != 0) return;
+    if (changeKind != 0 || !sizeRecord || !record || !RecordHoldsSize(record)) return;
     const int16_t* size = static_cast<const int16_t*>(sizeRecord);
     record->Width = size[2];   // offset 4
     record->Height = size[3];  // offset 6
 }
 
 // GetObjectRect: right and bottom from the left and top the editor set,
-// the record's size sign-extended.
+// the record's size sign-extended; a record too short to hold its size
+// gives an empty rectangle.
 template <typename Record>
 void CompleteObjectRect(RECT* rect, const Record* record) {
-    rect->right = rect->left + record->Width;
-    rect->bottom = rect->top + record->Height;
+    if (!rect) return;
+    const bool sized = record && RecordHoldsSize(record);
+    rect->right = rect->left + (sized ? record->Width : 0);
+    rect->bottom = rect->top + (sized ? record->Height : 0);
 }
