@@ -98,7 +98,8 @@ double BrushStrokeRatio() {
     std::vector<uint8_t> coverage(size_t(kWidth) * kHeight);
     uint8_t* bits = Morvane::LockSurface(paper.GetSurface());
     const int32_t pitch = paper.GetSurface()->Pitch;
-    const double plain = Seconds([&] { LayStampsPlainly(bits, pitch, stamps, context.brush.stamp, 255, coverage); }, 20);
+    const double plain =
+        Seconds([&] { LayStampsPlainly(bits, pitch, stamps, context.brush.stamp, 255, coverage); }, 20);
     Morvane::UnlockSurface(paper.GetSurface());
     NoteTimes(engine, plain);
     return engine / plain;

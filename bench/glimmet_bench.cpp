@@ -41,7 +41,8 @@ struct BenchSurface {
         uint8_t* bits = Morvane::LockSurface(&surface);
         const int32_t w = Morvane::GetSurfaceWidth(&surface), h = Morvane::GetSurfaceHeight(&surface);
         for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w * 3; ++x) bits[intptr_t(y) * surface.Pitch + x] = uint8_t((x * 7 + y * 13) ^ (x >> 5));
+            for (int32_t x = 0; x < w * 3; ++x)
+                bits[intptr_t(y) * surface.Pitch + x] = uint8_t((x * 7 + y * 13) ^ (x >> 5));
         Morvane::UnlockSurface(&surface);
     }
     Surface surface;
@@ -86,7 +87,8 @@ void ReferenceResample(const uint8_t* source, intptr_t sourcePitch, int32_t sw, 
             PixelWeights(y, dh, sh, first, last, weights.data());
             for (int c = 0; c < 3; ++c) {
                 double sum = 0;
-                for (int32_t k = first; k <= last; ++k) sum += weights[k - first] * between[(size_t(k) * dw + x) * 3 + c];
+                for (int32_t k = first; k <= last; ++k)
+                    sum += weights[k - first] * between[(size_t(k) * dw + x) * 3 + c];
                 destination[y * destinationPitch + x * 3 + c] = uint8_t(std::min(255.0, sum + 0.5));
             }
         }
@@ -117,9 +119,8 @@ double ResampleRatio(int32_t dw, int32_t dh) {
     const double ours = Best(3, [&] { ResampleSurface(&source.surface, sw, sh, &destination.surface, dw, dh); });
     uint8_t* from = Morvane::LockSurface(&source.surface);
     uint8_t* to = Morvane::LockSurface(&reference.surface);
-    const double plain = Best(1, [&] {
-        ReferenceResample(from, source.surface.Pitch, sw, sh, to, reference.surface.Pitch, dw, dh);
-    });
+    const double plain =
+        Best(1, [&] { ReferenceResample(from, source.surface.Pitch, sw, sh, to, reference.surface.Pitch, dw, dh); });
     Morvane::UnlockSurface(&reference.surface);
     Morvane::UnlockSurface(&source.surface);
     NoteTimes(ours, plain);
@@ -164,13 +165,12 @@ void DecodeWithLibjpegAlone(const std::string& path) {
 
 double JpegLoadRatio() {
     glimmet_test::ScratchFolder folder;
-    const std::string path = folder.Write(
-        "large.jpg", glimmet_test::MakeJpeg(4000, 3000, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
-            return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
-        }));
-    const std::string other = folder.Write("other.jpg", glimmet_test::MakeJpeg(8, 8, JCS_RGB, [](int32_t, int32_t, int32_t) {
-        return uint8_t(9);
-    }));
+    const std::string path =
+        folder.Write("large.jpg", glimmet_test::MakeJpeg(4000, 3000, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
+                         return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
+                     }));
+    const std::string other = folder.Write(
+        "other.jpg", glimmet_test::MakeJpeg(8, 8, JCS_RGB, [](int32_t, int32_t, int32_t) { return uint8_t(9); }));
     host::Host host(320, 240, 0xFFFFFF);
     host::Plugin& plugin = host.Load("V", "Vistane");
     std::vector<uint8_t> record(288, 0);

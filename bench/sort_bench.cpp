@@ -78,7 +78,9 @@ BenchEntries SortBenchmarks() {
         std::vector<int32_t> (*make)();
     };
     const Case cases[] = {
-        {"random", Random}, {"few distinct values", FewDistinct}, {"already sorted", AlreadySorted},
+        {"random", Random},
+        {"few distinct values", FewDistinct},
+        {"already sorted", AlreadySorted},
         {"organ pipe", OrganPipe},
     };
     BenchEntries entries;

@@ -7,9 +7,7 @@
 
 namespace {
 
-Colour ReadPixel(const uint8_t* pixel) {
-    return Colour(pixel[2]) | (Colour(pixel[1]) << 8) | (Colour(pixel[0]) << 16);
-}
+Colour ReadPixel(const uint8_t* pixel) { return Colour(pixel[2]) | (Colour(pixel[1]) << 8) | (Colour(pixel[0]) << 16); }
 
 // A 32-bit pixel's fourth byte is written 0, as the library's blits do.
 void WritePixel(uint8_t* pixel, int32_t bytesPerPixel, Colour colour) {
@@ -226,8 +224,8 @@ Colour __stdcall BrushStamp::CoveredRule(Colour destination, Colour source, void
         if (stamp.coverage_.surface)
             Morvane::GetPixel(stamp.coverage_.surface, stamp.destinationX_, stamp.destinationY_, &covered);
         int32_t reached = -1;
-        result = stamp.CoveredPixel(destination, paper, source, int32_t(mask & 0xFF), int32_t(covered & 0xFF),
-                                    &reached);
+        result =
+            stamp.CoveredPixel(destination, paper, source, int32_t(mask & 0xFF), int32_t(covered & 0xFF), &reached);
         if (reached >= 0 && stamp.coverage_.surface)
             Morvane::SetPixel(stamp.coverage_.surface, stamp.destinationX_, stamp.destinationY_,
                               Colour(reached) * 0x010101);

@@ -98,8 +98,8 @@ public:
 private:
     void EmptyMask();
     void Lay(int32_t x, int32_t y, Surface* temp);
-    void LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, int32_t bytesPerPixel,
-                   int32_t destinationWidth, int32_t destinationHeight, Colour source);
+    void LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, int32_t bytesPerPixel, int32_t destinationWidth,
+                   int32_t destinationHeight, Colour source);
     void AdvancePosition();
     Colour PlainPixel(Colour d, Colour s, int32_t level) const;
     Colour CoveredPixel(Colour d, Colour p, Colour s, int32_t level, int32_t coverage, int32_t* newCoverage) const;

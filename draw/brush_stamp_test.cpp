@@ -120,8 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"SamePointAgain", true, {{{10, 10}, {10, 10}}}, 25, {}},
         WalkCase{"XMajor", true, {{{10, 10}, {20, 13}}}, 25, {{12, 11}, {14, 11}, {16, 12}, {18, 12}, {20, 13}}},
         WalkCase{"YMajorUpwards", true, {{{5, 20}, {6, 14}}}, 25, {{5, 18}, {6, 16}, {6, 14}}},
-        WalkCase{"HorizontalDrag", true, {{{10, 20}, {20, 20}}}, 25, {{12, 20}, {14, 20}, {16, 20}, {18, 20}, {20, 20}}},
-        WalkCase{"CountCarriedAcrossMoves", true, {{{10, 5}, {11, 5}}, {{11, 5}, {12, 5}}, {{12, 5}, {15, 5}}}, 25,
+        WalkCase{
+            "HorizontalDrag", true, {{{10, 20}, {20, 20}}}, 25, {{12, 20}, {14, 20}, {16, 20}, {18, 20}, {20, 20}}},
+        WalkCase{"CountCarriedAcrossMoves",
+                 true,
+                 {{{10, 5}, {11, 5}}, {{11, 5}, {12, 5}}, {{12, 5}, {15, 5}}},
+                 25,
                  {{12, 5}, {14, 5}}},
         WalkCase{"ZeroSpacingStampsEveryPoint", true, {{{3, 3}, {6, 3}}}, 0, {{3, 3}, {4, 3}, {5, 3}, {6, 3}}}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
@@ -188,7 +192,7 @@ TEST(BrushStampMixing, EraserMakesOpaqueMaskPixelsBlank) {
     Morvane::FillSurface(bench.destination.get(), 0x00FF00);
     bench.Line(20, 15, 20, 15, 0xFFFFFF);
     EXPECT_EQ(bench.Pixel(20, 15), 0u);
-    EXPECT_EQ(bench.Pixel(13, 9), 0x00FF00u);   // a rounded corner, outside the mask
+    EXPECT_EQ(bench.Pixel(13, 9), 0x00FF00u);  // a rounded corner, outside the mask
     EXPECT_EQ(bench.Pixel(14, 9), 0u);
     EXPECT_EQ(bench.Pixel(29, 15), 0x00FF00u);  // one past the stamp box
 }

@@ -56,7 +56,8 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     switch (message) {
         case WM_INITDIALOG:
             KeepSetupRecord(dialog, lParam);
-            if (SetupDialogRecord* record = SetupRecordOf(dialog)) ShowSettings(dialog, *Settings(record->EditStructure));
+            if (SetupDialogRecord* record = SetupRecordOf(dialog))
+                ShowSettings(dialog, *Settings(record->EditStructure));
             return TRUE;  // the dialog manager sets the focus
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
@@ -65,21 +66,15 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
                         TakeSettings(dialog, *Settings(record->EditStructure));
                     EndDialog(dialog, 0);
                     return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, -1);
-                    return TRUE;
+                case IDCANCEL: EndDialog(dialog, -1); return TRUE;
                 case IDC_HELP_BUTTON:
-                case IDHELP:
-                    AskForHelp(dialog);
-                    return TRUE;
-                default:
-                    return FALSE;
+                case IDHELP: AskForHelp(dialog); return TRUE;
+                default: return FALSE;
             }
         case WM_HELP:  // F1
             AskForHelp(dialog);
             return TRUE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

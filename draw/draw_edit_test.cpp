@@ -151,9 +151,7 @@ TEST_F(DrawEditorTest, ANewObjectOpensOnTheDefaultsAndTakesTheAnswers) {
         int32_t border;
         int16_t mode;
     } cases[] = {
-        {{false, 0}, 0, 0},
-        {{true, 2}, 1, 2},
-        {{true, -1}, 1, 3},  // no paper choice checked
+        {{false, 0}, 0, 0}, {{true, 2}, 1, 2}, {{true, -1}, 1, 3},  // no paper choice checked
     };
     for (const auto& c : cases) {
         DrawEditStructure settings = NewRecord();

@@ -79,10 +79,12 @@ std::vector<std::string> DrawFrame::Calls() {
     for (const host::RecordedCall& call : host.TakeCalls()) {
         const std::string id = std::to_string(call.InstanceId);
         switch (call.What) {
-        case host::RecordedCall::Generate: lines.push_back("generate " + id + " " + std::to_string(call.Code)); break;
-        case host::RecordedCall::Redraw: lines.push_back("redraw " + id); break;
-        case host::RecordedCall::ModalBegin: lines.push_back("modal " + id + " begin"); break;
-        case host::RecordedCall::ModalEnd: lines.push_back("modal " + id + " end"); break;
+            case host::RecordedCall::Generate:
+                lines.push_back("generate " + id + " " + std::to_string(call.Code));
+                break;
+            case host::RecordedCall::Redraw: lines.push_back("redraw " + id); break;
+            case host::RecordedCall::ModalBegin: lines.push_back("modal " + id + " begin"); break;
+            case host::RecordedCall::ModalEnd: lines.push_back("modal " + id + " end"); break;
         }
     }
     return lines;

@@ -39,23 +39,23 @@ void WithToolSelected(DrawContext& context, int32_t index, Work work) {
 
 int32_t* StyleOfCurrentTool(DrawContext& context) {
     switch (context.currentTool) {
-    case ToolBrush: return &context.brush.style;
-    case ToolRectangle: return &context.rectangle.style;
-    case ToolEllipse: return &context.ellipse.style;
-    case ToolShape: return &context.shape.style;
-    case ToolPolygon: return &context.polygon.style;
-    default: return nullptr;
+        case ToolBrush: return &context.brush.style;
+        case ToolRectangle: return &context.rectangle.style;
+        case ToolEllipse: return &context.ellipse.style;
+        case ToolShape: return &context.shape.style;
+        case ToolPolygon: return &context.polygon.style;
+        default: return nullptr;
     }
 }
 
 int32_t* ThicknessOfCurrentTool(DrawContext& context) {
     switch (context.currentTool) {
-    case ToolLine: return &context.line.thickness;
-    case ToolRectangle: return &context.rectangle.thickness;
-    case ToolEllipse: return &context.ellipse.thickness;
-    case ToolShape: return &context.shape.thickness;
-    case ToolPolygon: return &context.polygon.thickness;
-    default: return nullptr;
+        case ToolLine: return &context.line.thickness;
+        case ToolRectangle: return &context.rectangle.thickness;
+        case ToolEllipse: return &context.ellipse.thickness;
+        case ToolShape: return &context.shape.thickness;
+        case ToolPolygon: return &context.polygon.thickness;
+        default: return nullptr;
     }
 }
 
@@ -150,8 +150,9 @@ intptr_t __stdcall SetThicknessAction(RunObjectData*, intptr_t thickness, intptr
 
 template <int32_t Tool>
 intptr_t __stdcall DrawAtPenAction(RunObjectData* instance, intptr_t, intptr_t) {
-    return OnPaper(instance,
-                   [](DrawContext& context, Paper& paper) { WithToolSelected(context, Tool, [&] { DrawAtPen(paper); }); });
+    return OnPaper(instance, [](DrawContext& context, Paper& paper) {
+        WithToolSelected(context, Tool, [&] { DrawAtPen(paper); });
+    });
 }
 
 template <int32_t Tool>
@@ -193,7 +194,8 @@ intptr_t NoNumber() { return -1; }
 // A text result in the host's buffer: at most 511 characters and the NUL.
 intptr_t TextResult(RunObjectData* instance, int32_t (*textOf)(DrawContext&, RunObjectData*)) {
     RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
-    char* buffer = run && run->GetStringBuffer ? reinterpret_cast<char*>(run->GetStringBuffer(instance, 512, 0)) : nullptr;
+    char* buffer =
+        run && run->GetStringBuffer ? reinterpret_cast<char*>(run->GetStringBuffer(instance, 512, 0)) : nullptr;
     if (!buffer) return 0;
     DrawContext* context = FindContext();
     if (!context) return 0;
@@ -220,9 +222,9 @@ intptr_t __stdcall ToolExpression(RunObjectData* instance, intptr_t) {
     return TextResult(instance, [](DrawContext& context, RunObjectData* object) -> int32_t {
         if (!FindPaper(context, object)) return -1;
         switch (context.currentTool) {
-        case ToolColorPicker: return TextColorPicker;
-        case ToolEraser: return TextEraser;
-        default: return TextBrush + context.currentTool;
+            case ToolColorPicker: return TextColorPicker;
+            case ToolEraser: return TextEraser;
+            default: return TextBrush + context.currentTool;
         }
     });
 }
@@ -257,9 +259,9 @@ intptr_t __stdcall ColourExpression(RunObjectData* instance, intptr_t) {
     Paper* paper = context ? FindPaper(*context, instance) : nullptr;
     if (!paper) return NoNumber();
     switch (Which) {
-    case 0: return intptr_t(context->fillColour);
-    case 1: return intptr_t(context->outlineColour);
-    default: return intptr_t(paper->paperColour);
+        case 0: return intptr_t(context->fillColour);
+        case 1: return intptr_t(context->outlineColour);
+        default: return intptr_t(paper->paperColour);
     }
 }
 
@@ -267,6 +269,7 @@ intptr_t __stdcall ColourExpression(RunObjectData* instance, intptr_t) {
 
 const ConditionRoutine ConditionRoutines[DrawConditionCount] = {ConfirmCondition, ConfirmCondition};
 
+// clang-format off
 const ActionRoutine ActionRoutines[DrawActionCount] = {
     ChangeModeAction<0>,            ChangeModeAction<1>,
     ChangeToolAction<ToolBrush>,    ChangeToolAction<ToolLine>,
@@ -311,6 +314,7 @@ const ExpressionRoutine ExpressionRoutines[DrawExpressionCount] = {
     StyleExpression<ToolPolygon>,
     ThicknessExpression<ToolPolygon>,
 };
+// clang-format on
 
 // --- catalogue rows: MenuId, DisplayStringId, Code, EventFlags, kind 1, kind 2,
 // title 1, title 2 ---------------------------------------------------------------------
@@ -320,6 +324,7 @@ namespace {
 // String ids above 32767 are kept in the 16-bit fields by their bit pattern.
 constexpr int16_t Id(int value) { return int16_t(uint16_t(value)); }
 
+// clang-format off
 const int16_t ConditionRows[DrawConditionCount * 8] = {
     26000, Id(40083), 0, 0, 0, 0, 0, 0,
     26001, Id(40084), 1, 0, 0, 0, 0, 0,
@@ -393,6 +398,7 @@ const int16_t ExpressionRows[DrawExpressionCount * 8] = {
     27013, Id(40081), 13, 0, 0, 0, 0, 0,
     27014, Id(40082), 14, 0, 0, 0, 0, 0,
 };
+// clang-format on
 
 const Catalogue DrawCatalogue = {
     RowForm::Fixed,

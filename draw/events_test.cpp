@@ -88,8 +88,8 @@ TEST_F(EventsTest, ToolsAndColoursAreSharedPaperColourIsNot) {
 }
 
 TEST_F(EventsTest, ToolNamesFollowTheTable) {
-    const char* names[9] = {"brush", "line", "rectangle", "ellipse", "shape", "polygon", "fill", "colorpicker",
-                            "eraser"};
+    const char* names[9] = {"brush",   "line", "rectangle",   "ellipse", "shape",
+                            "polygon", "fill", "colorpicker", "eraser"};
     for (int tool = 0; tool < 9; ++tool) {
         Act(1, ActToolBrush + tool);
         EXPECT_EQ(frame.Text(1, ExpTool), names[tool]);
@@ -103,8 +103,8 @@ TEST_F(EventsTest, ThicknessesNeverGoBelowOne) {
     }
     Act(1, ActToolShape);
     Act(1, ActAllThicknesses, 3);
-    for (int code : {ExpLineThickness, ExpRectangleThickness, ExpEllipseThickness, ExpShapeThickness,
-                     ExpPolygonThickness})
+    for (int code :
+         {ExpLineThickness, ExpRectangleThickness, ExpEllipseThickness, ExpShapeThickness, ExpPolygonThickness})
         EXPECT_EQ(Number(1, code), 3) << code;
     EXPECT_EQ(frame.Text(1, ExpTool), "shape");
 }

@@ -11,8 +11,8 @@ void FillTool::Fill(POINT point, Paper& paper) {
     if (!PtInRect(&context_.clipRect, point)) return;
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     // The outline colour: the colour of the brush and of lines.
-    if (!Morvane::FloodFill(paper.GetSurface(), point.x, point.y, &left, &top, &right, &bottom,
-                            context_.outlineColour, 0, 0, 0, 0, 0))
+    if (!Morvane::FloodFill(paper.GetSurface(), point.x, point.y, &left, &top, &right, &bottom, context_.outlineColour,
+                            0, 0, 0, 0, 0))
         return;
     context_.workRect = {left, top, right, bottom};
     paper.Invalidate(context_.workRect);
@@ -20,9 +20,7 @@ void FillTool::Fill(POINT point, Paper& paper) {
 
 void ColorPickerTool::OnLeftDown(POINT windowPoint, Paper& paper) { Pick(paper.GetWindowId(), windowPoint, true); }
 
-void ColorPickerTool::OnRightDown(POINT windowPoint, Paper& paper) {
-    Pick(paper.GetWindowId(), windowPoint, false);
-}
+void ColorPickerTool::OnRightDown(POINT windowPoint, Paper& paper) { Pick(paper.GetWindowId(), windowPoint, false); }
 
 void ColorPickerTool::PickOutside(uint32_t windowId, POINT windowPoint, bool leftButton) {
     Pick(windowId, windowPoint, leftButton);

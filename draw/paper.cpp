@@ -10,9 +10,7 @@
 
 namespace {
 
-RunHeader* RunHeaderOf(RunObjectData* instance) {
-    return reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
-}
+RunHeader* RunHeaderOf(RunObjectData* instance) { return reinterpret_cast<ObjectHeader*>(instance)->RunHeader; }
 
 // The frame shows the paper, with its blank pixels in the paper colour or,
 // for colour 0, not at all. Done in locked memory when both Surfaces share a
@@ -96,19 +94,16 @@ bool AttachPaper(DrawContext& context, Paper& paper, RunObjectData* instance, co
 
     paper.mode = settings.PaperMode;
     switch (settings.PaperMode) {
-    case PaperOpaque:
-        Morvane::FillSurface(&paper.surface, 0);
-        break;
-    case PaperTransparent:
-        Morvane::FillSurface(&paper.surface, 0);
-        paper.paperColour = 0;
-        break;
-    case PaperGrabBackground:
-        Morvane::BlitRect(frame, &paper.surface, 0, 0, paper.paperRect.left, paper.paperRect.top, width, height, 0,
-                          0, 0, 0);
-        break;
-    default:
-        break;
+        case PaperOpaque: Morvane::FillSurface(&paper.surface, 0); break;
+        case PaperTransparent:
+            Morvane::FillSurface(&paper.surface, 0);
+            paper.paperColour = 0;
+            break;
+        case PaperGrabBackground:
+            Morvane::BlitRect(frame, &paper.surface, 0, 0, paper.paperRect.left, paper.paperRect.top, width, height, 0,
+                              0, 0, 0);
+            break;
+        default: break;
     }
     paper.passive = 0;
     paper.border = settings.Border;
@@ -181,9 +176,7 @@ void Paper::ReleaseMouse() {
 
 bool Paper::HasCapture() const { return context.capturingPaper == this; }
 
-RECT Paper::GetRect() {
-    return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvane::GetSurfaceHeight(&surface)};
-}
+RECT Paper::GetRect() { return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvane::GetSurfaceHeight(&surface)}; }
 
 void Paper::Invalidate(RECT& rectangle) {
     const RECT whole = GetRect();

@@ -55,8 +55,8 @@ public:
     DrawContext& context;
     RunObjectData* hostObject = nullptr;
     uint32_t windowId = 0;
-    RECT paperRect{};    // window coordinates, fixed at creation
-    POINT pen{0, 0};     // paper coordinates; (0, 0) until the first MovePen
+    RECT paperRect{};  // window coordinates, fixed at creation
+    POINT pen{0, 0};   // paper coordinates; (0, 0) until the first MovePen
     int32_t passive = 0;
     Surface surface;
     Colour paperColour = 0xFFFFFF;

@@ -44,17 +44,12 @@ bool PointListTool::Append(POINT point) {
 void PointListTool::Commit(Paper& paper) {
     Surface* surface = paper.GetSurface();
     switch (style) {
-    case FigureOutlined:
-        Morvane::DrawPolygon(surface, points_, count_, thickness, context_.outlineColour);
-        break;
-    case FigureFilled:
-        Morvane::FillPolygon(surface, points_, count_, context_.fillColour, 0, 0, 1);
-        break;
-    case FigureOutlinedFilled:
-        Morvane::FillPolygon(surface, points_, count_, context_.fillColour, thickness, context_.outlineColour, 1);
-        break;
-    default:
-        break;  // an unknown style draws nothing
+        case FigureOutlined: Morvane::DrawPolygon(surface, points_, count_, thickness, context_.outlineColour); break;
+        case FigureFilled: Morvane::FillPolygon(surface, points_, count_, context_.fillColour, 0, 0, 1); break;
+        case FigureOutlinedFilled:
+            Morvane::FillPolygon(surface, points_, count_, context_.fillColour, thickness, context_.outlineColour, 1);
+            break;
+        default: break;  // an unknown style draws nothing
     }
 }
 

@@ -50,14 +50,15 @@ TEST_P(ToolDragRectangles, ReleaseInvalidatesTheFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, ToolDragRectangles,
-    ::testing::Values(DragCase{"LineThickness3", ToolLine, 3, false, {10, 10}, {50, 10}, true, {8, 8, 52, 12}},
-                      DragCase{"LineThickness4Reversed", ToolLine, 4, false, {50, 40}, {10, 10}, true, {7, 7, 53, 43}},
-                      DragCase{"LineOfOnePoint", ToolLine, 1, false, {10, 10}, {10, 10}, false, {}},
-                      DragCase{"RectangleSquareDownRight", ToolRectangle, 1, true, {20, 20}, {30, 60}, true, {20, 20, 60, 60}},
-                      DragCase{"RectangleSquareLeft", ToolRectangle, 1, true, {20, 20}, {10, 60}, true, {-20, 20, 20, 60}},
-                      DragCase{"RectangleWithoutShift", ToolRectangle, 1, false, {20, 20}, {30, 60}, true, {20, 20, 30, 60}},
-                      DragCase{"EllipseFlat", ToolEllipse, 2, false, {5, 30}, {45, 30}, true, {5, 30, 45, 30}},
-                      DragCase{"EllipseOfOnePoint", ToolEllipse, 1, true, {5, 5}, {5, 5}, false, {}}),
+    ::testing::Values(
+        DragCase{"LineThickness3", ToolLine, 3, false, {10, 10}, {50, 10}, true, {8, 8, 52, 12}},
+        DragCase{"LineThickness4Reversed", ToolLine, 4, false, {50, 40}, {10, 10}, true, {7, 7, 53, 43}},
+        DragCase{"LineOfOnePoint", ToolLine, 1, false, {10, 10}, {10, 10}, false, {}},
+        DragCase{"RectangleSquareDownRight", ToolRectangle, 1, true, {20, 20}, {30, 60}, true, {20, 20, 60, 60}},
+        DragCase{"RectangleSquareLeft", ToolRectangle, 1, true, {20, 20}, {10, 60}, true, {-20, 20, 20, 60}},
+        DragCase{"RectangleWithoutShift", ToolRectangle, 1, false, {20, 20}, {30, 60}, true, {20, 20, 30, 60}},
+        DragCase{"EllipseFlat", ToolEllipse, 2, false, {5, 30}, {45, 30}, true, {5, 30, 45, 30}},
+        DragCase{"EllipseOfOnePoint", ToolEllipse, 1, true, {5, 5}, {5, 5}, false, {}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, RectangleOutlinedAndFilledIsOneFigure) {
@@ -119,9 +120,9 @@ TEST_F(ToolsTest, PolygonTriangleEndsWithTheRightButton) {
     EXPECT_EQ(context.polygon.PointCount(), 0);
     ASSERT_EQ(paper.invalidated.size(), 1u);
     EXPECT_TRUE(SameRect(paper.invalidated[0], {9, 9, 51, 51})) << RectText(paper.invalidated[0]);
-    EXPECT_EQ(paper.Pixel(30, 15), 255u);   // first edge
-    EXPECT_EQ(paper.Pixel(20, 30), 255u);   // the closing edge back to (10, 10)
-    EXPECT_EQ(paper.Pixel(80, 60), 0u);     // the right-click point is no vertex
+    EXPECT_EQ(paper.Pixel(30, 15), 255u);  // first edge
+    EXPECT_EQ(paper.Pixel(20, 30), 255u);  // the closing edge back to (10, 10)
+    EXPECT_EQ(paper.Pixel(80, 60), 0u);    // the right-click point is no vertex
 }
 
 TEST_F(ToolsTest, PolygonOfOneVertexIsDroppedByTheRightButton) {
@@ -265,12 +266,12 @@ TEST_P(EdgePointTest, LeavesTheRectangleOnTheRightEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, EdgePointTest,
-    ::testing::Values(EdgeCase{{50, 40}, {50, -5}, {50, 0}},    // straight up
-                      EdgeCase{{50, 40}, {50, 90}, {50, 79}},   // straight down
-                      EdgeCase{{50, 40}, {-7, 40}, {0, 40}},    // left
-                      EdgeCase{{50, 40}, {130, 40}, {99, 40}},  // right
-                      EdgeCase{{50, 40}, {150, 60}, {99, 49}},  // through the right edge
-                      EdgeCase{{50, 40}, {40, -60}, {46, 0}},   // through the top
+    ::testing::Values(EdgeCase{{50, 40}, {50, -5}, {50, 0}},     // straight up
+                      EdgeCase{{50, 40}, {50, 90}, {50, 79}},    // straight down
+                      EdgeCase{{50, 40}, {-7, 40}, {0, 40}},     // left
+                      EdgeCase{{50, 40}, {130, 40}, {99, 40}},   // right
+                      EdgeCase{{50, 40}, {150, 60}, {99, 49}},   // through the right edge
+                      EdgeCase{{50, 40}, {40, -60}, {46, 0}},    // through the top
                       EdgeCase{{50, 40}, {-50, 140}, {11, 79}},  // through the bottom
                       EdgeCase{{98, 78}, {101, 81}, {99, 79}},   // through the corner pixel
                       EdgeCase{{150, 0}, {160, -100}, {99, 0}})  // no edge point in bounds: the corner on b's side

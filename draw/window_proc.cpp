@@ -55,29 +55,28 @@ void DispatchMouse(DrawContext& context, Paper& paper, UINT message, WPARAM keys
     const POINT point = {windowPoint.x - paper.paperRect.left, windowPoint.y - paper.paperRect.top};
     const bool picking = context.currentTool == ToolColorPicker;
     switch (message) {
-    case WM_MOUSEMOVE:
-        if (!paper.passive) CurrentTool(context).OnMouseMove(point, paper);
-        break;
-    case WM_LBUTTONDOWN:
-        if (picking)
-            context.picker.OnLeftDown(windowPoint, paper);
-        else if (!paper.passive)
-            CurrentTool(context).OnLeftDown(point, paper);
-        break;
-    case WM_LBUTTONUP:
-        if (!paper.passive) CurrentTool(context).OnLeftUp(point, paper);
-        break;
-    case WM_RBUTTONDOWN:
-        if (picking)
-            context.picker.OnRightDown(windowPoint, paper);
-        else if (!paper.passive)
-            CurrentTool(context).OnRightDown(point, paper);
-        break;
-    case WM_RBUTTONUP:
-        if (!paper.passive) CurrentTool(context).OnRightUp(point, paper);
-        break;
-    default:
-        break;
+        case WM_MOUSEMOVE:
+            if (!paper.passive) CurrentTool(context).OnMouseMove(point, paper);
+            break;
+        case WM_LBUTTONDOWN:
+            if (picking)
+                context.picker.OnLeftDown(windowPoint, paper);
+            else if (!paper.passive)
+                CurrentTool(context).OnLeftDown(point, paper);
+            break;
+        case WM_LBUTTONUP:
+            if (!paper.passive) CurrentTool(context).OnLeftUp(point, paper);
+            break;
+        case WM_RBUTTONDOWN:
+            if (picking)
+                context.picker.OnRightDown(windowPoint, paper);
+            else if (!paper.passive)
+                CurrentTool(context).OnRightDown(point, paper);
+            break;
+        case WM_RBUTTONUP:
+            if (!paper.passive) CurrentTool(context).OnRightUp(point, paper);
+            break;
+        default: break;
     }
     context.mouseKeys = 0;
 }

@@ -19,4 +19,3 @@ enum : int32_t { ConditionEnterPaper = 0, ConditionExitPaper = 1 };
 Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point);
 // Hands one of the five mouse messages to the current tool for this paper.
 void DispatchMouse(DrawContext& context, Paper& paper, UINT message, WPARAM keys, POINT windowPoint);
-

@@ -11,8 +11,8 @@ using Lines = std::vector<std::string>;
 class WindowProcTest : public ::testing::Test {
 protected:
     WindowProcTest() {
-        frame.Create(1, 20, 20, 100, 80);   // A: 20..119 x 20..99
-        frame.Create(2, 200, 20, 80, 80);   // B: 200..279 x 20..99
+        frame.Create(1, 20, 20, 100, 80);  // A: 20..119 x 20..99
+        frame.Create(2, 200, 20, 80, 80);  // B: 200..279 x 20..99
         frame.Calls();
     }
     void Move(int x, int y) { frame.Mouse(WM_MOUSEMOVE, x, y); }
@@ -48,7 +48,7 @@ TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
     frame.Create(3, 100, 60, 60, 60);  // C overlaps A's corner: 100..159 x 60..119
     frame.Calls();
     Move(50, 50);
-    Move(110, 70);  // in A and C
+    Move(110, 70);   // in A and C
     Move(140, 110);  // only in C
     Move(5, 5);
     EXPECT_EQ(Pump(), (Lines{"generate 1 0", "generate 1 1", "generate 3 0", "generate 3 1"}));
@@ -99,8 +99,8 @@ TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
     frame.Mouse(WM_LBUTTONUP, 170, 150);
     Pump();
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(Shown(40, 60), 255u);    // left edge
-    EXPECT_EQ(Shown(80, 40), 255u);    // top edge
+    EXPECT_EQ(Shown(40, 60), 255u);  // left edge
+    EXPECT_EQ(Shown(80, 40), 255u);  // top edge
     EXPECT_EQ(Shown(80, 60), 0xFFFFFFu);
 }
 

@@ -58,8 +58,8 @@ intptr_t Title(CatalogueKind kind, intptr_t code, intptr_t paramIndex, char* buf
     }
     if (titleId != 0) return LoadPluginString(titleId, buffer, bufferSize);
     if (!buffer || bufferSize <= 0) return 0;
-    const int copied = MenuItemText(PluginModule(), MenuResourceOf(kind), uint16_t(row.Fields[RowMenuId]), buffer,
-                                    bufferSize);
+    const int copied =
+        MenuItemText(PluginModule(), MenuResourceOf(kind), uint16_t(row.Fields[RowMenuId]), buffer, bufferSize);
     return copied < 0 ? 0 : copied;
 }
 
@@ -104,8 +104,7 @@ PLUGIN_EXPORT intptr_t GetConditionTitle(EditorContext*, intptr_t code, intptr_t
                                          intptr_t size) {
     return Title(CatalogueKind::Condition, code, paramIndex, buffer, size);
 }
-PLUGIN_EXPORT intptr_t GetActionTitle(EditorContext*, intptr_t code, intptr_t paramIndex, char* buffer,
-                                      intptr_t size) {
+PLUGIN_EXPORT intptr_t GetActionTitle(EditorContext*, intptr_t code, intptr_t paramIndex, char* buffer, intptr_t size) {
     return Title(CatalogueKind::Action, code, paramIndex, buffer, size);
 }
 PLUGIN_EXPORT intptr_t GetExpressionTitle(EditorContext*, intptr_t code, char* buffer, intptr_t size) {

@@ -11,16 +11,16 @@ namespace {
 
 // Three variable-form rows: no parameter, one, two.
 const int16_t kVariableRows[] = {
-    26000, 1000, 0, 0x0220, 0,                       //
-    26005, 1001, 1, 0x0000, 1, 1, 0,                 //
-    26010, 1002, 2, 0x0020, 2, 22, 23, 5000, 0,      //
+    26000, 1000, 0, 0x0220, 0,                   //
+    26005, 1001, 1, 0x0000, 1, 1,  0,            //
+    26010, 1002, 2, 0x0020, 2, 22, 23, 5000, 0,  //
 };
 const CatalogueTable kVariable = CatalogueTableOf(kVariableRows, 3);
 
 // Two fixed-form rows: one parameter, two.
 const int16_t kFixedRows[] = {
-    25001, 2000, 0, 0, 22, 0, 6000, 0,     //
-    25100, 2001, 1, 0, 22, 24, 0, 6001,    //
+    25001, 2000, 0, 0, 22, 0,  6000, 0,     //
+    25100, 2001, 1, 0, 22, 24, 0,    6001,  //
 };
 const CatalogueTable kFixed = CatalogueTableOf(kFixedRows, 2);
 
@@ -43,9 +43,7 @@ TEST(CatalogueRows, FindsRowsByCodeAndMenuIdInBothForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CodeOf(FindRowByMenuId(c.table, c.form, c.menuId)), c.code);
-        if (c.code >= 0) {
-            EXPECT_EQ(FindRowByCode(c.table, c.form, c.code).Fields[RowMenuId], c.menuId);
-        }
+        if (c.code >= 0) { EXPECT_EQ(FindRowByCode(c.table, c.form, c.code).Fields[RowMenuId], c.menuId); }
     }
     // Only the low 16 bits count: 26005 + 0x10000 is 26005 to the host.
     EXPECT_EQ(CodeOf(FindRowByMenuId(kVariable, RowForm::Variable, 26005 + 0x10000)), 1);
@@ -70,12 +68,10 @@ TEST(CatalogueRows, ParameterTitles) {
         int paramIndex;
         int title;  // 0: the menu text; -1: no such parameter
     } cases[] = {
-        {RowForm::Variable, two, 0, 5000},     {RowForm::Variable, two, 1, 0},
-        {RowForm::Variable, two, 2, -1},       {RowForm::Variable, one, 0, 0},
-        {RowForm::Variable, one, -1, -1},      {RowForm::Variable, none, 0, -1},
-        {RowForm::Fixed, fixedOne, 0, 6000},   {RowForm::Fixed, fixedOne, 1, -1},
-        {RowForm::Fixed, fixedTwo, 1, 6001},   {RowForm::Fixed, fixedTwo, 0, 0},
-        {RowForm::Fixed, fixedTwo, 2, -1},
+        {RowForm::Variable, two, 0, 5000},   {RowForm::Variable, two, 1, 0},    {RowForm::Variable, two, 2, -1},
+        {RowForm::Variable, one, 0, 0},      {RowForm::Variable, one, -1, -1},  {RowForm::Variable, none, 0, -1},
+        {RowForm::Fixed, fixedOne, 0, 6000}, {RowForm::Fixed, fixedOne, 1, -1}, {RowForm::Fixed, fixedTwo, 1, 6001},
+        {RowForm::Fixed, fixedTwo, 0, 0},    {RowForm::Fixed, fixedTwo, 2, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParamTitleId(c.form, c.row, c.paramIndex), c.title)

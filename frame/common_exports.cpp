@@ -20,8 +20,8 @@ PLUGIN_EXPORT intptr_t ContinueRunObject(RunObjectData*) { return 0; }
 // The about texts: strings 128 to 132 (long name, author, legal notice,
 // comment, web link), at most 255 characters each. A string the plug-in
 // lacks leaves its buffer as the string loader leaves it.
-PLUGIN_EXPORT intptr_t GetObjInfos(EditorContext*, intptr_t, char* name, char* author, char* legalNotice,
-                                   char* comment, char* webLink) {
+PLUGIN_EXPORT intptr_t GetObjInfos(EditorContext*, intptr_t, char* name, char* author, char* legalNotice, char* comment,
+                                   char* webLink) {
     char* const buffers[] = {name, author, legalNotice, comment, webLink};
     const int kAboutTextBuffer = 256;
     intptr_t loaded = 0;

@@ -70,13 +70,12 @@ struct RunHeader {
 };
 
 inline HWND RunMainWindowHandle(const RunHeader* header) {
-    return *reinterpret_cast<const HWND*>(reinterpret_cast<const uint8_t*>(header) +
-                                          header->WindowHandlesOffset);
+    return *reinterpret_cast<const HWND*>(reinterpret_cast<const uint8_t*>(header) + header->WindowHandlesOffset);
 }
 
 inline HWND RunFrameWindowHandle(const RunHeader* header) {
-    return *reinterpret_cast<const HWND*>(reinterpret_cast<const uint8_t*>(header) +
-                                          header->WindowHandlesOffset + sizeof(HWND));
+    return *reinterpret_cast<const HWND*>(reinterpret_cast<const uint8_t*>(header) + header->WindowHandlesOffset +
+                                          sizeof(HWND));
 }
 
 // The host-owned start of every RunObjectData: 152 bytes for objects

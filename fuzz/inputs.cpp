@@ -24,7 +24,7 @@ Random InputRandom(const std::string& surface, uint64_t seed, uint64_t index) {
 namespace {
 
 // Values at and around the limits of 8-, 16- and 32-bit fields.
-const uint32_t kLimits[] = {0,      1,      2,      0x7F,       0x80,       0xFF,       0x100,      0x7FFF,
+const uint32_t kLimits[] = {0,      1,      2,       0x7F,       0x80,       0xFF,       0x100,      0x7FFF,
                             0x8000, 0xFFFF, 0x10000, 0x3FFFFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFFE};
 
 uint32_t Limit(Random& random) { return kLimits[random.Below(sizeof kLimits / sizeof kLimits[0])]; }
@@ -58,7 +58,7 @@ std::vector<SizeField> SizeFields(const PictureInput& picture) {
     const std::vector<uint8_t>& b = picture.Bytes;
     std::vector<SizeField> fields;
     if (picture.Extension == ".bmp") {
-        fields = {{2, 4, false}, {10, 4, false}, {14, 4, false}, {18, 4, false}, {22, 4, false},
+        fields = {{2, 4, false},  {10, 4, false}, {14, 4, false}, {18, 4, false}, {22, 4, false},
                   {28, 2, false}, {30, 4, false}, {34, 4, false}, {46, 4, false}};
     } else if (picture.Extension == ".png") {
         fields = {{8, 4, true}, {16, 4, true}, {20, 4, true}, {24, 1, true}, {25, 1, true}, {33, 4, true}};
@@ -97,43 +97,43 @@ void Damage(PictureInput& picture, Random& random) {
     std::vector<uint8_t>& b = picture.Bytes;
     const size_t size = b.size();
     switch (random.Below(7)) {
-    case 0:  // bit flips
-        for (uint32_t n = 1 + random.Below(4); n && size; --n)
-            b[random.Below(uint32_t(size))] ^= uint8_t(1u << random.Below(8));
-        break;
-    case 1: {  // random bytes inserted
-        std::vector<uint8_t> extra(1 + random.Below(64));
-        for (uint8_t& e : extra) e = uint8_t(random.Next());
-        b.insert(b.begin() + random.Below(uint32_t(size + 1)), extra.begin(), extra.end());
-        break;
-    }
-    case 2:  // truncated anywhere
-        b.resize(random.Below(uint32_t(size + 1)));
-        break;
-    case 3: {  // a range taken out
-        const size_t from = random.Below(uint32_t(size + 1));
-        b.erase(b.begin() + from, b.begin() + from + random.Below(uint32_t(size - from + 1)));
-        break;
-    }
-    case 4:  // a limit value anywhere
-        if (size) Put(b, random.Below(uint32_t(size)), Limit(random), 1 << random.Below(3), random.OneIn(2));
-        break;
-    case 5: {  // a declared size at a limit
-        const std::vector<SizeField> fields = SizeFields(picture);
-        if (!fields.empty()) {
-            const SizeField& f = fields[random.Below(uint32_t(fields.size()))];
-            Put(b, f.Offset, Limit(random), f.Width, f.BigEndian);
+        case 0:  // bit flips
+            for (uint32_t n = 1 + random.Below(4); n && size; --n)
+                b[random.Below(uint32_t(size))] ^= uint8_t(1u << random.Below(8));
+            break;
+        case 1: {  // random bytes inserted
+            std::vector<uint8_t> extra(1 + random.Below(64));
+            for (uint8_t& e : extra) e = uint8_t(random.Next());
+            b.insert(b.begin() + random.Below(uint32_t(size + 1)), extra.begin(), extra.end());
+            break;
         }
-        break;
-    }
-    default: {  // a run of bytes repeated (long runs of data, huge counts)
-        if (!size) break;
-        const size_t from = random.Below(uint32_t(size));
-        const size_t length = std::min<size_t>(1 + random.Below(32), size - from);
-        const std::vector<uint8_t> run(b.begin() + from, b.begin() + from + length);
-        for (uint32_t n = 1 + random.Below(64); n; --n) b.insert(b.begin() + from, run.begin(), run.end());
-        break;
-    }
+        case 2:  // truncated anywhere
+            b.resize(random.Below(uint32_t(size + 1)));
+            break;
+        case 3: {  // a range taken out
+            const size_t from = random.Below(uint32_t(size + 1));
+            b.erase(b.begin() + from, b.begin() + from + random.Below(uint32_t(size - from + 1)));
+            break;
+        }
+        case 4:  // a limit value anywhere
+            if (size) Put(b, random.Below(uint32_t(size)), Limit(random), 1 << random.Below(3), random.OneIn(2));
+            break;
+        case 5: {  // a declared size at a limit
+            const std::vector<SizeField> fields = SizeFields(picture);
+            if (!fields.empty()) {
+                const SizeField& f = fields[random.Below(uint32_t(fields.size()))];
+                Put(b, f.Offset, Limit(random), f.Width, f.BigEndian);
+            }
+            break;
+        }
+        default: {  // a run of bytes repeated (long runs of data, huge counts)
+            if (!size) break;
+            const size_t from = random.Below(uint32_t(size));
+            const size_t length = std::min<size_t>(1 + random.Below(32), size - from);
+            const std::vector<uint8_t> run(b.begin() + from, b.begin() + from + length);
+            for (uint32_t n = 1 + random.Below(64); n; --n) b.insert(b.begin() + from, run.begin(), run.end());
+            break;
+        }
     }
 }
 
@@ -147,11 +147,11 @@ std::string RandomText(Random& random, size_t most) {
 // Numbers a script line may hold: small ones, limits, and words that are none.
 std::string ScriptNumber(Random& random) {
     switch (random.Below(6)) {
-    case 0: return std::to_string(int32_t(Limit(random)));
-    case 1: return std::to_string(-int64_t(random.Below(3)));
-    case 2: return "0x" + std::string(1 + random.Below(9), "0123456789ABCDEF"[random.Below(16)]);
-    case 3: return random.OneIn(4) ? RandomText(random, 6) : std::to_string(random.Below(70000));
-    default: return std::to_string(random.Below(48));
+        case 0: return std::to_string(int32_t(Limit(random)));
+        case 1: return std::to_string(-int64_t(random.Below(3)));
+        case 2: return "0x" + std::string(1 + random.Below(9), "0123456789ABCDEF"[random.Below(16)]);
+        case 3: return random.OneIn(4) ? RandomText(random, 6) : std::to_string(random.Below(70000));
+        default: return std::to_string(random.Below(48));
     }
 }
 
@@ -201,10 +201,10 @@ EditInput MakeEditStructure(Random& random) {
 
 std::vector<std::string> MakeScript(Random& random) {
     static const char* kPlugins[] = {"sort", "Vistane", "Quorvel"};
-    static const char* kCommands[] = {"action", "action",  "action", "condition", "expression", "text",
-                                      "handle", "display", "header", "scroll",    "pixel",      "pixels",
-                                      "events", "clear",   "destroy", "create",   "menu",       "code",
-                                      "string", "title",   "infos",  "mouse",     "frame",      "load"};
+    static const char* kCommands[] = {"action", "action",  "action",  "condition", "expression", "text",
+                                      "handle", "display", "header",  "scroll",    "pixel",      "pixels",
+                                      "events", "clear",   "destroy", "create",    "menu",       "code",
+                                      "string", "title",   "infos",   "mouse",     "frame",      "load"};
     static const char* kKinds[] = {"conditions", "actions", "expressions", "other"};
     static const char* kHeaderFields[] = {"X", "Y", "HotSpotX", "HotSpotY", "Width", "Height", "Direction", "Z"};
     const char* plugin = kPlugins[random.Below(3)];
@@ -226,8 +226,8 @@ std::vector<std::string> MakeScript(Random& random) {
             uint32_t code = random.Below(50);
             // The actions that open a modal dialog (the worker answers Cancel)
             // take seconds each under Wine: they come ten times as rarely.
-            const bool dialog = command == "action" &&
-                                ((object == "Quorvel" && code >= 14 && code <= 16) || (object == "Vistane" && code == 1));
+            const bool dialog = command == "action" && ((object == "Quorvel" && code >= 14 && code <= 16) ||
+                                                        (object == "Vistane" && code == 1));
             if (dialog && !random.OneIn(10)) code = 17 + random.Below(33);
             line += " " + id + " " + std::to_string(code);
             for (uint32_t a = random.Below(4); a; --a) line += " " + ScriptArgument(random);
@@ -242,8 +242,8 @@ std::vector<std::string> MakeScript(Random& random) {
             line += " " + ScriptNumber(random) + " " + ScriptNumber(random) + " " + std::to_string(random.Below(40)) +
                     " " + std::to_string(random.Below(40));
         } else if (command == "create") {
-            line += " " + std::to_string(2 + random.Below(3)) + " p " + ScriptNumber(random) + " " +
-                    ScriptNumber(random);
+            line +=
+                " " + std::to_string(2 + random.Below(3)) + " p " + ScriptNumber(random) + " " + ScriptNumber(random);
             for (uint32_t f = random.Below(4); f; --f) {
                 static const char* kTypes[] = {"i8", "u8", "i16", "u16", "i32", "u32", "str"};
                 line += std::string(" ") + kTypes[random.Below(7)] + "@" + std::to_string(random.Below(300)) + "=" +

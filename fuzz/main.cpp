@@ -140,16 +140,16 @@ public:
                     const std::string line = pending.substr(0, end);
                     pending.erase(0, end + 1);
                     switch (line[0]) {
-                    case 'F': fault = line.substr(2); break;
-                    case 'T':
-                        busy = true;
-                        current = strtoull(line.c_str() + 2, nullptr, 10);
-                        break;
-                    case 'E': busy = false; break;
-                    default:
-                        ++tally.Tried;
-                        if (line[0] == 'R') ++tally.Refused;
-                        break;
+                        case 'F': fault = line.substr(2); break;
+                        case 'T':
+                            busy = true;
+                            current = strtoull(line.c_str() + 2, nullptr, 10);
+                            break;
+                        case 'E': busy = false; break;
+                        default:
+                            ++tally.Tried;
+                            if (line[0] == 'R') ++tally.Refused;
+                            break;
                     }
                     lastWord = GetTickCount();
                 }

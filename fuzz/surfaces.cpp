@@ -38,9 +38,7 @@ BOOL CALLBACK CancelDialog(HWND window, LPARAM) {
     return TRUE;
 }
 
-void CALLBACK CancelDialogs(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), CancelDialog, 0);
-}
+void CALLBACK CancelDialogs(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), CancelDialog, 0); }
 
 // The Glimmet object's record naming a picture file.
 std::vector<uint8_t> GlimmetRecord(const host::Plugin& plugin, const std::string& fileName) {
@@ -129,9 +127,7 @@ public:
             bool accepted = true;
             try {
                 player.Run(player::SplitWords(line));
-            } catch (const std::exception&) {
-                accepted = false;
-            }
+            } catch (const std::exception&) { accepted = false; }
             Judged(accepted);
         }
     }
@@ -203,9 +199,7 @@ int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed,
         Say("T", index);
         try {
             target->Try(seed, index);
-        } catch (const std::exception&) {
-            Judged(false);
-        }
+        } catch (const std::exception&) { Judged(false); }
         Say("E", index);
     }
     return 0;

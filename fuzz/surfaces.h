@@ -32,7 +32,6 @@ std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& 
 // on standard output "T n" when unit n begins, "A" or "R" for each of its
 // inputs the components accepted or refused, and "E n" when it ends.
 // Returns the process exit status.
-int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first,
-              uint32_t milliseconds);
+int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first, uint32_t milliseconds);
 
 }  // namespace fuzz

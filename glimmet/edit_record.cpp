@@ -79,9 +79,8 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
     const int64_t version1Name = BoundedNameLength(oldRecord, Version1NameOffset);
-    const bool version1Layout =
-        old->Size == Version1SizeOverName ||
-        (version1Name >= 0 && old->Size == size_t(version1Name) + Version1SizeOverName);
+    const bool version1Layout = old->Size == Version1SizeOverName ||
+                                (version1Name >= 0 && old->Size == size_t(version1Name) + Version1SizeOverName);
     const size_t nameOffset = version1Layout ? Version1NameOffset : size_t(EditStructureNameOffset);
     int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
     if (nameLength < 0 || nameLength > MaxFileNameLength) nameLength = 0;  // no readable name: none

@@ -48,8 +48,7 @@ protected:
         record.Header.Version = EditStructureVersion2;
         return record;
     }
-    GlimmetEditStructure Stored(const std::string& file, uint32_t flags = 0, int32_t width = 32,
-                                int32_t height = 32) {
+    GlimmetEditStructure Stored(const std::string& file, uint32_t flags = 0, int32_t width = 32, int32_t height = 32) {
         GlimmetEditStructure record;
         const std::vector<uint8_t> bytes = EditStructureFor(file, flags, width, height);
         memcpy(&record, bytes.data(), sizeof record);
@@ -180,9 +179,15 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
             GetDlgItemTextA(dialog, IDC_FILE_NAME, name, sizeof name);
             auto checked = [&](int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; };
             auto enabled = [&](int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; };
-            shown = {name, checked(IDC_PICTURE_RESIZE), checked(IDC_FAST), checked(IDC_RESAMPLE),
-                     checked(IDC_TRANSPARENT), checked(IDC_BLACK_KEY), checked(IDC_FIRST_PIXEL_KEY),
-                     enabled(IDC_FAST) && enabled(IDC_RESAMPLE), enabled(IDC_BLACK_KEY) && enabled(IDC_FIRST_PIXEL_KEY)};
+            shown = {name,
+                     checked(IDC_PICTURE_RESIZE),
+                     checked(IDC_FAST),
+                     checked(IDC_RESAMPLE),
+                     checked(IDC_TRANSPARENT),
+                     checked(IDC_BLACK_KEY),
+                     checked(IDC_FIRST_PIXEL_KEY),
+                     enabled(IDC_FAST) && enabled(IDC_RESAMPLE),
+                     enabled(IDC_BLACK_KEY) && enabled(IDC_FIRST_PIXEL_KEY)};
             EXPECT_EQ(enabled(IDC_FAST), enabled(IDC_RESAMPLE));
             EXPECT_EQ(enabled(IDC_BLACK_KEY), enabled(IDC_FIRST_PIXEL_KEY));
         });
@@ -300,10 +305,10 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
         uint32_t Flags;
         int32_t Width, Height;
     } cases[] = {
-        {"quarters.bmp", 0, 8, 6},                                   // plain
-        {"quarters.bmp", FLAG_RESIZE, 21, 13},                       // stretched fast
-        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 21, 13},       // resampled
-        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 5, 4},         // resampled down
+        {"quarters.bmp", 0, 8, 6},                                        // plain
+        {"quarters.bmp", FLAG_RESIZE, 21, 13},                            // stretched fast
+        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 21, 13},            // resampled
+        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 5, 4},              // resampled down
         {"cornered.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 8, 6},  // keyed
         {"cornered.bmp", FLAG_TRANSPARENT | FLAG_BLACK_KEY, 8, 6},        // black transparent
         {"cornered.bmp", FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 16, 12},
@@ -321,7 +326,8 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
         ASSERT_EQ(Host.Create(id, Plugin, 7, 5, bytes), 0);
         Host.Display(id++);
         for (int y = 4; y < 5 + c.Height + 1; ++y)
-            ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2)) << c.File << " flags " << c.Flags << " row " << y;
+            ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2))
+                << c.File << " flags " << c.Flags << " row " << y;
     }
     // The keyed picture (doubled): its white corner shows the background,
     // its own black stays visible as black.
@@ -427,7 +433,8 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
         char name[40];
         memset(name, '#', sizeof name);
         std::vector<uint8_t> icon(700, 0xEE);
-        EXPECT_EQ(Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}), 0);
+        EXPECT_EQ(Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
+                  0);
         EXPECT_STREQ(name, c.Name);
         EXPECT_EQ(name[strlen(c.Name) + 1], '#');  // nothing after the NUL
         EXPECT_EQ(std::count(icon.begin() + 616, icon.end(), 0xEE), 700 - 616);
@@ -518,7 +525,8 @@ bool Convert(const void* old, GlobalAllocator allocate, Converted* out) {
 TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     // Through the export: Size 25 (an empty name) becomes 29.
     std::vector<uint8_t> empty = Version1("", 32, 32, 0);
-    HGLOBAL block = reinterpret_cast<HGLOBAL>(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(empty.data())}));
+    HGLOBAL block =
+        reinterpret_cast<HGLOBAL>(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(empty.data())}));
     ASSERT_NE(block, nullptr);
     const GlimmetEditStructure* emptyConverted = static_cast<const GlimmetEditStructure*>(GlobalLock(block));
     EXPECT_EQ(emptyConverted->Header.Size, 29);
@@ -563,7 +571,8 @@ TEST_F(GlimmetEditorTest, AConversionWithoutMemoryLeavesTheRecordAsItWas) {
     const std::vector<uint8_t> old = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE);
     const std::vector<uint8_t> before = old;
     Converted converted;
-    EXPECT_FALSE(Convert(old.data(), [](UINT, SIZE_T) -> HGLOBAL { return nullptr; }, &converted));
+    EXPECT_FALSE(Convert(
+        old.data(), [](UINT, SIZE_T) -> HGLOBAL { return nullptr; }, &converted));
     EXPECT_EQ(old, before);
 }
 
@@ -620,11 +629,11 @@ TEST(GlimmetEditorPlayed, ColourChoicesAreDisabledWithoutTransparencyButOneIsSel
     EXPECT_THROW(player::PlayLines({"load g Vistane", load, "dialog 20106=on", "edit popup 1 2020"}), std::exception);
     // OK as it opened stores the selected choice (black); with the box ticked
     // the other choice can be made.
-    EXPECT_EQ(player::PlayLines({"load g Vistane", load, "dialog", "edit popup 1 2020", "record 1 u32@16",
-                                 "dialog 20107=on 20106=on", "edit popup 1 2020", "record 1 u32@16",
-                                 "edit modify 1 0 64 40", "dialog", "edit popup 1 2020", "record 1 u32@16",
-                                 "record 1 i32@8"}),
-              (std::vector<std::string>{"4", "8", "4", "20", "4", "21", "64"}));
+    EXPECT_EQ(
+        player::PlayLines({"load g Vistane", load, "dialog", "edit popup 1 2020", "record 1 u32@16",
+                           "dialog 20107=on 20106=on", "edit popup 1 2020", "record 1 u32@16", "edit modify 1 0 64 40",
+                           "dialog", "edit popup 1 2020", "record 1 u32@16", "record 1 i32@8"}),
+        (std::vector<std::string>{"4", "8", "4", "20", "4", "21", "64"}));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     if (width == info.Width && height == info.Height)
         Morvane::Blit(&picture, window, rect->left, rect->top, mode, EffectNone, 0, 0);
     else if (flags & FLAG_RESAMPLE)
-        ResampleBlit(&picture, info.Width, info.Height, window, rect->left, rect->top, width, height, mode, EffectNone, 0);
+        ResampleBlit(&picture, info.Width, info.Height, window, rect->left, rect->top, width, height, mode, EffectNone,
+                     0);
     else
         Morvane::StretchBlit(&picture, window, rect->left, rect->top, width, height, mode, EffectNone, 0);
     Morvane::DestructSurface(&picture);

@@ -145,41 +145,44 @@ intptr_t __stdcall OffsetYOf(RunObjectData* instance, intptr_t) { return Data(in
 }  // namespace
 
 const ConditionRoutine ConditionRoutines[ConditionCount] = {
-    PictureIsLoaded, IsFlippedHorizontally, IsFlippedVertically, IsWrapModeOn,
+    PictureIsLoaded,
+    IsFlippedHorizontally,
+    IsFlippedVertically,
+    IsWrapModeOn,
 };
 
 const ActionRoutine ActionRoutines[ActionCount] = {
-    NewPictureAction,                          // 0
-    SelectNewPictureAction,                    // 1
-    SetHotSpotAction,                          // 2
-    SetSizeAction,                             // 3
-    SetAngleAction,                            // 4
-    SetSemiRatioAction,                        // 5
-    HotSpotPreset<Column::Left, Row::Top>,     // 6
-    HotSpotPreset<Column::Centre, Row::Top>,   // 7
-    HotSpotPreset<Column::Right, Row::Top>,    // 8
-    HotSpotPreset<Column::Left, Row::Centre>,  // 9
+    NewPictureAction,                            // 0
+    SelectNewPictureAction,                      // 1
+    SetHotSpotAction,                            // 2
+    SetSizeAction,                               // 3
+    SetAngleAction,                              // 4
+    SetSemiRatioAction,                          // 5
+    HotSpotPreset<Column::Left, Row::Top>,       // 6
+    HotSpotPreset<Column::Centre, Row::Top>,     // 7
+    HotSpotPreset<Column::Right, Row::Top>,      // 8
+    HotSpotPreset<Column::Left, Row::Centre>,    // 9
     HotSpotPreset<Column::Centre, Row::Centre>,  // 10
     HotSpotPreset<Column::Right, Row::Centre>,   // 11
     HotSpotPreset<Column::Left, Row::Bottom>,    // 12
     HotSpotPreset<Column::Centre, Row::Bottom>,  // 13
     HotSpotPreset<Column::Right, Row::Bottom>,   // 14
-    FlipHorizontallyAction,                    // 15
-    FlipVerticallyAction,                      // 16
-    LinkToDirectionAction,                     // 17
-    UnlinkFromDirectionAction,                 // 18
-    AngleTowardsAction,                        // 19
-    SetHorizontalOffsetAction,                 // 20
-    SetVerticalOffsetAction,                   // 21
-    FastResizeAction,                          // 22
-    ResampleResizeAction,                      // 23
-    WrapOnAction,                              // 24
-    WrapOffAction,                             // 25
+    FlipHorizontallyAction,                      // 15
+    FlipVerticallyAction,                        // 16
+    LinkToDirectionAction,                       // 17
+    UnlinkFromDirectionAction,                   // 18
+    AngleTowardsAction,                          // 19
+    SetHorizontalOffsetAction,                   // 20
+    SetVerticalOffsetAction,                     // 21
+    FastResizeAction,                            // 22
+    ResampleResizeAction,                        // 23
+    WrapOnAction,                                // 24
+    WrapOffAction,                               // 25
 };
 
 const ExpressionRoutine ExpressionRoutines[ExpressionCount] = {
-    PictureName,    OriginalWidthOf, OriginalHeightOf, ResizedWidthOf, ResizedHeightOf, ScreenWidthOf, ScreenHeightOf,
-    HotSpotXOf,     HotSpotYOf,      AngleOf,          SemiRatioOf,    OffsetXOf,       OffsetYOf,
+    PictureName, OriginalWidthOf, OriginalHeightOf, ResizedWidthOf, ResizedHeightOf, ScreenWidthOf, ScreenHeightOf,
+    HotSpotXOf,  HotSpotYOf,      AngleOf,          SemiRatioOf,    OffsetXOf,       OffsetYOf,
 };
 
 void FillRunObjectInfos(RunObjectInfos* infos) {

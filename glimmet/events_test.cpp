@@ -112,8 +112,15 @@ TEST_F(EventsTest, HotSpotPresetsUseTheOriginalSize) {
     WriteBmp("p.bmp", 101, 51, Plain);
     CreateObject(1, 0, 0, "p.bmp");
     Act(1, SetSizeCode, 200, 100);
-    const int32_t presets[][3] = {{HotSpotTopLeftCode, 0, 0}, {7, 50, 0},   {8, 100, 0},  {9, 0, 25},  {10, 50, 25},
-                                  {11, 100, 25},              {12, 0, 50},  {13, 50, 50}, {14, 100, 50}};
+    const int32_t presets[][3] = {{HotSpotTopLeftCode, 0, 0},
+                                  {7, 50, 0},
+                                  {8, 100, 0},
+                                  {9, 0, 25},
+                                  {10, 50, 25},
+                                  {11, 100, 25},
+                                  {12, 0, 50},
+                                  {13, 50, 50},
+                                  {14, 100, 50}};
     for (const auto& p : presets) {
         Act(1, p[0]);
         EXPECT_EQ(Expr(1, HotSpotXCode), p[1]) << p[0];
@@ -143,10 +150,17 @@ TEST_F(EventsTest, WhichChangesRebuildAndRedraw) {
         intptr_t p1, p2;
         int redraws;
     } const steps[] = {
-        {SetOffsetXCode, 3, 0, 1}, {SetOffsetXCode, 3, 0, 0},  // the same offset: once
-        {SetOffsetYCode, -2, 0, 1}, {WrapOffCode, 0, 0, 1},     {WrapOffCode, 0, 0, 1},  // the same mode: twice
-        {WrapOnCode, 0, 0, 1},      {ResampleResizeCode, 0, 0, 1}, {ResampleResizeCode, 0, 0, 1},
-        {FastResizeCode, 0, 0, 1},  {SetSizeCode, 5, 5, 0},    {SetSizeCode, 6, 5, 1},
+        {SetOffsetXCode, 3, 0, 1},
+        {SetOffsetXCode, 3, 0, 0},  // the same offset: once
+        {SetOffsetYCode, -2, 0, 1},
+        {WrapOffCode, 0, 0, 1},
+        {WrapOffCode, 0, 0, 1},  // the same mode: twice
+        {WrapOnCode, 0, 0, 1},
+        {ResampleResizeCode, 0, 0, 1},
+        {ResampleResizeCode, 0, 0, 1},
+        {FastResizeCode, 0, 0, 1},
+        {SetSizeCode, 5, 5, 0},
+        {SetSizeCode, 6, 5, 1},
         {UnlinkFromDirectionCode, 0, 0, 0},
     };
     for (const Step& s : steps) {

@@ -10,7 +10,7 @@
 #include "records.h"
 
 enum : int {
-    FileNameCapacity = 260,     // 259 characters and the NUL
+    FileNameCapacity = 260,  // 259 characters and the NUL
     MaxFileNameLength = FileNameCapacity - 1,
     EditStructureVersion2 = 2,
     EditStructureNameOffset = 24,
@@ -22,14 +22,14 @@ enum : int {
 
 // Flag word: the same bits in the EditStructure and in the instance.
 enum : uint32_t {
-    FLAG_RESIZE = 0x01,            // draw at the EditStructure's Width x Height
-    FLAG_TRANSPARENT = 0x04,       // colour-0 pixels are not drawn
-    FLAG_BLACK_KEY = 0x08,         // black chosen as the transparent colour
-    FLAG_FIRST_PIXEL_KEY = 0x10,   // the top-left pixel's colour becomes transparent on load
-    FLAG_FLIPPED_H = 0x20,         // run time only
-    FLAG_FLIPPED_V = 0x40,         // run time only
-    FLAG_RESAMPLE = 0x80,          // resize with the object's own filter
-    FLAG_WRAP_OFF = 0x100,         // run time only: offsets do not wrap around
+    FLAG_RESIZE = 0x01,           // draw at the EditStructure's Width x Height
+    FLAG_TRANSPARENT = 0x04,      // colour-0 pixels are not drawn
+    FLAG_BLACK_KEY = 0x08,        // black chosen as the transparent colour
+    FLAG_FIRST_PIXEL_KEY = 0x10,  // the top-left pixel's colour becomes transparent on load
+    FLAG_FLIPPED_H = 0x20,        // run time only
+    FLAG_FLIPPED_V = 0x40,        // run time only
+    FLAG_RESAMPLE = 0x80,         // resize with the object's own filter
+    FLAG_WRAP_OFF = 0x100,        // run time only: offsets do not wrap around
     // Run time only, private to the instance: the angle follows the
     // object's direction. The 656-byte block the host allocates has no room
     // for a field of its own after the fields above, so it lives here.
@@ -40,11 +40,11 @@ enum : uint32_t {
 #pragma pack(push, 1)
 
 struct GlimmetEditStructure {
-    EditStructureHeader Header;  // Size = name length + 29; Version = 2
-    int32_t Width;               // 8: display width when FLAG_RESIZE is set
-    int32_t Height;              // 12
-    uint32_t Flags;              // 16
-    uint32_t Reserved;           // 20: always 0
+    EditStructureHeader Header;                                     // Size = name length + 29; Version = 2
+    int32_t Width;                                                  // 8: display width when FLAG_RESIZE is set
+    int32_t Height;                                                 // 12
+    uint32_t Flags;                                                 // 16
+    uint32_t Reserved;                                              // 20: always 0
     char FileName[EditStructureMaxSize - EditStructureNameOffset];  // 24: NUL-terminated, at most 259 characters
 };
 
@@ -56,23 +56,23 @@ struct GlimmetRunData {
     MovingObjectHeader Header;  // host-owned, 320 bytes
     char FileName[FileNameCapacity];
     uint32_t Flags;
-    int32_t OriginalWidth, OriginalHeight;        // the file's size as last read
-    int32_t ResizedWidth, ResizedHeight;          // requested display size before rotation
-    int32_t PictureHotSpotX, PictureHotSpotY;     // in pixels of the unresized picture
-    int32_t SemiRatio;                            // 0 to 100
-    int32_t SemiCoefficient;                      // 0 to 128, handed to the blits
-    int32_t Angle;                                // degrees counter-clockwise, 0 to 359
-    Surface* PictureSurface;                      // the picture as loaded, owned
-    Surface* DisplaySurface;                      // resized and/or rotated copy, owned, may be none
-    BackgroundRectangle BackgroundRect;           // window coordinates of the saved background
-    Surface* BackgroundSurface;                   // owned, may be none
-    int32_t OffsetX, OffsetY;                     // scroll of the picture inside its own frame
+    int32_t OriginalWidth, OriginalHeight;     // the file's size as last read
+    int32_t ResizedWidth, ResizedHeight;       // requested display size before rotation
+    int32_t PictureHotSpotX, PictureHotSpotY;  // in pixels of the unresized picture
+    int32_t SemiRatio;                         // 0 to 100
+    int32_t SemiCoefficient;                   // 0 to 128, handed to the blits
+    int32_t Angle;                             // degrees counter-clockwise, 0 to 359
+    Surface* PictureSurface;                   // the picture as loaded, owned
+    Surface* DisplaySurface;                   // resized and/or rotated copy, owned, may be none
+    BackgroundRectangle BackgroundRect;        // window coordinates of the saved background
+    Surface* BackgroundSurface;                // owned, may be none
+    int32_t OffsetX, OffsetY;                  // scroll of the picture inside its own frame
 };
 
 // The first fields of the record the host's picture reader fills (and the
 // JPEG probe fills in its place).
 struct PictureInfo {
-    uint16_t Format;      // 999 for JPEG
+    uint16_t Format;  // 999 for JPEG
     int16_t Width;
     int16_t Height;
     uint16_t Planes;

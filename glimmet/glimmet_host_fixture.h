@@ -22,16 +22,41 @@ std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flag
                                       int32_t height = 32);
 
 enum ActionCode : int {
-    NewPictureCode = 0, SelectNewPictureCode = 1, SetHotSpotCode = 2, SetSizeCode = 3, SetAngleCode = 4,
-    SetSemiRatioCode = 5, HotSpotTopLeftCode = 6, HotSpotCentreCode = 10, HotSpotBottomRightCode = 14,
-    FlipHorizontallyCode = 15, FlipVerticallyCode = 16, LinkToDirectionCode = 17, UnlinkFromDirectionCode = 18,
-    LookTowardsCode = 19, SetOffsetXCode = 20, SetOffsetYCode = 21, FastResizeCode = 22, ResampleResizeCode = 23,
-    WrapOnCode = 24, WrapOffCode = 25,
+    NewPictureCode = 0,
+    SelectNewPictureCode = 1,
+    SetHotSpotCode = 2,
+    SetSizeCode = 3,
+    SetAngleCode = 4,
+    SetSemiRatioCode = 5,
+    HotSpotTopLeftCode = 6,
+    HotSpotCentreCode = 10,
+    HotSpotBottomRightCode = 14,
+    FlipHorizontallyCode = 15,
+    FlipVerticallyCode = 16,
+    LinkToDirectionCode = 17,
+    UnlinkFromDirectionCode = 18,
+    LookTowardsCode = 19,
+    SetOffsetXCode = 20,
+    SetOffsetYCode = 21,
+    FastResizeCode = 22,
+    ResampleResizeCode = 23,
+    WrapOnCode = 24,
+    WrapOffCode = 25,
 };
 enum ExpressionCode : int {
-    PictureNameCode = 0, OriginalWidthCode = 1, OriginalHeightCode = 2, ResizedWidthCode = 3, ResizedHeightCode = 4,
-    ScreenWidthCode = 5, ScreenHeightCode = 6, HotSpotXCode = 7, HotSpotYCode = 8, AngleCode = 9,
-    SemiRatioCode = 10, OffsetXCode = 11, OffsetYCode = 12,
+    PictureNameCode = 0,
+    OriginalWidthCode = 1,
+    OriginalHeightCode = 2,
+    ResizedWidthCode = 3,
+    ResizedHeightCode = 4,
+    ScreenWidthCode = 5,
+    ScreenHeightCode = 6,
+    HotSpotXCode = 7,
+    HotSpotYCode = 8,
+    AngleCode = 9,
+    SemiRatioCode = 10,
+    OffsetXCode = 11,
+    OffsetYCode = 12,
 };
 enum ConditionCode : int { PictureLoadedCode = 0, FlippedHCode = 1, FlippedVCode = 2, WrapOnConditionCode = 3 };
 
@@ -46,7 +71,9 @@ protected:
     // A picture file in the scratch folder; returns its full path.
     std::string WriteBmp(const std::string& name, int32_t width, int32_t height,
                          const std::function<Colour(int32_t, int32_t)>& colour);
-    std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) { return Files.Write(name, bytes); }
+    std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        return Files.Write(name, bytes);
+    }
 
     uint16_t Act(int id, int code, intptr_t p1 = 0, intptr_t p2 = 0) { return Host.Action(id, code, p1, p2); }
     uint16_t NewPicture(int id, const std::string& path) {

@@ -26,7 +26,8 @@ void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const C
     if (editStructure) {
         recordSize = static_cast<const EditStructureHeader*>(editStructure)->Size;
         if (recordSize > sizeof record) recordSize = sizeof record;
-        memcpy(&record, editStructure, recordSize < sizeof(EditStructureHeader) ? sizeof(EditStructureHeader) : recordSize);
+        memcpy(&record, editStructure,
+               recordSize < sizeof(EditStructureHeader) ? sizeof(EditStructureHeader) : recordSize);
     }
 
     ObjectHeader& header = data->Header.Base;

@@ -148,11 +148,10 @@ TEST_F(InstanceTest, LargeSizesAreStretchedAtDisplayInsteadOfCopied) {
         int32_t width, height;
         bool copied;
     } const cases[] = {
-        {2048, 2047, true},    // 2 x W x H just below 8 388 608
-        {2048, 2048, false},   // at the limit
-        {65536, 65536, false}, // 2 x W x H is 0 in 32-bit arithmetic
-        {-65536, -65536, false},
-        {65536, -65536, true}, // a negative area counts as small: a copy one pixel high
+        {2048, 2047, true},                              // 2 x W x H just below 8 388 608
+        {2048, 2048, false},                             // at the limit
+        {65536, 65536, false},                           // 2 x W x H is 0 in 32-bit arithmetic
+        {-65536, -65536, false}, {65536, -65536, true},  // a negative area counts as small: a copy one pixel high
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);

@@ -18,9 +18,7 @@ const uint8_t JpegMarkerStart = 0xFF;
 const uint8_t JpegStartOfImage = 0xD8;
 const uint8_t JpegFirstApplicationMarker = 0xE0;
 
-JpegFileSource* SourceOf(j_decompress_ptr decompressor) {
-    return reinterpret_cast<JpegFileSource*>(decompressor->src);
-}
+JpegFileSource* SourceOf(j_decompress_ptr decompressor) { return reinterpret_cast<JpegFileSource*>(decompressor->src); }
 
 void ExitToLoader(j_common_ptr common) {
     (*common->err->output_message)(common);
@@ -63,9 +61,8 @@ void SkipInputData(j_decompress_ptr decompressor, long count) {
 void TermSource(j_decompress_ptr) {}
 
 void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
-    source->Buffer = static_cast<JOCTET*>(
-        (*decompressor->mem->alloc_small)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT,
-                                          JpegInputBufferSize));
+    source->Buffer = static_cast<JOCTET*>((*decompressor->mem->alloc_small)(
+        reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT, JpegInputBufferSize));
     source->Manager.init_source = InitSource;
     source->Manager.fill_input_buffer = FillInputBuffer;
     source->Manager.skip_input_data = SkipInputData;
@@ -106,15 +103,17 @@ __attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixe
     if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
     j_decompress_ptr decompressor = &reader->Decompressor;
     jpeg_start_decompress(decompressor);
-    JSAMPARRAY line = (*decompressor->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_IMAGE,
-                                                        decompressor->output_width * decompressor->output_components, 1);
+    JSAMPARRAY line =
+        (*decompressor->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_IMAGE,
+                                           decompressor->output_width * decompressor->output_components, 1);
     const int32_t components = decompressor->output_components;
     const int32_t converted = int32_t(decompressor->output_width) < width ? int32_t(decompressor->output_width) : width;
     while (decompressor->output_scanline < decompressor->output_height) {
         const JDIMENSION y = decompressor->output_scanline;
         if (jpeg_read_scanlines(decompressor, line, 1) != 1) return false;
         // The first scan line is the last row in memory.
-        if (int64_t(y) < height) ConvertScanline(line[0], components, pixels + (height - 1 - int64_t(y)) * rowBytes, converted);
+        if (int64_t(y) < height)
+            ConvertScanline(line[0], components, pixels + (height - 1 - int64_t(y)) * rowBytes, converted);
     }
     jpeg_finish_decompress(decompressor);
     return true;
@@ -134,8 +133,8 @@ void ReleaseJpeg(JpegReader* reader) {
 }
 
 bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
-    HANDLE file = CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     uint8_t signature[4] = {0, 0, 0, 0};
     DWORD read = 0;

@@ -36,8 +36,8 @@ struct JpegErrorExit {
 };
 
 struct JpegReader {
-    bool KeepOpen;      // the probe leaves the decoder and file open for the decode
-    bool Created;       // the decompressor exists
+    bool KeepOpen;  // the probe leaves the decoder and file open for the decode
+    bool Created;   // the decompressor exists
     jpeg_decompress_struct Decompressor;
     JpegErrorExit Errors;
     JpegFileSource Source;

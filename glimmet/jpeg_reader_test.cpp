@@ -18,7 +18,9 @@ using glimmet_test::TwoBandJpeg;
 // A bottom-up 24-bit bitmap with its 40-byte header, as the host lays it out.
 struct Bitmap {
     Bitmap(int32_t width, int32_t height)
-        : Width(width), Height(height), RowBytes(int32_t(BitmapRowBytes(width))),
+        : Width(width),
+          Height(height),
+          RowBytes(int32_t(BitmapRowBytes(width))),
           Bytes(sizeof(BITMAPINFOHEADER) + size_t(RowBytes) * height, 0) {
         BITMAPINFOHEADER header = {};
         header.biSize = sizeof header;
@@ -102,8 +104,8 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
 
 TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
     ScratchFolder folder;
-    const std::string path =
-        folder.Write("grey.jpg", MakeJpeg(24, 8, JCS_GRAYSCALE, [](int32_t x, int32_t, int32_t) { return uint8_t(x * 10); }));
+    const std::string path = folder.Write(
+        "grey.jpg", MakeJpeg(24, 8, JCS_GRAYSCALE, [](int32_t x, int32_t, int32_t) { return uint8_t(x * 10); }));
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(24, 8);
@@ -119,8 +121,8 @@ TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
 
 TEST(DecodeJpegToBitmap, LeavesFourComponentPicturesBlack) {
     ScratchFolder folder;
-    const std::string path =
-        folder.Write("cmyk.jpg", MakeJpeg(9, 5, JCS_CMYK, [](int32_t x, int32_t y, int32_t c) { return uint8_t(40 * c + x + y); }));
+    const std::string path = folder.Write(
+        "cmyk.jpg", MakeJpeg(9, 5, JCS_CMYK, [](int32_t x, int32_t y, int32_t c) { return uint8_t(40 * c + x + y); }));
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     EXPECT_EQ(open.Info.Width, 9);
@@ -207,15 +209,15 @@ std::vector<uint8_t> HeadOf(std::vector<uint8_t> bytes, size_t count) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProbeRejects,
     ::testing::Values(
-        RejectedFile{"empty.jpg", {}},
-        RejectedFile{"text.jpg", {'h', 'e', 'l', 'l', 'o', '\n'}},
+        RejectedFile{"empty.jpg", {}}, RejectedFile{"text.jpg", {'h', 'e', 'l', 'l', 'o', '\n'}},
         // A quantisation table right after the start of image: not a picture.
         RejectedFile{"dqt_first.jpg", {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00}},
         RejectedFile{"signature_only.jpg", {0xFF, 0xD8, 0xFF, 0xE0}},
         RejectedFile{"cut_in_header.jpg", HeadOf(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 30)},
         // Sides that do not fit the host's 16-bit sizes, or more pixels than
         // the object loads.
-        RejectedFile{"wide.jpg", glimmet_test::WithDeclaredSize(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 40000, 10)},
+        RejectedFile{"wide.jpg",
+                     glimmet_test::WithDeclaredSize(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 40000, 10)},
         RejectedFile{"huge.jpg",
                      glimmet_test::WithDeclaredSize(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 30000, 30000)}),
     [](const ::testing::TestParamInfo<RejectedFile>& info) {

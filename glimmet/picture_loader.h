@@ -31,7 +31,7 @@ void SelectNewPicture(GlimmetRunData* data);
 // The filter and initial file text of the picture file dialogs: "Picture
 // Files" with the host's patterns followed by the JPEG ones.
 struct PictureFileFilter {
-    char Filter[600];             // entries separated by NULs, ending with two
+    char Filter[600];  // entries separated by NULs, ending with two
     char InitialFile[FileNameCapacity];
 };
 void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize);

@@ -59,7 +59,8 @@ TEST_F(LoaderTest, GreyJpegHasEqualComponents) {
 }
 
 TEST_F(LoaderTest, FourComponentJpegIsABlackPictureOfItsSize) {
-    WriteFile("cmyk.jpg", MakeJpeg(12, 9, JCS_CMYK, [](int32_t x, int32_t y, int32_t c) { return uint8_t(x + y + c); }));
+    WriteFile("cmyk.jpg",
+              MakeJpeg(12, 9, JCS_CMYK, [](int32_t x, int32_t y, int32_t c) { return uint8_t(x + y + c); }));
     CreateObject(1, 0, 0, "cmyk.jpg");
     EXPECT_EQ(Header(1).Width, 12);
     EXPECT_EQ(Header(1).Height, 9);

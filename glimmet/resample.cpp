@@ -109,9 +109,8 @@ inline uint8_t WeightedByte(uint32_t sum) {
 // The vertical pass over whole rows at once: each output row accumulates
 // its input rows, byte by byte. The sums are those of a column-by-column
 // walk, in a cache-friendly order.
-void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination,
-                           intptr_t destinationPitch, int32_t rowBytes, const ResampleWeights& weights,
-                           uint32_t* sums) {
+void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination, intptr_t destinationPitch,
+                           int32_t rowBytes, const ResampleWeights& weights, uint32_t* sums) {
     for (int32_t y = 0; y < weights.Count; ++y, destination += destinationPitch) {
         for (int32_t i = 0; i < rowBytes; ++i) sums[i] = WeightHalf;
         const int32_t first = weights.First[y], last = weights.Last[y];
@@ -198,8 +197,8 @@ void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
     PassSide in, out;
     ResampleWeights* weights = nullptr;
     if (OpenSide(in, source, sourceWidth, 1, prototype) && OpenSide(out, destination, destinationWidth, 1, prototype) &&
-        (weights = BuildResampleWeights(destinationWidth, sourceWidth,
-                                        ResampleScale(destinationWidth, sourceWidth))) != nullptr) {
+        (weights = BuildResampleWeights(destinationWidth, sourceWidth, ResampleScale(destinationWidth, sourceWidth))) !=
+            nullptr) {
         const uint8_t* input = in.Bits;
         uint8_t* output = out.Bits;
         for (int32_t r = 0; r < rows; ++r) {
@@ -224,7 +223,8 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
     Surface* prototype = nullptr;
     PassSide in, out;
     ResampleWeights* weights = nullptr;
-    if (OpenSide(in, source, 1, sourceHeight, prototype) && OpenSide(out, destination, 1, destinationHeight, prototype) &&
+    if (OpenSide(in, source, 1, sourceHeight, prototype) &&
+        OpenSide(out, destination, 1, destinationHeight, prototype) &&
         (weights = BuildResampleWeights(destinationHeight, sourceHeight,
                                         ResampleScale(destinationHeight, sourceHeight))) != nullptr) {
         if (in.Direct() && out.Direct()) {
@@ -242,8 +242,8 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
                     Morvane::BlitRect(source, in.Line, 0, 0, x, 0, 1, sourceHeight, BlitOpaque, EffectNone, 0, 0);
                 ResampleLine(input, in.Pitch, output, out.Pitch, *weights);
                 if (!out.Direct())
-                    Morvane::BlitRect(out.Line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone, 0,
-                                      0);
+                    Morvane::BlitRect(out.Line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone,
+                                      0, 0);
                 if (in.Direct()) input += ResampleBytesPerPixel;
                 if (out.Direct()) output += ResampleBytesPerPixel;
             }

@@ -9,9 +9,9 @@
 #include "morvane.h"
 
 enum : int32_t {
-    WeightOne = 65536,                 // 1.0 in the weights' fixed point
-    WeightHalf = 32768,                // the rounding half every sum starts from
-    WeightedByteMax = 255 * WeightOne, // a sum above this is clamped to 255
+    WeightOne = 65536,                  // 1.0 in the weights' fixed point
+    WeightHalf = 32768,                 // the rounding half every sum starts from
+    WeightedByteMax = 255 * WeightOne,  // a sum above this is clamped to 255
     ResampleDepth = 24,
     ResampleBytesPerPixel = 3,
 };

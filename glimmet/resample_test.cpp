@@ -29,18 +29,17 @@ TEST_P(WeightTable, GivesTheContributingInputsAndTheirShares) {
     FreeResampleWeights(table);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallCases, WeightTable,
-    ::testing::Values(
-        // Doubling: output 0 copies input 0, output 1 is the mean of inputs 0
-        // and 1, the last output repeats the last input.
-        WeightCase{8, 4, 0, 0, 0, {65536}}, WeightCase{8, 4, 1, 0, 1, {32768, 32768}},
-        WeightCase{8, 4, 7, 3, 3, {65536}},
-        // Halving: the kernel spreads over two output pixels' worth of inputs.
-        WeightCase{4, 8, 0, 0, 1, {49152, 16384}},             // 3/4, 1/4
-        WeightCase{4, 8, 1, 1, 3, {13107, 39321, 13107}},      // 1/5, 3/5, 1/5
-        // Same size: each output copies its input.
-        WeightCase{5, 5, 2, 2, 2, {65536}}));
+INSTANTIATE_TEST_SUITE_P(SmallCases, WeightTable,
+                         ::testing::Values(
+                             // Doubling: output 0 copies input 0, output 1 is the mean of inputs 0
+                             // and 1, the last output repeats the last input.
+                             WeightCase{8, 4, 0, 0, 0, {65536}}, WeightCase{8, 4, 1, 0, 1, {32768, 32768}},
+                             WeightCase{8, 4, 7, 3, 3, {65536}},
+                             // Halving: the kernel spreads over two output pixels' worth of inputs.
+                             WeightCase{4, 8, 0, 0, 1, {49152, 16384}},         // 3/4, 1/4
+                             WeightCase{4, 8, 1, 1, 3, {13107, 39321, 13107}},  // 1/5, 3/5, 1/5
+                             // Same size: each output copies its input.
+                             WeightCase{5, 5, 2, 2, 2, {65536}}));
 
 TEST(WeightTable, KeepsEveryEntryWithinItsTaps) {
     // Ratios that are not whole numbers, shrinking and enlarging.
@@ -89,7 +88,8 @@ std::vector<int> Blues(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> Resampled(const std::vector<int>& values, int32_t outputs) {
     const std::vector<uint8_t> input = Pixels(values);
     std::vector<uint8_t> output(size_t(outputs) * 3, 0xAB);
-    ResampleWeights* table = BuildResampleWeights(outputs, int32_t(values.size()), ResampleScale(outputs, int32_t(values.size())));
+    ResampleWeights* table =
+        BuildResampleWeights(outputs, int32_t(values.size()), ResampleScale(outputs, int32_t(values.size())));
     ResampleLine(input.data(), 3, output.data(), 3, *table);
     FreeResampleWeights(table);
     return output;

@@ -38,12 +38,25 @@ TEST_F(Resources, Strings) {
         UINT id;
         const char* text;
     } strings[] = {
-        {1, "XQ9"},           {2, "Glimmet"},          {3, "(none)"},         {4, "(none)"},
-        {128, "Glimmet object"}, {131, "(none)"},       {20105, "Please select a picture"},
-        {20106, "Picture Files|"}, {20107, "X coordinate"}, {20108, "Y coordinate"}, {20109, "Width"},
-        {20110, "Height"},    {20112, "Angle (0 to 359)"}, {20113, "Semi-transparency ratio (0 to 100)"},
-        {28000, "A picture is loaded"}, {28024, "Wrap mode ON"}, {28025, "Wrap mode OFF"},
-        {28223, "Switch to Resample Resize mode"}, {28412, "Y Offset of("},
+        {1, "XQ9"},
+        {2, "Glimmet"},
+        {3, "(none)"},
+        {4, "(none)"},
+        {128, "Glimmet object"},
+        {131, "(none)"},
+        {20105, "Please select a picture"},
+        {20106, "Picture Files|"},
+        {20107, "X coordinate"},
+        {20108, "Y coordinate"},
+        {20109, "Width"},
+        {20110, "Height"},
+        {20112, "Angle (0 to 359)"},
+        {20113, "Semi-transparency ratio (0 to 100)"},
+        {28000, "A picture is loaded"},
+        {28024, "Wrap mode ON"},
+        {28025, "Wrap mode OFF"},
+        {28223, "Switch to Resample Resize mode"},
+        {28412, "Y Offset of("},
     };
     for (const auto& s : strings) EXPECT_EQ(String(s.id), s.text) << s.id;
     for (UINT id : {129u, 130u, 132u}) EXPECT_NE(String(id), "(none)") << id;

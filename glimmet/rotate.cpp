@@ -14,7 +14,7 @@ const int32_t FullTurn = 360;
 // Round to the nearest integer, halves to even. Values far outside any
 // picture are held to a range where the integer conversion is defined.
 inline int32_t Nearest(float value) {
-    const float limit = 1073741824.0f;  // 2^30
+    const float limit = 1073741824.0f;      // 2^30
     if (!(value > -limit)) value = -limit;  // NaN too
     if (value > limit) value = limit;
     return int32_t(lrintf(value));
@@ -26,7 +26,11 @@ inline void CopyPixel(uint8_t* to, const uint8_t* from, int32_t bytes) {
     switch (bytes) {
         case 1: to[0] = from[0]; break;
         case 2: memcpy(to, from, 2); break;
-        case 3: to[0] = from[0]; to[1] = from[1]; to[2] = from[2]; break;
+        case 3:
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            break;
         case 4: memcpy(to, from, 4); break;
         default: break;
     }

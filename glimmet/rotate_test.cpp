@@ -17,8 +17,9 @@ using glimmet_test::Distinct;
 using test_support::TestSurface;
 
 TEST(NormaliseAngle, BringsAnyAngleIntoOneTurn) {
-    const int32_t cases[][2] = {{0, 0},       {359, 359}, {360, 0},  {725, 5},     {-1, 359},
-                                {-360, 0},    {-361, 359}, {-725, 355}, {INT_MAX, INT_MAX % 360}};
+    const int32_t cases[][2] = {{0, 0},      {359, 359},  {360, 0},
+                                {725, 5},    {-1, 359},   {-360, 0},
+                                {-361, 359}, {-725, 355}, {INT_MAX, INT_MAX % 360}};
     for (const auto& c : cases) EXPECT_EQ(NormaliseAngle(c[0]), c[1]) << c[0];
     const int32_t lowest = NormaliseAngle(INT_MIN);
     EXPECT_GE(lowest, 0);
@@ -46,8 +47,7 @@ TEST(RotatedSize, SpansTheTurnedPixelCentres) {
 // pixel (the value in the first byte, its complement in the others).
 struct SmallPicture {
     explicit SmallPicture(int32_t bytes, int32_t width = 4, int32_t height = 3)
-        : Bytes(bytes), Width(width), Height(height), Pitch((width * bytes + 3) & ~3),
-          Data(size_t(Pitch) * height, 0) {
+        : Bytes(bytes), Width(width), Height(height), Pitch((width * bytes + 3) & ~3), Data(size_t(Pitch) * height, 0) {
         for (int32_t y = 0; y < height; ++y)
             for (int32_t x = 0; x < width; ++x) {
                 uint8_t* p = &Data[size_t(y) * Pitch + size_t(x) * bytes];
@@ -89,8 +89,7 @@ TEST_P(ArbitraryTurn, At45DegreesSamplesTheseRows) {
     std::vector<uint8_t> pixels(size_t(pitch) * 4, 0);
     const PixelView destination{pixels.data(), pitch, 4, 4, GetParam()};
     TurnArbitraryPixels(source.View(), destination, 45);
-    const std::vector<std::vector<int>> expected = {
-        {0, 0, 4, 0}, {0, 3, 14, 24}, {2, 12, 23, 24}, {11, 22, 22, 0}};
+    const std::vector<std::vector<int>> expected = {{0, 0, 4, 0}, {0, 3, 14, 24}, {2, 12, 23, 24}, {11, 22, 22, 0}};
     EXPECT_EQ(Rows(destination), expected);
 }
 
@@ -139,9 +138,12 @@ TEST(AngleTowardsPoint, MeasuresCounterClockwiseFromTheRight) {
         {1100, 109, 0},   // slightly right, half a degree below the horizontal
         // The diagonals fall just short of 45 degrees: the conversion factor
         // is 180 / pi rounded to single precision, a little below the truth.
-        {200, 0, 44},     {0, 0, 136},    {0, 200, 224}, {200, 200, 316},
-        {0, 100, 180},    // straight left
-        {200, 101, 0},    // just below the horizontal: 360 - 0 wraps to 0
+        {200, 0, 44},
+        {0, 0, 136},
+        {0, 200, 224},
+        {200, 200, 316},
+        {0, 100, 180},  // straight left
+        {200, 101, 0},  // just below the horizontal: 360 - 0 wraps to 0
     };
     for (const Case& c : cases) EXPECT_EQ(AngleTowardsPoint(100, 100, c.x, c.y), c.degrees) << c.x << "," << c.y;
 }

@@ -82,23 +82,17 @@ INT_PTR CALLBACK GlimmetSetupProcedure(HWND dialog, UINT message, WPARAM wParam,
     }
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(wParam)) {
-    case IDC_PICTURE_RESIZE:
-        EnableChoicesUnder(dialog, IDC_PICTURE_RESIZE, IDC_FAST, IDC_RESAMPLE);
-        return TRUE;
-    case IDC_TRANSPARENT:
-        EnableChoicesUnder(dialog, IDC_TRANSPARENT, IDC_BLACK_KEY, IDC_FIRST_PIXEL_KEY);
-        return TRUE;
-    case IDC_BROWSE:
-        Browse(dialog);
-        return TRUE;
-    case IDOK:
-        if (GlimmetEditStructure* record = RecordOf(dialog)) WriteRecord(dialog, record);
-        EndDialog(dialog, 0);
-        return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, -1);
-        return TRUE;
-    default:  // "&Help" among them: nothing
-        return FALSE;
+        case IDC_PICTURE_RESIZE: EnableChoicesUnder(dialog, IDC_PICTURE_RESIZE, IDC_FAST, IDC_RESAMPLE); return TRUE;
+        case IDC_TRANSPARENT:
+            EnableChoicesUnder(dialog, IDC_TRANSPARENT, IDC_BLACK_KEY, IDC_FIRST_PIXEL_KEY);
+            return TRUE;
+        case IDC_BROWSE: Browse(dialog); return TRUE;
+        case IDOK:
+            if (GlimmetEditStructure* record = RecordOf(dialog)) WriteRecord(dialog, record);
+            EndDialog(dialog, 0);
+            return TRUE;
+        case IDCANCEL: EndDialog(dialog, -1); return TRUE;
+        default:  // "&Help" among them: nothing
+            return FALSE;
     }
 }

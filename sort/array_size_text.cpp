@@ -21,6 +21,4 @@ int32_t ParseArraySize(const char* text) {
     return magnitude > INT32_MAX ? INT32_MAX : int32_t(magnitude);
 }
 
-void FormatArraySize(int32_t value, char* buffer, size_t size) {
-    snprintf(buffer, size, "%ld", long(value));
-}
+void FormatArraySize(int32_t value, char* buffer, size_t size) { snprintf(buffer, size, "%ld", long(value)); }

@@ -14,15 +14,15 @@ TEST(ArraySizeText, ParsesTheNumberAtTheStart) {
         {"\t 42", 42},
         {"+5", 5},
         {"007", 7},
-        {"-3", 0},            // a size is never negative
+        {"-3", 0},  // a size is never negative
         {"-0", 0},
-        {"abc", 0},           // no number
+        {"abc", 0},  // no number
         {"", 0},
         {"   ", 0},
-        {"- 4", 0},           // the sign must touch the digits
+        {"- 4", 0},  // the sign must touch the digits
         {"1 2", 1},
         {"2147483647", 2147483647},
-        {"2147483648", 2147483647},           // too large: the largest size
+        {"2147483648", 2147483647},  // too large: the largest size
         {"99999999999999999999999", 2147483647},
         {"-99999999999999999999999", 0},
     };

@@ -63,8 +63,10 @@ int32_t Partition(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, B
     int32_t i = lo;
     int32_t j = hi - 1;
     for (;;) {
-        do ++i; while (before(values[i], pivot));
-        do --j; while (before(pivot, values[j]));
+        do ++i;
+        while (before(values[i], pivot));
+        do --j;
+        while (before(pivot, values[j]));
         if (i >= j) break;
         Exchange(values, addresses, i, j);
     }

@@ -13,9 +13,7 @@ namespace {
 struct Sorted {
     std::vector<int32_t> Values;
     std::vector<int32_t> Addresses;
-    bool operator==(const Sorted& other) const {
-        return Values == other.Values && Addresses == other.Addresses;
-    }
+    bool operator==(const Sorted& other) const { return Values == other.Values && Addresses == other.Addresses; }
 };
 
 // The steps written out as plainly as possible: recursion into the left part,
@@ -162,8 +160,8 @@ TEST(RangeSort, MatchesTheStepsOnRandomRangesWithTies) {
     struct Shape {
         int32_t minSize, maxSize, distinct;
     };
-    const Shape shapes[] = {{2, 40, 2}, {2, 300, 3}, {15, 70, 5}, {16, 600, 50}, {1000, 5000, 4},
-                            {1000, 5000, 1 << 30}};
+    const Shape shapes[] = {{2, 40, 2},    {2, 300, 3},     {15, 70, 5},
+                            {16, 600, 50}, {1000, 5000, 4}, {1000, 5000, 1 << 30}};
     for (const Shape& shape : shapes) {
         for (int round = 0; round < 60; ++round) {
             const int32_t size = std::uniform_int_distribution<int32_t>(shape.minSize, shape.maxSize)(random);
@@ -173,10 +171,9 @@ TEST(RangeSort, MatchesTheStepsOnRandomRangesWithTies) {
             for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing}) {
                 const Sorted expected = Reference(values, order);
                 ASSERT_EQ(Actual(values, order), expected) << "size " << size << " distinct " << shape.distinct;
-                ASSERT_TRUE(std::is_sorted(expected.Values.begin(), expected.Values.end(),
-                                           [&](int32_t a, int32_t b) {
-                                               return order == SortOrder::Increasing ? a < b : a > b;
-                                           }));
+                ASSERT_TRUE(std::is_sorted(expected.Values.begin(), expected.Values.end(), [&](int32_t a, int32_t b) {
+                    return order == SortOrder::Increasing ? a < b : a > b;
+                }));
             }
         }
     }

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const int16_t kConditionRows[] = {
     IDM_CONDITION_VALUE, IDS_CONDITION_VALUE, 0, FlagReturnsValueToCompare, 2,
         ParamInteger, ParamComparison, IDS_CONDITION_VALUE_POSITION, 0,
@@ -38,6 +39,7 @@ const int16_t kExpressionRows[] = {
     IDM_EXPRESSION_FIND_ADDRESS, IDS_EXPRESSION_FIND_ADDRESS, 6, 0, 1, ParamExpressionInteger, 0,
     IDM_EXPRESSION_SORTED_COUNT, IDS_EXPRESSION_SORTED_COUNT, 7, 0, 0,
 };
+// clang-format on
 
 const Catalogue kCatalogue = {
     RowForm::Variable,

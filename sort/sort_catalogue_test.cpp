@@ -76,13 +76,30 @@ TEST(SortCatalogue, CodesFromMenuIds) {
         int menuId;
         int code;
     } cases[] = {
-        {"conditions", 26000, 0},  {"conditions", 26005, 1},  {"conditions", 26010, 2}, {"conditions", 26015, 3},
-        {"actions", 25000, 0},     {"actions", 25005, 1},     {"actions", 25010, 2},    {"actions", 25015, 3},
-        {"actions", 25020, 4},     {"actions", 25025, 5},     {"actions", 25030, 6},    {"expressions", 27000, 0},
-        {"expressions", 27005, 1}, {"expressions", 27015, 2}, {"expressions", 27020, 3}, {"expressions", 27025, 4},
-        {"expressions", 27030, 5}, {"expressions", 27035, 6}, {"expressions", 27040, 7},
+        {"conditions", 26000, 0},
+        {"conditions", 26005, 1},
+        {"conditions", 26010, 2},
+        {"conditions", 26015, 3},
+        {"actions", 25000, 0},
+        {"actions", 25005, 1},
+        {"actions", 25010, 2},
+        {"actions", 25015, 3},
+        {"actions", 25020, 4},
+        {"actions", 25025, 5},
+        {"actions", 25030, 6},
+        {"expressions", 27000, 0},
+        {"expressions", 27005, 1},
+        {"expressions", 27015, 2},
+        {"expressions", 27020, 3},
+        {"expressions", 27025, 4},
+        {"expressions", 27030, 5},
+        {"expressions", 27035, 6},
+        {"expressions", 27040, 7},
         // Ids no row has, another kind's id, and a separator's 0.
-        {"expressions", 27010, -1}, {"conditions", 25000, -1}, {"actions", 26000, -1}, {"actions", 0, -1},
+        {"expressions", 27010, -1},
+        {"conditions", 25000, -1},
+        {"actions", 26000, -1},
+        {"actions", 0, -1},
         // Only the low 16 bits count.
         {"actions", 0x10000 + 25030, 6},
     };
@@ -155,14 +172,13 @@ TEST(SortCatalogue, ParameterTitlesFallBackToTheMenuText) {
         {"expressions 7", ""},
         {"actions 9 0", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Play({std::string("title S ") + c.query}), Lines{c.title}) << c.query;
+    for (const auto& c : cases) EXPECT_EQ(Play({std::string("title S ") + c.query}), Lines{c.title}) << c.query;
 }
 
 TEST(SortCatalogue, EventInfos) {
     const Lines script = {
-        "infos S conditions 0", "infos S conditions 3", "infos S actions 0",     "infos S actions 1",
-        "infos S actions 2",    "infos S actions 3",    "infos S actions 6",     "infos S expressions 0",
+        "infos S conditions 0",  "infos S conditions 3",  "infos S actions 0",     "infos S actions 1",
+        "infos S actions 2",     "infos S actions 3",     "infos S actions 6",     "infos S expressions 0",
         "infos S expressions 3", "infos S expressions 7", "infos S expressions 8",
     };
     EXPECT_EQ(Play(script), (Lines{

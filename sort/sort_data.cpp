@@ -107,9 +107,7 @@ void SortRange(SortRunData* data, int32_t from, int32_t to, SortOrder order) {
     data->SortedCount = count;
 }
 
-int32_t ValueAt(const SortRunData* data, int32_t position) {
-    return At(data->Values, data->ArraySize, position);
-}
+int32_t ValueAt(const SortRunData* data, int32_t position) { return At(data->Values, data->ArraySize, position); }
 
 int32_t SortedValueAt(const SortRunData* data, int32_t position) {
     return At(data->SortedValues, data->SortedCount, position);

@@ -11,11 +11,11 @@
 #pragma pack(push, 1)
 struct SortRunData {
     ObjectHeader Header;
-    int32_t ArraySize;       // elements of Values; never negative
-    int32_t SortedCount;     // elements of SortedValues and Addresses; 0 = not sorted
-    int32_t* Values;         // ArraySize elements; none when ArraySize is 0
-    int32_t* SortedValues;   // the last sort's copy, or none
-    int32_t* Addresses;      // one-based position in Values of each sorted value, or none
+    int32_t ArraySize;      // elements of Values; never negative
+    int32_t SortedCount;    // elements of SortedValues and Addresses; 0 = not sorted
+    int32_t* Values;        // ArraySize elements; none when ArraySize is 0
+    int32_t* SortedValues;  // the last sort's copy, or none
+    int32_t* Addresses;     // one-based position in Values of each sorted value, or none
 };
 
 // The settings the host stores for a Sort object.
@@ -27,7 +27,7 @@ struct SortEditStructure {
     int16_t Height;       // 0x0E
     uint16_t IconImage;   // 0x10: the editor picture in the application's image bank, 0 = none
     uint8_t Unwritten12[2];
-    int32_t ArraySize;    // 0x14
+    int32_t ArraySize;  // 0x14
 };
 #pragma pack(pop)
 

@@ -172,9 +172,9 @@ TEST_F(SortEditorTest, EnumEltsReportsTheBankImage) {
         EnumCalls::Answer = answer;
         SortEditStructure settings = NewRecord();
         settings.IconImage = 3;
-        const intptr_t result = Plugin.Call(host::OrdEnumElts, {Context(), Address(&settings),
-                                                                reinterpret_cast<intptr_t>(&EnumCalls::Enum),
-                                                                reinterpret_cast<intptr_t>(&EnumCalls::Undo), 11, 22});
+        const intptr_t result =
+            Plugin.Call(host::OrdEnumElts, {Context(), Address(&settings), reinterpret_cast<intptr_t>(&EnumCalls::Enum),
+                                            reinterpret_cast<intptr_t>(&EnumCalls::Undo), 11, 22});
         EXPECT_EQ(result, answer);
         EXPECT_EQ(EnumCalls::Enums, (std::vector<std::vector<intptr_t>>{{3, 0, 11, 22}}));
         EXPECT_EQ(settings.IconImage, 77);
@@ -256,8 +256,9 @@ TEST_F(SortEditorTest, AboutTextsAreTheLongNameOnly) {
     char texts[5][256];
     memset(texts, '#', sizeof texts);
     for (auto& text : texts) text[255] = '\0';
-    const intptr_t result = Plugin.Call(host::OrdGetObjInfos, {Context(), 0, Address(texts[0]), Address(texts[1]),
-                                                               Address(texts[2]), Address(texts[3]), Address(texts[4])});
+    const intptr_t result = Plugin.Call(
+        host::OrdGetObjInfos,
+        {Context(), 0, Address(texts[0]), Address(texts[1]), Address(texts[2]), Address(texts[3]), Address(texts[4])});
     EXPECT_STREQ(texts[0], "Sort object");
     EXPECT_EQ(result, 0);  // the last text, the web link, does not exist
     for (int k = 1; k < 5; ++k) EXPECT_NE(texts[k][1], 'S') << "about text " << k;

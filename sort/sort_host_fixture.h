@@ -14,7 +14,13 @@ namespace sort_test {
 enum Condition : int { CompareValue = 0, CompareSorted = 1, CompareAddress = 2, HasBeenSorted = 3 };
 enum Action : int { Set = 0, SortIncreasing = 1, Resize = 2, Clear = 3, Add = 4, Sub = 5, SortDecreasing = 6 };
 enum Expression : int {
-    GetValue = 0, GetSort = 1, GetAddress = 2, ArraySize = 3, FindUnsorted = 4, FindSorted = 5, FindIndex = 6,
+    GetValue = 0,
+    GetSort = 1,
+    GetAddress = 2,
+    ArraySize = 3,
+    FindUnsorted = 4,
+    FindSorted = 5,
+    FindIndex = 6,
     NoItems = 7,
 };
 
@@ -26,7 +32,9 @@ class SortHostTest : public ::testing::Test {
 protected:
     SortHostTest() : Plugin(Host.Load("S", "sort")) {}
 
-    int16_t CreateWithSize(int id, int32_t arraySize) { return Host.Create(id, Plugin, 0, 0, Bytes(StoredSettings(arraySize))); }
+    int16_t CreateWithSize(int id, int32_t arraySize) {
+        return Host.Create(id, Plugin, 0, 0, Bytes(StoredSettings(arraySize)));
+    }
     // Object 1 holding these values.
     void CreateHolding(const std::vector<int32_t>& values);
 

@@ -19,7 +19,9 @@ intptr_t __stdcall CompareSortedValue(RunObjectData* data, intptr_t position, in
 intptr_t __stdcall CompareAddress(RunObjectData* data, intptr_t position, intptr_t) {
     return AddressAt(Sort(data), Int(position));
 }
-intptr_t __stdcall HasBeenSorted(RunObjectData* data, intptr_t, intptr_t) { return Sort(data)->SortedCount > 0 ? 1 : 0; }
+intptr_t __stdcall HasBeenSorted(RunObjectData* data, intptr_t, intptr_t) {
+    return Sort(data)->SortedCount > 0 ? 1 : 0;
+}
 
 // --- Actions ---------------------------------------------------------------
 intptr_t __stdcall SetValue(RunObjectData* data, intptr_t position, intptr_t value) {
@@ -94,8 +96,7 @@ int32_t StoredArraySize(const void* editStructure) {
 // Entry n is the routine of the event whose code is n. The tables keep these
 // names, with external linkage, in every plug-in: the product check finds
 // them by name to read each routine's code.
-extern const ConditionRoutine ConditionRoutines[] = {CompareValue, CompareSortedValue, CompareAddress,
-                                                     HasBeenSorted};
+extern const ConditionRoutine ConditionRoutines[] = {CompareValue, CompareSortedValue, CompareAddress, HasBeenSorted};
 extern const ActionRoutine ActionRoutines[] = {SetValue, SortIncreasing, Resize,        Clear,
                                                AddValue, SubValue,       SortDecreasing};
 extern const ExpressionRoutine ExpressionRoutines[] = {GetValue,     GetSorted,  GetAddress, GetArraySize,

@@ -33,8 +33,8 @@ TEST_F(SortHostTest, LifeCycleExportsAnswerAsTheHostExpects) {
     ASSERT_EQ(CreateWithSize(1, 3), 0);
     const intptr_t data = reinterpret_cast<intptr_t>(Host.Object(1)->Run());
     EXPECT_EQ(uint16_t(Plugin.Call(host::OrdHandleRunObject, {data})), 1);
-    for (int ordinal : {host::OrdDisplayRunObject, host::OrdPauseRunObject, host::OrdContinueRunObject,
-                        host::OrdReInitRunObject})
+    for (int ordinal :
+         {host::OrdDisplayRunObject, host::OrdPauseRunObject, host::OrdContinueRunObject, host::OrdReInitRunObject})
         EXPECT_EQ(uint16_t(Plugin.Call(ordinal, {data})), 0) << "ordinal " << ordinal;
     EXPECT_EQ(Values(), V({0, 0, 0}));
     EXPECT_EQ(Host.Destroy(1), 0);
@@ -50,11 +50,13 @@ TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
         {"zero", Bytes(StoredSettings(0)), 0},
         {"negative", Bytes(StoredSettings(-7)), 0},
         {"too large to allocate", Bytes(StoredSettings(INT32_MAX)), 0},
-        {"record shorter than its fields", [] {
+        {"record shorter than its fields",
+         [] {
              SortEditStructure settings = StoredSettings(4);
              settings.Header.Size = 20;
              return Bytes(settings);
-         }(), 0},
+         }(),
+         0},
     };
     int id = 1;
     for (const auto& c : cases) {
@@ -199,12 +201,12 @@ TEST_F(SortHostTest, Searches) {
     EXPECT_EQ(Eval(FindUnsorted, 7), 1);  // the first of two
     EXPECT_EQ(Eval(FindUnsorted, 3), 2);
     EXPECT_EQ(Eval(FindUnsorted, 8), 0);
-    EXPECT_EQ(Eval(FindSorted, 3), -1);   // nothing sorted yet
+    EXPECT_EQ(Eval(FindSorted, 3), -1);  // nothing sorted yet
     EXPECT_EQ(Eval(FindIndex, 1), -1);
 
     Act(SortIncreasing, 1, 5);  // -2 3 3 7 7, addresses 4 2 5 1 3
     EXPECT_EQ(Eval(FindSorted, -2), 1);
-    EXPECT_EQ(Eval(FindSorted, 3), 3);    // the first element a step lands on
+    EXPECT_EQ(Eval(FindSorted, 3), 3);  // the first element a step lands on
     EXPECT_EQ(Eval(FindSorted, 7), 5);
     EXPECT_EQ(Eval(FindSorted, 100), 0);  // above every element: not found, nothing read past the end
     EXPECT_EQ(Eval(FindSorted, -100), 0);

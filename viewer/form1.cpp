@@ -7,131 +7,131 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 // The face every caption button shows under its glyph: see-through
 // everywhere, so the skin's glyph alone shows over the title band.
 Bitmap FaceTransparente(int largeur, int hauteur) {
-  Bitmap face;
-  face.SetSize(largeur, hauteur);
-  HBRUSH pinceau = CreateSolidBrush(kMagenta);
-  RECT tout{0, 0, largeur, hauteur};
-  FillRect(face.Dc(), &tout, pinceau);
-  DeleteObject(pinceau);
-  return face;
+    Bitmap face;
+    face.SetSize(largeur, hauteur);
+    HBRUSH pinceau = CreateSolidBrush(kMagenta);
+    RECT tout{0, 0, largeur, hauteur};
+    FillRect(face.Dc(), &tout, pinceau);
+    DeleteObject(pinceau);
+    return face;
 }
 
 }  // namespace
 
 TForm1::TForm1(Navigateur* navigateur) : LMDImageList1(32, 32, kMagenta), navigateur_(navigateur) {
-  Assembler();
-  Relier();
-  DoCreate();
+    Assembler();
+    Relier();
+    DoCreate();
 }
 
 // The window as designed: 688 x 438, four edge bands of 2 around a panel
 // that holds the title bar, its icon and buttons, and the page.
 void TForm1::Assembler() {
-  SetCaption(L"Form1");  // replaced by the create step
-  SetClientSize(688, 438);
-  SetMinSize(250, 34);
-  SetColor(clBtnFace);
-  LMDImageList1.Add(FaceTransparente(32, 32));
+    SetCaption(L"Form1");  // replaced by the create step
+    SetClientSize(688, 438);
+    SetMinSize(250, 34);
+    SetColor(clBtnFace);
+    LMDImageList1.Add(FaceTransparente(32, 32));
 
-  Shape4 = std::make_unique<Shape>(this);
-  Shape4->SetBounds(0, 0, 688, 2);
-  Shape4->SetAlign(Align::Top);
-  Shape4->SetCursor(Cursor::SizeNS);
-  Shape2 = std::make_unique<Shape>(this);
-  Shape2->SetBounds(0, 436, 688, 2);
-  Shape2->SetAlign(Align::Bottom);
-  Shape2->SetCursor(Cursor::SizeNS);
-  Shape1 = std::make_unique<Shape>(this);
-  Shape1->SetBounds(0, 2, 2, 434);
-  Shape1->SetAlign(Align::Left);
-  Shape1->SetCursor(Cursor::SizeWE);
-  Shape3 = std::make_unique<Shape>(this);
-  Shape3->SetBounds(686, 2, 2, 434);
-  Shape3->SetAlign(Align::Right);
-  Shape3->SetCursor(Cursor::SizeWE);
+    Shape4 = std::make_unique<Shape>(this);
+    Shape4->SetBounds(0, 0, 688, 2);
+    Shape4->SetAlign(Align::Top);
+    Shape4->SetCursor(Cursor::SizeNS);
+    Shape2 = std::make_unique<Shape>(this);
+    Shape2->SetBounds(0, 436, 688, 2);
+    Shape2->SetAlign(Align::Bottom);
+    Shape2->SetCursor(Cursor::SizeNS);
+    Shape1 = std::make_unique<Shape>(this);
+    Shape1->SetBounds(0, 2, 2, 434);
+    Shape1->SetAlign(Align::Left);
+    Shape1->SetCursor(Cursor::SizeWE);
+    Shape3 = std::make_unique<Shape>(this);
+    Shape3->SetBounds(686, 2, 2, 434);
+    Shape3->SetAlign(Align::Right);
+    Shape3->SetCursor(Cursor::SizeWE);
 
-  Panel1 = std::make_unique<Panel>(this);
-  Panel1->SetAlign(Align::Client);
+    Panel1 = std::make_unique<Panel>(this);
+    Panel1->SetAlign(Align::Client);
 
-  BarTitre = std::make_unique<Image>(Panel1.get());
-  BarTitre->SetBounds(1, 1, 682, 26);
-  BarTitre->SetAlign(Align::Top);
-  IconeTitre = std::make_unique<Image>(Panel1.get());
-  IconeTitre->SetBounds(4, 3, 22, 22);
-  IconeTitre->SetStretch(true);
-  IconeTitre->SetTransparent(true);
-  IconeTitre->SetPopupMenu(&WinIcoTitre);
-  Reduire = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
-  Reduire->SetBounds(607, 2, 24, 24);
-  Reduire->SetHint(L"Réduire", true);
-  Agrandir = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
-  Agrandir->SetBounds(632, 2, 24, 24);
-  Agrandir->SetHint(L"Agrandir", true);
-  Fermer = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
-  Fermer->SetBounds(658, 2, 24, 24);
-  Fermer->SetHint(L"Fermer", true);
-  WebBrowser1 = std::make_unique<WebBrowser>(Panel1.get());
-  WebBrowser1->SetAlign(Align::Client);
+    BarTitre = std::make_unique<Image>(Panel1.get());
+    BarTitre->SetBounds(1, 1, 682, 26);
+    BarTitre->SetAlign(Align::Top);
+    IconeTitre = std::make_unique<Image>(Panel1.get());
+    IconeTitre->SetBounds(4, 3, 22, 22);
+    IconeTitre->SetStretch(true);
+    IconeTitre->SetTransparent(true);
+    IconeTitre->SetPopupMenu(&WinIcoTitre);
+    Reduire = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
+    Reduire->SetBounds(607, 2, 24, 24);
+    Reduire->SetHint(L"Réduire", true);
+    Agrandir = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
+    Agrandir->SetBounds(632, 2, 24, 24);
+    Agrandir->SetHint(L"Agrandir", true);
+    Fermer = std::make_unique<ImageButton>(Panel1.get(), &LMDImageList1);
+    Fermer->SetBounds(658, 2, 24, 24);
+    Fermer->SetHint(L"Fermer", true);
+    WebBrowser1 = std::make_unique<WebBrowser>(Panel1.get());
+    WebBrowser1->SetAlign(Align::Client);
 
-  MenuItem& menu = WinIcoTitre.Items();
-  Rduire1 = menu.Add(L"Réduire");
-  Agrandir1 = menu.Add(L"Agrandissement");
-  N1 = menu.Add(L"-");
-  Position1 = menu.Add(L"Position");
-  Aucentredubureau1 = Position1->Add(L"Au centre du bureau");
-  Aloriginedubureau1 = Position1->Add(L"A l'origine du bureau");
-  Plan1 = menu.Add(L"Plan");
-  Mettreenarrireplan1 = Plan1->Add(L"Mettre en arrière plan");
-  Mettreenpremierplan1 = Plan1->Add(L"Mettre en premier plan");
-  N2 = menu.Add(L"-");
-  Fermeture1 = menu.Add(L"Fermeture", scAlt | VK_F4);
+    MenuItem& menu = WinIcoTitre.Items();
+    Rduire1 = menu.Add(L"Réduire");
+    Agrandir1 = menu.Add(L"Agrandissement");
+    N1 = menu.Add(L"-");
+    Position1 = menu.Add(L"Position");
+    Aucentredubureau1 = Position1->Add(L"Au centre du bureau");
+    Aloriginedubureau1 = Position1->Add(L"A l'origine du bureau");
+    Plan1 = menu.Add(L"Plan");
+    Mettreenarrireplan1 = Plan1->Add(L"Mettre en arrière plan");
+    Mettreenpremierplan1 = Plan1->Add(L"Mettre en premier plan");
+    N2 = menu.Add(L"-");
+    Fermeture1 = menu.Add(L"Fermeture", scAlt | VK_F4);
 
-  Realign();
+    Realign();
 }
 
 void TForm1::Relier() {
-  OnCreate = [this] { FormCreate(); };
-  OnPaint = [this] { FormPaint(); };
-  OnClose = [this] { FormClose(); };
+    OnCreate = [this] { FormCreate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
 
-  BarTitre->OnMouseDown = [this](MouseButton b, int x, int y) { BarTitreMouseDown(b, x, y); };
-  BarTitre->OnMouseMove = [this](int x, int y) { BarTitreMouseMove(x, y); };
-  BarTitre->OnMouseUp = [this](MouseButton b, int x, int y) { BarTitreMouseUp(b, x, y); };
-  BarTitre->OnDblClick = [this] { BarTitreDblClick(); };
+    BarTitre->OnMouseDown = [this](MouseButton b, int x, int y) { BarTitreMouseDown(b, x, y); };
+    BarTitre->OnMouseMove = [this](int x, int y) { BarTitreMouseMove(x, y); };
+    BarTitre->OnMouseUp = [this](MouseButton b, int x, int y) { BarTitreMouseUp(b, x, y); };
+    BarTitre->OnDblClick = [this] { BarTitreDblClick(); };
 
-  Shape1->OnMouseDown = [this](MouseButton b, int x, int y) { Shape1MouseDown(b, x, y); };
-  Shape1->OnMouseMove = [this](int x, int y) { Shape1MouseMove(x, y); };
-  Shape1->OnMouseUp = [this](MouseButton b, int x, int y) { Shape1MouseUp(b, x, y); };
-  Shape2->OnMouseDown = [this](MouseButton b, int x, int y) { Shape2MouseDown(b, x, y); };
-  Shape2->OnMouseMove = [this](int x, int y) { Shape2MouseMove(x, y); };
-  Shape2->OnMouseUp = [this](MouseButton b, int x, int y) { Shape2MouseUp(b, x, y); };
-  Shape3->OnMouseDown = [this](MouseButton b, int x, int y) { Shape3MouseDown(b, x, y); };
-  Shape3->OnMouseMove = [this](int x, int y) { Shape3MouseMove(x, y); };
-  Shape3->OnMouseUp = [this](MouseButton b, int x, int y) { Shape3MouseUp(b, x, y); };
-  Shape4->OnMouseDown = [this](MouseButton b, int x, int y) { Shape4MouseDown(b, x, y); };
-  Shape4->OnMouseMove = [this](int x, int y) { Shape4MouseMove(x, y); };
-  Shape4->OnMouseUp = [this](MouseButton b, int x, int y) { Shape4MouseUp(b, x, y); };
+    Shape1->OnMouseDown = [this](MouseButton b, int x, int y) { Shape1MouseDown(b, x, y); };
+    Shape1->OnMouseMove = [this](int x, int y) { Shape1MouseMove(x, y); };
+    Shape1->OnMouseUp = [this](MouseButton b, int x, int y) { Shape1MouseUp(b, x, y); };
+    Shape2->OnMouseDown = [this](MouseButton b, int x, int y) { Shape2MouseDown(b, x, y); };
+    Shape2->OnMouseMove = [this](int x, int y) { Shape2MouseMove(x, y); };
+    Shape2->OnMouseUp = [this](MouseButton b, int x, int y) { Shape2MouseUp(b, x, y); };
+    Shape3->OnMouseDown = [this](MouseButton b, int x, int y) { Shape3MouseDown(b, x, y); };
+    Shape3->OnMouseMove = [this](int x, int y) { Shape3MouseMove(x, y); };
+    Shape3->OnMouseUp = [this](MouseButton b, int x, int y) { Shape3MouseUp(b, x, y); };
+    Shape4->OnMouseDown = [this](MouseButton b, int x, int y) { Shape4MouseDown(b, x, y); };
+    Shape4->OnMouseMove = [this](int x, int y) { Shape4MouseMove(x, y); };
+    Shape4->OnMouseUp = [this](MouseButton b, int x, int y) { Shape4MouseUp(b, x, y); };
 
-  IconeTitre->OnClick = [this] { IconeTitreClick(); };
-  IconeTitre->OnDblClick = [this] { IconeTitreDblClick(); };
+    IconeTitre->OnClick = [this] { IconeTitreClick(); };
+    IconeTitre->OnDblClick = [this] { IconeTitreDblClick(); };
 
-  Reduire->OnClick = [this] { ReduireClick(); };
-  Reduire->OnMouseEnter = [this] { ReduireMouseEnter(); };
-  Reduire->OnMouseExit = [this] { ReduireMouseExit(); };
-  Agrandir->OnClick = [this] { AgrandirClick(); };
-  Agrandir->OnMouseEnter = [this] { AgrandirMouseEnter(); };
-  Agrandir->OnMouseExit = [this] { AgrandirMouseExit(); };
-  Fermer->OnClick = [this] { FermerClick(); };
-  Fermer->OnMouseEnter = [this] { FermerMouseEnter(); };
-  Fermer->OnMouseExit = [this] { FermerMouseExit(); };
+    Reduire->OnClick = [this] { ReduireClick(); };
+    Reduire->OnMouseEnter = [this] { ReduireMouseEnter(); };
+    Reduire->OnMouseExit = [this] { ReduireMouseExit(); };
+    Agrandir->OnClick = [this] { AgrandirClick(); };
+    Agrandir->OnMouseEnter = [this] { AgrandirMouseEnter(); };
+    Agrandir->OnMouseExit = [this] { AgrandirMouseExit(); };
+    Fermer->OnClick = [this] { FermerClick(); };
+    Fermer->OnMouseEnter = [this] { FermerMouseEnter(); };
+    Fermer->OnMouseExit = [this] { FermerMouseExit(); };
 
-  Rduire1->OnClick = [this] { Rduire1Click(); };
-  Agrandir1->OnClick = [this] { Agrandir1Click(); };
-  Fermeture1->OnClick = [this] { Fermeture1Click(); };
-  Aucentredubureau1->OnClick = [this] { Aucentredubureau1Click(); };
-  Aloriginedubureau1->OnClick = [this] { Aloriginedubureau1Click(); };
-  Mettreenarrireplan1->OnClick = [this] { Mettreenarrireplan1Click(); };
-  Mettreenpremierplan1->OnClick = [this] { Mettreenpremierplan1Click(); };
+    Rduire1->OnClick = [this] { Rduire1Click(); };
+    Agrandir1->OnClick = [this] { Agrandir1Click(); };
+    Fermeture1->OnClick = [this] { Fermeture1Click(); };
+    Aucentredubureau1->OnClick = [this] { Aucentredubureau1Click(); };
+    Aloriginedubureau1->OnClick = [this] { Aloriginedubureau1Click(); };
+    Mettreenarrireplan1->OnClick = [this] { Mettreenarrireplan1Click(); };
+    Mettreenpremierplan1->OnClick = [this] { Mettreenpremierplan1Click(); };
 }
 
 // Closing needs nothing of the window's own: the program ends with it.

@@ -18,99 +18,99 @@
 #include "components/web_browser.h"
 
 class TForm1 : public Form {
- public:
-  // The page goes to `navigateur` when given, to the browser control otherwise.
-  explicit TForm1(Navigateur* navigateur = nullptr);
+public:
+    // The page goes to `navigateur` when given, to the browser control otherwise.
+    explicit TForm1(Navigateur* navigateur = nullptr);
 
-  // Components, in the order they lie on one another (later ones on top).
-  ImageList LMDImageList1;  // "Liste de la barre de titre": the caption buttons' face
-  PopupMenu WinIcoTitre;
-  MenuItem* Rduire1;
-  MenuItem* Agrandir1;
-  MenuItem* N1;
-  MenuItem* Position1;
-  MenuItem* Aucentredubureau1;
-  MenuItem* Aloriginedubureau1;
-  MenuItem* Plan1;
-  MenuItem* Mettreenarrireplan1;
-  MenuItem* Mettreenpremierplan1;
-  MenuItem* N2;
-  MenuItem* Fermeture1;
-  std::unique_ptr<Shape> Shape4;  // top band
-  std::unique_ptr<Shape> Shape2;  // bottom band
-  std::unique_ptr<Shape> Shape1;  // left band
-  std::unique_ptr<Shape> Shape3;  // right band
-  std::unique_ptr<Panel> Panel1;
-  std::unique_ptr<Image> BarTitre;
-  std::unique_ptr<Image> IconeTitre;
-  std::unique_ptr<ImageButton> Reduire;
-  std::unique_ptr<ImageButton> Agrandir;
-  std::unique_ptr<ImageButton> Fermer;
-  std::unique_ptr<WebBrowser> WebBrowser1;
+    // Components, in the order they lie on one another (later ones on top).
+    ImageList LMDImageList1;  // "Liste de la barre de titre": the caption buttons' face
+    PopupMenu WinIcoTitre;
+    MenuItem* Rduire1;
+    MenuItem* Agrandir1;
+    MenuItem* N1;
+    MenuItem* Position1;
+    MenuItem* Aucentredubureau1;
+    MenuItem* Aloriginedubureau1;
+    MenuItem* Plan1;
+    MenuItem* Mettreenarrireplan1;
+    MenuItem* Mettreenpremierplan1;
+    MenuItem* N2;
+    MenuItem* Fermeture1;
+    std::unique_ptr<Shape> Shape4;  // top band
+    std::unique_ptr<Shape> Shape2;  // bottom band
+    std::unique_ptr<Shape> Shape1;  // left band
+    std::unique_ptr<Shape> Shape3;  // right band
+    std::unique_ptr<Panel> Panel1;
+    std::unique_ptr<Image> BarTitre;
+    std::unique_ptr<Image> IconeTitre;
+    std::unique_ptr<ImageButton> Reduire;
+    std::unique_ptr<ImageButton> Agrandir;
+    std::unique_ptr<ImageButton> Fermer;
+    std::unique_ptr<WebBrowser> WebBrowser1;
 
-  // Own state.
-  std::string DossierAppli;
-  std::string FichierHtml;
-  Color CouleurTitre1 = 0;
-  Color CouleurTitre2 = 0;
-  Color CouleurTexte = 0;
-  int32_t TaillePolice = 0;
-  std::wstring NomPolice;
-  int32_t TailleBordure = 0;
-  Color CouleurBordure = 0;
-  bool EnDeplacement = false;
-  bool CoinBas = false;
-  int32_t ClicX = 0;
-  int32_t ClicY = 0;
-  int32_t PosDepart = 0;
-  int32_t TailleDepart = 0;
+    // Own state.
+    std::string DossierAppli;
+    std::string FichierHtml;
+    Color CouleurTitre1 = 0;
+    Color CouleurTitre2 = 0;
+    Color CouleurTexte = 0;
+    int32_t TaillePolice = 0;
+    std::wstring NomPolice;
+    int32_t TailleBordure = 0;
+    Color CouleurBordure = 0;
+    bool EnDeplacement = false;
+    bool CoinBas = false;
+    int32_t ClicX = 0;
+    int32_t ClicY = 0;
+    int32_t PosDepart = 0;
+    int32_t TailleDepart = 0;
 
-  // Start-up.
-  void FormCreate();
-  void FormClose();
-  // Frame.
-  void FormPaint();
-  void BarTitreMouseDown(MouseButton bouton, int x, int y);
-  void BarTitreMouseMove(int x, int y);
-  void BarTitreMouseUp(MouseButton bouton, int x, int y);
-  void BarTitreDblClick();
-  void Shape1MouseDown(MouseButton bouton, int x, int y);
-  void Shape1MouseMove(int x, int y);
-  void Shape1MouseUp(MouseButton bouton, int x, int y);
-  void Shape2MouseDown(MouseButton bouton, int x, int y);
-  void Shape2MouseMove(int x, int y);
-  void Shape2MouseUp(MouseButton bouton, int x, int y);
-  void Shape3MouseDown(MouseButton bouton, int x, int y);
-  void Shape3MouseMove(int x, int y);
-  void Shape3MouseUp(MouseButton bouton, int x, int y);
-  void Shape4MouseDown(MouseButton bouton, int x, int y);
-  void Shape4MouseMove(int x, int y);
-  void Shape4MouseUp(MouseButton bouton, int x, int y);
-  void IconeTitreClick();
-  void IconeTitreDblClick();
-  void ReduireClick();
-  void AgrandirClick();
-  void FermerClick();
-  void ReduireMouseEnter();
-  void ReduireMouseExit();
-  void AgrandirMouseEnter();
-  void AgrandirMouseExit();
-  void FermerMouseEnter();
-  void FermerMouseExit();
-  void Rduire1Click();
-  void Agrandir1Click();
-  void Fermeture1Click();
-  void Aucentredubureau1Click();
-  void Aloriginedubureau1Click();
-  void Mettreenarrireplan1Click();
-  void Mettreenpremierplan1Click();
+    // Start-up.
+    void FormCreate();
+    void FormClose();
+    // Frame.
+    void FormPaint();
+    void BarTitreMouseDown(MouseButton bouton, int x, int y);
+    void BarTitreMouseMove(int x, int y);
+    void BarTitreMouseUp(MouseButton bouton, int x, int y);
+    void BarTitreDblClick();
+    void Shape1MouseDown(MouseButton bouton, int x, int y);
+    void Shape1MouseMove(int x, int y);
+    void Shape1MouseUp(MouseButton bouton, int x, int y);
+    void Shape2MouseDown(MouseButton bouton, int x, int y);
+    void Shape2MouseMove(int x, int y);
+    void Shape2MouseUp(MouseButton bouton, int x, int y);
+    void Shape3MouseDown(MouseButton bouton, int x, int y);
+    void Shape3MouseMove(int x, int y);
+    void Shape3MouseUp(MouseButton bouton, int x, int y);
+    void Shape4MouseDown(MouseButton bouton, int x, int y);
+    void Shape4MouseMove(int x, int y);
+    void Shape4MouseUp(MouseButton bouton, int x, int y);
+    void IconeTitreClick();
+    void IconeTitreDblClick();
+    void ReduireClick();
+    void AgrandirClick();
+    void FermerClick();
+    void ReduireMouseEnter();
+    void ReduireMouseExit();
+    void AgrandirMouseEnter();
+    void AgrandirMouseExit();
+    void FermerMouseEnter();
+    void FermerMouseExit();
+    void Rduire1Click();
+    void Agrandir1Click();
+    void Fermeture1Click();
+    void Aucentredubureau1Click();
+    void Aloriginedubureau1Click();
+    void Mettreenarrireplan1Click();
+    void Mettreenpremierplan1Click();
 
- private:
-  void Assembler();
-  void Relier();
-  // A press on the title bar or a band: where it fell, and the drag begins.
-  void NoterClic(int x, int y);
-  Navigateur* navigateur_;
+private:
+    void Assembler();
+    void Relier();
+    // A press on the title bar or a band: where it fell, and the drag begins.
+    void NoterClic(int x, int y);
+    Navigateur* navigateur_;
 };
 
 // The folder the program reads its "System\" folder from, ending in "\".

@@ -8,18 +8,17 @@ void TForm1::IconeTitreDblClick() { Fermer->Click(); }
 void TForm1::ReduireClick() { SetWindowState(WindowState::Minimized); }
 
 void TForm1::AgrandirClick() {
-  switch (GetWindowState()) {
-    case WindowState::Maximized:
-      SetWindowState(WindowState::Normal);
-      Agrandir1->SetCaption(L"Agrandissement");
-      break;
-    case WindowState::Normal:
-      SetWindowState(WindowState::Maximized);
-      Agrandir1->SetCaption(L"Restauration");
-      break;
-    case WindowState::Minimized:
-      break;
-  }
+    switch (GetWindowState()) {
+        case WindowState::Maximized:
+            SetWindowState(WindowState::Normal);
+            Agrandir1->SetCaption(L"Agrandissement");
+            break;
+        case WindowState::Normal:
+            SetWindowState(WindowState::Maximized);
+            Agrandir1->SetCaption(L"Restauration");
+            break;
+        case WindowState::Minimized: break;
+    }
 }
 
 void TForm1::FermerClick() { Close(); }
@@ -31,13 +30,13 @@ void TForm1::ReduireMouseEnter() { Reduire->LoadGlyph(DossierAppli + "System\\Re
 void TForm1::ReduireMouseExit() { Reduire->LoadGlyph(DossierAppli + "System\\Red_OFF.bmp"); }
 
 void TForm1::AgrandirMouseEnter() {
-  bool agrandie = GetWindowState() == WindowState::Maximized;
-  Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_On.bmp" : "System\\AgrandMAX_On.bmp"));
+    bool agrandie = GetWindowState() == WindowState::Maximized;
+    Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_On.bmp" : "System\\AgrandMAX_On.bmp"));
 }
 
 void TForm1::AgrandirMouseExit() {
-  bool agrandie = GetWindowState() == WindowState::Maximized;
-  Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_OFF.bmp" : "System\\AgrandMAX_OFF.bmp"));
+    bool agrandie = GetWindowState() == WindowState::Maximized;
+    Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_OFF.bmp" : "System\\AgrandMAX_OFF.bmp"));
 }
 
 void TForm1::FermerMouseEnter() { Fermer->LoadGlyph(DossierAppli + "System\\Quit_ON.bmp"); }
@@ -45,7 +44,7 @@ void TForm1::FermerMouseEnter() { Fermer->LoadGlyph(DossierAppli + "System\\Quit
 void TForm1::FermerMouseExit() { Fermer->LoadGlyph(DossierAppli + "System\\Quit_OFF.bmp"); }
 
 void TForm1::IconeTitreClick() {
-  WinIcoTitre.Popup(Handle(), Left() + BarTitre->Left(), Top() + BarTitre->Top() + BarTitre->Height());
+    WinIcoTitre.Popup(Handle(), Left() + BarTitre->Left(), Top() + BarTitre->Top() + BarTitre->Height());
 }
 
 void TForm1::Rduire1Click() { Reduire->Click(); }
@@ -55,19 +54,19 @@ void TForm1::Agrandir1Click() { Agrandir->Click(); }
 void TForm1::Fermeture1Click() { Fermer->Click(); }
 
 void TForm1::Aucentredubureau1Click() {
-  SetLeft((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2);
-  SetTop((GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+    SetLeft((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2);
+    SetTop((GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
 }
 
 void TForm1::Aloriginedubureau1Click() {
-  SetLeft(0);
-  SetTop(0);
+    SetLeft(0);
+    SetTop(0);
 }
 
 // Without SWP_NOACTIVATE the activation that comes with the call would bring
 // the window straight back in front on some systems.
 void TForm1::Mettreenarrireplan1Click() {
-  SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::Mettreenpremierplan1Click() { SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }

@@ -39,8 +39,8 @@ std::string DialogName(HWND dialog) {
 
 bool IsCheckable(HWND control) {
     const LONG style = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
-    return style == BS_CHECKBOX || style == BS_AUTOCHECKBOX || style == BS_RADIOBUTTON ||
-           style == BS_AUTORADIOBUTTON || style == BS_3STATE || style == BS_AUTO3STATE;
+    return style == BS_CHECKBOX || style == BS_AUTOCHECKBOX || style == BS_RADIOBUTTON || style == BS_AUTORADIOBUTTON ||
+           style == BS_3STATE || style == BS_AUTO3STATE;
 }
 
 bool IsRadio(HWND control) {

@@ -110,8 +110,7 @@ Host::~Host() {
     while (!instances_.empty()) {
         try {
             Destroy(instances_.front()->Id);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     for (auto& [alias, plugin] : plugins_) FreeInitializations(*plugin);
     plugins_.clear();
@@ -279,10 +278,9 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
     Instance* created = instance.get();
     instances_.push_back(std::move(instance));
     created->Created = true;
-    return int16_t(plugin.Call(OrdCreateRunObject,
-                               {reinterpret_cast<intptr_t>(created->Run()),
-                                reinterpret_cast<intptr_t>(created->EditStructure.data()),
-                                reinterpret_cast<intptr_t>(&creation)}));
+    return int16_t(plugin.Call(OrdCreateRunObject, {reinterpret_cast<intptr_t>(created->Run()),
+                                                    reinterpret_cast<intptr_t>(created->EditStructure.data()),
+                                                    reinterpret_cast<intptr_t>(&creation)}));
 }
 
 int16_t Host::Destroy(int id) {
@@ -293,8 +291,8 @@ int16_t Host::Destroy(int id) {
         std::vector<std::unique_ptr<Instance>>& instances;
         Instance* leaving;
         ~Removal() {
-            instances.erase(std::find_if(instances.begin(), instances.end(),
-                                         [this](auto& i) { return i.get() == leaving; }));
+            instances.erase(
+                std::find_if(instances.begin(), instances.end(), [this](auto& i) { return i.get() == leaving; }));
         }
     } removal{instances_, &instance};
     Plugin& plugin = *instance.Library;
@@ -345,8 +343,7 @@ uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
 int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
     Instance& i = Require(Object(id), id);
     const RunObjectInfos& infos = i.Library->Infos();
-    if (code < 0 || code >= infos.ConditionCount)
-        throw std::runtime_error("no condition " + std::to_string(code));
+    if (code < 0 || code >= infos.ConditionCount) throw std::runtime_error("no condition " + std::to_string(code));
     return int32_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ConditionRoutines[code]),
                                       {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
                                       "condition " + std::to_string(code)));
@@ -355,12 +352,11 @@ int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
 intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& parameters) {
     Instance& i = Require(Object(id), id);
     const RunObjectInfos& infos = i.Library->Infos();
-    if (code < 0 || code >= infos.ExpressionCount)
-        throw std::runtime_error("no expression " + std::to_string(code));
+    if (code < 0 || code >= infos.ExpressionCount) throw std::runtime_error("no expression " + std::to_string(code));
     parameters_.assign(parameters.begin(), parameters.end());
-    const intptr_t result = CallPluginFunction(reinterpret_cast<FARPROC>(infos.ExpressionRoutines[code]),
-                                               {reinterpret_cast<intptr_t>(i.Run()), 0},
-                                               "expression " + std::to_string(code));
+    const intptr_t result =
+        CallPluginFunction(reinterpret_cast<FARPROC>(infos.ExpressionRoutines[code]),
+                           {reinterpret_cast<intptr_t>(i.Run()), 0}, "expression " + std::to_string(code));
     parameters_.clear();
     return result;
 }
@@ -503,9 +499,8 @@ LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARA
     // Every plug-in that has a window procedure sees the frame's messages.
     for (auto& [alias, plugin] : host->plugins_) {
         if (plugin->Has(OrdWindowProc))
-            plugin->Call(OrdWindowProc, {reinterpret_cast<intptr_t>(host->header_),
-                                         reinterpret_cast<intptr_t>(window), intptr_t(message),
-                                         intptr_t(wParam), intptr_t(lParam)});
+            plugin->Call(OrdWindowProc, {reinterpret_cast<intptr_t>(host->header_), reinterpret_cast<intptr_t>(window),
+                                         intptr_t(message), intptr_t(wParam), intptr_t(lParam)});
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -27,8 +27,8 @@ TEST(Player, CreatesFromTheEditStructureAndKeepsFailedInstances) {
 }
 
 TEST(Player, ExpressionsReadQueuedParametersInOrder) {
-    const auto lines = Play({kLoad, "create 1 p 0 0", "expression 1 0 10 3", "expression 1 0", "text 1 1 42",
-                             "expression 1 3"});
+    const auto lines =
+        Play({kLoad, "create 1 p 0 0", "expression 1 0 10 3", "expression 1 0", "text 1 1 42", "expression 1 3"});
     EXPECT_EQ(lines, (std::vector<std::string>{"3", "7", "0", "value 42", "1"}));
 }
 
@@ -40,15 +40,14 @@ TEST(Player, RecordsHostCallsPerInstance) {
 }
 
 TEST(Player, MouseMessagesReachTheWindowProcedureBeforeTheNextCommand) {
-    const auto lines = Play({kLoad, "create 1 p 0 0", "mouse move 5 6", "mouse move 7 8", "mouse ldown 7 8",
-                             "expression 1 2"});
+    const auto lines =
+        Play({kLoad, "create 1 p 0 0", "mouse move 5 6", "mouse move 7 8", "mouse ldown 7 8", "expression 1 2"});
     EXPECT_EQ(lines.back(), "2");
 }
 
 TEST(Player, FrameFillAndPixels) {
     const auto lines = Play({"frame 4 3 0x0000FF", "pixel 0 0", "pixels 2 1 2 2", "pixel 9 9"});
-    EXPECT_EQ(lines, (std::vector<std::string>{"0x0000FF", "0x0000FF 0x0000FF", "0x0000FF 0x0000FF",
-                                               "0x000000"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"0x0000FF", "0x0000FF 0x0000FF", "0x0000FF 0x0000FF", "0x000000"}));
 }
 
 TEST(Player, BadLinesAreRefusedWithAReason) {
@@ -97,10 +96,10 @@ TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     const std::vector<std::vector<std::string>> refused = {
         {kLoad, "dialog 4321=x", "edit create 1 p size=40"},  // no such control
         {kLoad, "dialog press=999", "edit create 1 p size=40"},
-        {kLoad, "dialog 20100"},                               // not ID=VALUE
-        {kLoad, "edit load 1 p", "edit load 1 p"},             // id taken
-        {kLoad, "edit popup 1 2020"},                          // no editor object 1
-        {kLoad, "edit load 1 p", "record 1 u32@10"},           // past the 12 bytes
+        {kLoad, "dialog 20100"},                      // not ID=VALUE
+        {kLoad, "edit load 1 p", "edit load 1 p"},    // id taken
+        {kLoad, "edit popup 1 2020"},                 // no editor object 1
+        {kLoad, "edit load 1 p", "record 1 u32@10"},  // past the 12 bytes
         {kLoad, "edit load 1 p", "record 1 f32@0"},
         {kLoad, "edit jump 1"},
     };
@@ -108,12 +107,11 @@ TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
 }
 
 TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
-    const auto lines = Play({kLoad, "edit load 1 p size=40 str@8=old.bmp",
-                             "edit convert 1", "record 1 u8@40", "record 1 size", "edit convert 1",
-                             "edit names 1", "edit names 1 C:\\new\\place.bmp", "record 1 str@8",
-                             "create 5 p 0 0 from 1", "header 5 X"});
-    EXPECT_EQ(lines, (std::vector<std::string>{"44 2", "127", "44", "none", "old.bmp", "old.bmp",
-                                               "C:\\new\\place.bmp", "2", "0"}));
+    const auto lines = Play({kLoad, "edit load 1 p size=40 str@8=old.bmp", "edit convert 1", "record 1 u8@40",
+                             "record 1 size", "edit convert 1", "edit names 1", "edit names 1 C:\\new\\place.bmp",
+                             "record 1 str@8", "create 5 p 0 0 from 1", "header 5 X"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"44 2", "127", "44", "none", "old.bmp", "old.bmp", "C:\\new\\place.bmp",
+                                               "2", "0"}));
 }
 
 TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {
@@ -157,17 +155,17 @@ TEST(Player, LinesThatMismatchTheCatalogueAreRefused) {
 // (as when another window takes the mouse) instead of waiting for clicks no
 // script line can send while the player waits.
 TEST(Player, ADragLeftOpenEndsWithTheQueuedMessages) {
-    const auto lines = Play({"load d Quorvel", "create 1 d 0 0 i16@8=100 i16@10=80", "action 1 7",
-                             "mouse ldown 10 10", "mouse move 50 10", "mouse lup 50 10", "mouse move 60 40",
-                             "events", "action 1 2", "mouse ldown 20 20", "mouse lup 20 20", "events"});
+    const auto lines = Play({"load d Quorvel", "create 1 d 0 0 i16@8=100 i16@10=80", "action 1 7", "mouse ldown 10 10",
+                             "mouse move 50 10", "mouse lup 50 10", "mouse move 60 40", "events", "action 1 2",
+                             "mouse ldown 20 20", "mouse lup 20 20", "events"});
     EXPECT_EQ(lines.back(), "end");
 }
 
 // An alias names another library once its objects are gone; the one it
 // named gets its Free calls first, so a new load starts counting afresh.
 TEST(Player, AnAliasIsReusedOnceItsObjectsAreGone) {
-    const auto lines = Play({kLoad, "create 1 p 0 0", "expression 1 3", "destroy 1", kLoad, "create 2 p 0 0",
-                             "expression 2 3"});
+    const auto lines =
+        Play({kLoad, "create 1 p 0 0", "expression 1 3", "destroy 1", kLoad, "create 2 p 0 0", "expression 2 3"});
     EXPECT_EQ(lines, (std::vector<std::string>{"3", "1", "7", "3", "1"}));
 }
 

@@ -17,20 +17,20 @@ using Arg = intptr_t;
 // is exact.
 intptr_t CallWithArguments(FARPROC function, const Arg* a, size_t count, const char* what) {
     switch (count) {
-    case 0: return reinterpret_cast<Arg(__stdcall*)()>(function)();
-    case 1: return reinterpret_cast<Arg(__stdcall*)(Arg)>(function)(a[0]);
-    case 2: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg)>(function)(a[0], a[1]);
-    case 3: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg)>(function)(a[0], a[1], a[2]);
-    case 4: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3]);
-    case 5:
-        return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3], a[4]);
-    case 6:
-        return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3],
-                                                                                        a[4], a[5]);
-    case 7:
-        return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg, Arg, Arg)>(function)(
-            a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
-    default: throw std::runtime_error(std::string("too many arguments for ") + what);
+        case 0: return reinterpret_cast<Arg(__stdcall*)()>(function)();
+        case 1: return reinterpret_cast<Arg(__stdcall*)(Arg)>(function)(a[0]);
+        case 2: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg)>(function)(a[0], a[1]);
+        case 3: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg)>(function)(a[0], a[1], a[2]);
+        case 4: return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3]);
+        case 5:
+            return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3], a[4]);
+        case 6:
+            return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg, Arg)>(function)(a[0], a[1], a[2], a[3],
+                                                                                             a[4], a[5]);
+        case 7:
+            return reinterpret_cast<Arg(__stdcall*)(Arg, Arg, Arg, Arg, Arg, Arg, Arg)>(function)(
+                a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+        default: throw std::runtime_error(std::string("too many arguments for ") + what);
     }
 }
 #else
@@ -72,32 +72,66 @@ const struct {
     int Ordinal;
     const char* Name;
 } kInterfaceExports[] = {
-    {OrdGetInfos, "GetInfos"}, {OrdDefaultOI, "DefaultOI"}, {OrdInitObject, "InitObject"},
-    {OrdReinitObject, "ReinitObject"}, {OrdLoadObject, "LoadObject"}, {OrdUnloadObject, "UnloadObject"},
-    {OrdPutObject, "PutObject"}, {OrdRemoveObject, "RemoveObject"}, {OrdMakeIcon, "MakeIcon"},
-    {OrdGetDesc, "GetDesc"}, {OrdAppendPopup, "AppendPopup"}, {OrdSelectPopup, "SelectPopup"},
-    {OrdCreateObject, "CreateObject"}, {OrdModifyObject, "ModifyObject"}, {OrdRebuildExt, "RebuildExt"},
-    {OrdEndModifyObject, "EndModifyObject"}, {OrdGetObjectCursor, "GetObjectCursor"},
-    {OrdGetObjectRect, "GetObjectRect"}, {OrdEditorDisplay, "EditorDisplay"}, {OrdIsTransparent, "IsTransparent"},
-    {OrdPrepareToWriteObject, "PrepareToWriteObject"}, {OrdUpdateFileNames, "UpdateFileNames"},
-    {OrdEnumElts, "EnumElts"}, {OrdInitialize, "Initialize"}, {OrdFree, "Free"}, {OrdUsesFile, "UsesFile"},
-    {OrdCreateFromFile, "CreateFromFile"}, {OrdGetObjInfos, "GetObjInfos"},
-    {OrdCreateRunObject, "CreateRunObject"}, {OrdDestroyRunObject, "DestroyRunObject"},
-    {OrdHandleRunObject, "HandleRunObject"}, {OrdDisplayRunObject, "DisplayRunObject"},
-    {OrdReInitRunObject, "ReInitRunObject"}, {OrdPauseRunObject, "PauseRunObject"},
-    {OrdContinueRunObject, "ContinueRunObject"}, {OrdGetRunObjectInfos, "GetRunObjectInfos"},
-    {OrdGetConditionMenu, "GetConditionMenu"}, {OrdGetActionMenu, "GetActionMenu"},
-    {OrdGetExpressionMenu, "GetExpressionMenu"}, {OrdGetConditionCodeFromMenu, "GetConditionCodeFromMenu"},
-    {OrdGetActionCodeFromMenu, "GetActionCodeFromMenu"}, {OrdGetExpressionCodeFromMenu, "GetExpressionCodeFromMenu"},
-    {OrdGetConditionString, "GetConditionString"}, {OrdGetActionString, "GetActionString"},
-    {OrdGetExpressionString, "GetExpressionString"}, {OrdInitParameter, "InitParameter"},
-    {OrdEditParameter, "EditParameter"}, {OrdGetParameterString, "GetParameterString"},
-    {OrdGetConditionTitle, "GetConditionTitle"}, {OrdGetActionTitle, "GetActionTitle"},
-    {OrdGetExpressionTitle, "GetExpressionTitle"}, {OrdGetConditionInfos, "GetConditionInfos"},
-    {OrdGetActionInfos, "GetActionInfos"}, {OrdGetExpressionInfos, "GetExpressionInfos"},
-    {OrdUpdateEditStructure, "UpdateEditStructure"}, {OrdGetRunObjectDataSize, "GetRunObjectDataSize"},
-    {OrdSaveBackground, "SaveBackground"}, {OrdRestoreBackground, "RestoreBackground"},
-    {OrdKillBackground, "KillBackground"}, {OrdWindowProc, "WindowProc"},
+    {OrdGetInfos, "GetInfos"},
+    {OrdDefaultOI, "DefaultOI"},
+    {OrdInitObject, "InitObject"},
+    {OrdReinitObject, "ReinitObject"},
+    {OrdLoadObject, "LoadObject"},
+    {OrdUnloadObject, "UnloadObject"},
+    {OrdPutObject, "PutObject"},
+    {OrdRemoveObject, "RemoveObject"},
+    {OrdMakeIcon, "MakeIcon"},
+    {OrdGetDesc, "GetDesc"},
+    {OrdAppendPopup, "AppendPopup"},
+    {OrdSelectPopup, "SelectPopup"},
+    {OrdCreateObject, "CreateObject"},
+    {OrdModifyObject, "ModifyObject"},
+    {OrdRebuildExt, "RebuildExt"},
+    {OrdEndModifyObject, "EndModifyObject"},
+    {OrdGetObjectCursor, "GetObjectCursor"},
+    {OrdGetObjectRect, "GetObjectRect"},
+    {OrdEditorDisplay, "EditorDisplay"},
+    {OrdIsTransparent, "IsTransparent"},
+    {OrdPrepareToWriteObject, "PrepareToWriteObject"},
+    {OrdUpdateFileNames, "UpdateFileNames"},
+    {OrdEnumElts, "EnumElts"},
+    {OrdInitialize, "Initialize"},
+    {OrdFree, "Free"},
+    {OrdUsesFile, "UsesFile"},
+    {OrdCreateFromFile, "CreateFromFile"},
+    {OrdGetObjInfos, "GetObjInfos"},
+    {OrdCreateRunObject, "CreateRunObject"},
+    {OrdDestroyRunObject, "DestroyRunObject"},
+    {OrdHandleRunObject, "HandleRunObject"},
+    {OrdDisplayRunObject, "DisplayRunObject"},
+    {OrdReInitRunObject, "ReInitRunObject"},
+    {OrdPauseRunObject, "PauseRunObject"},
+    {OrdContinueRunObject, "ContinueRunObject"},
+    {OrdGetRunObjectInfos, "GetRunObjectInfos"},
+    {OrdGetConditionMenu, "GetConditionMenu"},
+    {OrdGetActionMenu, "GetActionMenu"},
+    {OrdGetExpressionMenu, "GetExpressionMenu"},
+    {OrdGetConditionCodeFromMenu, "GetConditionCodeFromMenu"},
+    {OrdGetActionCodeFromMenu, "GetActionCodeFromMenu"},
+    {OrdGetExpressionCodeFromMenu, "GetExpressionCodeFromMenu"},
+    {OrdGetConditionString, "GetConditionString"},
+    {OrdGetActionString, "GetActionString"},
+    {OrdGetExpressionString, "GetExpressionString"},
+    {OrdInitParameter, "InitParameter"},
+    {OrdEditParameter, "EditParameter"},
+    {OrdGetParameterString, "GetParameterString"},
+    {OrdGetConditionTitle, "GetConditionTitle"},
+    {OrdGetActionTitle, "GetActionTitle"},
+    {OrdGetExpressionTitle, "GetExpressionTitle"},
+    {OrdGetConditionInfos, "GetConditionInfos"},
+    {OrdGetActionInfos, "GetActionInfos"},
+    {OrdGetExpressionInfos, "GetExpressionInfos"},
+    {OrdUpdateEditStructure, "UpdateEditStructure"},
+    {OrdGetRunObjectDataSize, "GetRunObjectDataSize"},
+    {OrdSaveBackground, "SaveBackground"},
+    {OrdRestoreBackground, "RestoreBackground"},
+    {OrdKillBackground, "KillBackground"},
+    {OrdWindowProc, "WindowProc"},
 };
 
 // The name the module exports at this ordinal, or none (an export by
@@ -151,9 +185,7 @@ Plugin::~Plugin() {
     if (module_) FreeLibrary(module_);
 }
 
-FARPROC Plugin::Export(int ordinal) const {
-    return GetProcAddress(module_, MAKEINTRESOURCEA(ordinal));
-}
+FARPROC Plugin::Export(int ordinal) const { return GetProcAddress(module_, MAKEINTRESOURCEA(ordinal)); }
 
 intptr_t Plugin::Call(int ordinal, std::initializer_list<intptr_t> args) const {
     FARPROC function = Export(ordinal);

@@ -22,8 +22,8 @@ std::map<uint32_t, std::map<int32_t, std::vector<uint8_t>>> banks;
 
 // The bytes of a packed DIB, or 0 when it is not one the bank takes.
 size_t PackedSize(const BITMAPINFOHEADER& h) {
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 32767 ||
-        h.biHeight > 32767 || h.biHeight < -32767)
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 ||
+        h.biWidth > 32767 || h.biHeight > 32767 || h.biHeight < -32767)
         return 0;
     const uint32_t bits = h.biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return 0;
@@ -56,7 +56,8 @@ uint16_t __stdcall AddBankImage(uint32_t application, void* info, void* bitmap) 
     bank[number].assign(bytes, bytes + size);
     if (info) {
         const uint16_t fields[4] = {static_cast<uint16_t>(number), static_cast<uint16_t>(header.biWidth),
-                                    static_cast<uint16_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight), header.biBitCount};
+                                    static_cast<uint16_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight),
+                                    header.biBitCount};
         memcpy(info, fields, sizeof fields);
     }
     return static_cast<uint16_t>(number);

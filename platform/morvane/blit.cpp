@@ -13,11 +13,28 @@ using namespace MorvaneImpl;
 namespace {
 
 // Clips (dx, dy, sx, sy, w, h) against both Surfaces; false when empty.
-bool ClipTransfer(const Storage& src, const Storage& dst, int64_t& dx, int64_t& dy, int64_t& sx, int64_t& sy, int64_t& w, int64_t& h) {
-    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+bool ClipTransfer(const Storage& src, const Storage& dst, int64_t& dx, int64_t& dy, int64_t& sx, int64_t& sy,
+                  int64_t& w, int64_t& h) {
+    if (sx < 0) {
+        dx -= sx;
+        w += sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        dy -= sy;
+        h += sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        sx -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        sy -= dy;
+        h += dy;
+        dy = 0;
+    }
     if (sx + w > src.width) w = src.width - sx;
     if (sy + h > src.height) h = src.height - sy;
     if (dx + w > dst.width) w = dst.width - dx;
@@ -29,8 +46,8 @@ bool ClipTransfer(const Storage& src, const Storage& dst, int64_t& dx, int64_t& 
 
 namespace Morvane {
 
-int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                           int32_t mode, int32_t effect, int32_t param, int32_t flags) {
+int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
+                                int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param, int32_t flags) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);
     if (!src || !dst) return 0;
@@ -40,12 +57,14 @@ int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx,
     const SourceRows rows(*src, *dst, static_cast<int32_t>(csy), static_cast<int32_t>(ch));
     for (int32_t j = 0; j < ch; ++j) {
         TransferRow(*src, rows.Row(static_cast<int32_t>(csy) + j), static_cast<int32_t>(csx), nullptr, *dst,
-                    RowOf(*dst, static_cast<int32_t>(cdy) + j), static_cast<int32_t>(cdx), static_cast<int32_t>(cw), rule);
+                    RowOf(*dst, static_cast<int32_t>(cdy) + j), static_cast<int32_t>(cdx), static_cast<int32_t>(cw),
+                    rule);
     }
     return 1;
 }
 
-int32_t SURFACE_METHOD Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect, int32_t param, int32_t flags) {
+int32_t SURFACE_METHOD Blit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t mode, int32_t effect,
+                            int32_t param, int32_t flags) {
     const Storage* src = StorageOf(self);
     if (!src) return 0;
     return BlitRect(self, destination, x, y, 0, 0, src->width, src->height, mode, effect, param, flags);
@@ -54,8 +73,9 @@ int32_t SURFACE_METHOD Blit(Surface* self, Surface* destination, int32_t x, int3
 // Every destination pixel of the clipped rectangle, rows from the top and left
 // to right, becomes rule(destination pixel, source pixel, context). Pixels of
 // colour 0 are not skipped. The rule may call the library on other Surfaces.
-int32_t SURFACE_METHOD BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                                   int32_t reserved, BlitPixelRule rule, void* context) {
+int32_t SURFACE_METHOD BlitWithCallback(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t sx,
+                                        int32_t sy, int32_t w, int32_t h, int32_t reserved, BlitPixelRule rule,
+                                        void* context) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);
     if (!src || !dst || !rule) return 0;

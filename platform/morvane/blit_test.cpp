@@ -26,7 +26,10 @@ Colour Mixed(Colour s, Colour d, uint32_t p) {
 
 TEST(BlitEffect, SemiTransparencyCoefficientsBetweenTrueColourDepths) {
     const Colour source = 0x00C08041, destination = 0x002040FF;
-    const struct { int32_t effect, param; Colour expected; } cases[] = {
+    const struct {
+        int32_t effect, param;
+        Colour expected;
+    } cases[] = {
         {EffectSemiTransparent, 0, source},
         {EffectSemiTransparent, 64, Mixed(source, destination, 64)},
         {EffectSemiTransparent, 128, destination},
@@ -39,7 +42,8 @@ TEST(BlitEffect, SemiTransparencyCoefficientsBetweenTrueColourDepths) {
     for (int32_t from : kTrueColourDepths)
         for (int32_t to : kTrueColourDepths)
             for (const auto& c : cases) {
-                SCOPED_TRACE(testing::Message() << from << " -> " << to << " effect " << c.effect << " param " << c.param);
+                SCOPED_TRACE(testing::Message()
+                             << from << " -> " << to << " effect " << c.effect << " param " << c.param);
                 TestSurface s(2, 2, from), d(3, 3, to);
                 Morvane::FillSurface(s, source);
                 Morvane::FillSurface(d, destination);
@@ -102,21 +106,36 @@ TEST(BlitConversion, EveryDepthPairHoldsTheNearestColour) {
 
 // The destination as a model blit leaves it: source pixel (x - dx + sx, y -
 // dy + sy) where it lies in the source and in the rectangle, else the marker.
-void ExpectBlitModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w, int32_t h) {
+void ExpectBlitModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                     int32_t h) {
     for (int32_t y = 0; y < d.Height(); ++y)
         for (int32_t x = 0; x < d.Width(); ++x) {
             const int32_t i = x - dx, j = y - dy, px = sx + i, py = sy + j;
-            const bool copied = i >= 0 && j >= 0 && i < w && j < h && px >= 0 && py >= 0 && px < s.Width() && py < s.Height();
+            const bool copied =
+                i >= 0 && j >= 0 && i < w && j < h && px >= 0 && py >= 0 && px < s.Width() && py < s.Height();
             ASSERT_EQ(d.At(x, y), copied ? s.At(px, py) : kMarker) << "at " << x << "," << y;
         }
 }
 
 TEST(BlitClipping, PartlyAndFullyOutsideTheDestination) {
-    const struct { const char* name; int32_t x, y; } cases[] = {
-        {"inside", 2, 2},       {"left", -2, 3},        {"right", 6, 3},          {"top", 3, -2},
-        {"bottom", 3, 6},       {"top left", -3, -3},   {"bottom right", 7, 7},   {"beyond left", -4, 0},
-        {"beyond right", 8, 0}, {"beyond top", 0, -4},  {"beyond bottom", 0, 8},  {"far away", -100000, 2000000000},
-        {"largest", 0x7FFFFFFF, 0x7FFFFFFF}, {"smallest", -0x7FFFFFFF - 1, -0x7FFFFFFF - 1},
+    const struct {
+        const char* name;
+        int32_t x, y;
+    } cases[] = {
+        {"inside", 2, 2},
+        {"left", -2, 3},
+        {"right", 6, 3},
+        {"top", 3, -2},
+        {"bottom", 3, 6},
+        {"top left", -3, -3},
+        {"bottom right", 7, 7},
+        {"beyond left", -4, 0},
+        {"beyond right", 8, 0},
+        {"beyond top", 0, -4},
+        {"beyond bottom", 0, 8},
+        {"far away", -100000, 2000000000},
+        {"largest", 0x7FFFFFFF, 0x7FFFFFFF},
+        {"smallest", -0x7FFFFFFF - 1, -0x7FFFFFFF - 1},
     };
     for (int32_t depth : kTrueColourDepths)
         for (const auto& c : cases) {
@@ -130,12 +149,17 @@ TEST(BlitClipping, PartlyAndFullyOutsideTheDestination) {
 }
 
 TEST(BlitClipping, SourceRectanglesPartlyOutsideTheSource) {
-    const struct { int32_t dx, dy, sx, sy, w, h; } cases[] = {
-        {2, 2, -1, -1, 6, 6}, {0, 0, 2, 2, 10, 10}, {1, 1, 1, 0, 2, 3}, {-1, 4, 3, -2, 5, 5},
-        {0, 0, 4, 0, 2, 2},   {0, 0, 0, 0, 0, 4},   {0, 0, 0, 0, 4, -1}, {3, 3, -0x7FFFFFFF, -5, 0x7FFFFFFF, 0x7FFFFFFF},
+    const struct {
+        int32_t dx, dy, sx, sy, w, h;
+    } cases[] = {
+        {2, 2, -1, -1, 6, 6}, {0, 0, 2, 2, 10, 10},
+        {1, 1, 1, 0, 2, 3},   {-1, 4, 3, -2, 5, 5},
+        {0, 0, 4, 0, 2, 2},   {0, 0, 0, 0, 0, 4},
+        {0, 0, 0, 0, 4, -1},  {3, 3, -0x7FFFFFFF, -5, 0x7FFFFFFF, 0x7FFFFFFF},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy << " " << c.w << "x" << c.h);
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy << " " << c.w << "x"
+                                        << c.h);
         TestSurface s(4, 4, 24), d(8, 8, 24);
         Paint(s);
         Morvane::FillSurface(d, kMarker);
@@ -154,8 +178,7 @@ TEST(BlitClipping, RowPaddingIsNeverWritten) {
         for (int32_t y = 0; y < 3; ++y) memset(bits + y * pitch + used, 0xAB, static_cast<size_t>(pitch - used));
         Morvane::UnlockSurface(d);
         for (int32_t x : {-3, -1, 0, 1})
-            for (int32_t y : {-3, -1, 0, 1, 2, 3})
-                Morvane::Blit(s, d, x, y, BlitOpaque, EffectSemiTransparent, 10, 0);
+            for (int32_t y : {-3, -1, 0, 1, 2, 3}) Morvane::Blit(s, d, x, y, BlitOpaque, EffectSemiTransparent, 10, 0);
         bits = Morvane::LockSurface(d);
         for (int32_t y = 0; y < 3; ++y)
             for (int32_t k = used; k < pitch; ++k) EXPECT_EQ(bits[y * pitch + k], 0xAB);
@@ -194,7 +217,9 @@ struct Call {
     Colour destination, source;
     bool operator==(const Call& o) const { return destination == o.destination && source == o.source; }
 };
-std::ostream& operator<<(std::ostream& out, const Call& c) { return out << std::hex << "(" << c.destination << ", " << c.source << ")"; }
+std::ostream& operator<<(std::ostream& out, const Call& c) {
+    return out << std::hex << "(" << c.destination << ", " << c.source << ")";
+}
 
 struct Recorder {
     std::vector<Call> calls;
@@ -224,8 +249,11 @@ TEST(BlitWithCallback, CallsRowsFromTheTopLeftToRightAndWritesTheResult) {
 }
 
 TEST(BlitWithCallback, OnlyThePartInsideTheDestinationAndSourceIsVisited) {
-    const struct { int32_t dx, dy, sx, sy, w, h; } cases[] = {
-        {-2, -2, 0, 0, 6, 6}, {3, 2, 0, 0, 6, 6}, {-1, 1, 1, 0, 3, 3}, {0, 0, -1, -1, 3, 3}, {9, 0, 0, 0, 6, 6}, {0, -9, 0, 0, 6, 6},
+    const struct {
+        int32_t dx, dy, sx, sy, w, h;
+    } cases[] = {
+        {-2, -2, 0, 0, 6, 6}, {3, 2, 0, 0, 6, 6}, {-1, 1, 1, 0, 3, 3},
+        {0, 0, -1, -1, 3, 3}, {9, 0, 0, 0, 6, 6}, {0, -9, 0, 0, 6, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy);

@@ -3,7 +3,8 @@
 
 namespace Morvane {
 
-intptr_t __stdcall ShowModalDialog(HMODULE module, intptr_t dialogId, HWND parent, DLGPROC procedure, intptr_t a, intptr_t b, intptr_t c, LPARAM param) {
+intptr_t __stdcall ShowModalDialog(HMODULE module, intptr_t dialogId, HWND parent, DLGPROC procedure, intptr_t a,
+                                   intptr_t b, intptr_t c, LPARAM param) {
     return DialogBoxParamA(module, MAKEINTRESOURCEA(dialogId), parent, procedure, param);
 }
 

@@ -16,24 +16,30 @@ namespace {
 // The byte offset of the pixels in a packed DIB, or 0 when the header is
 // not one LoadFromDib reads.
 size_t PixelOffset(const BITMAPINFOHEADER& h) {
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight < -0x7FFFFFFF || h.biPlanes != 1) return 0;
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 ||
+        h.biHeight < -0x7FFFFFFF || h.biPlanes != 1)
+        return 0;
     size_t colours = 0;
     switch (h.biBitCount) {
-    case 1: case 4: case 8:
-        if (h.biCompression != BI_RGB) return 0;
-        colours = h.biClrUsed ? h.biClrUsed : (size_t(1) << h.biBitCount);
-        if (colours > 256) return 0;
-        break;
-    case 16: case 24: case 32:
-        if (h.biCompression == BI_BITFIELDS) {
-            if (h.biBitCount == 24) return 0;
-            if (h.biSize == sizeof(BITMAPINFOHEADER)) colours = 3;  // the three masks
-        } else if (h.biCompression != BI_RGB) {
-            return 0;
-        }
-        colours += h.biClrUsed;
-        break;
-    default: return 0;
+        case 1:
+        case 4:
+        case 8:
+            if (h.biCompression != BI_RGB) return 0;
+            colours = h.biClrUsed ? h.biClrUsed : (size_t(1) << h.biBitCount);
+            if (colours > 256) return 0;
+            break;
+        case 16:
+        case 24:
+        case 32:
+            if (h.biCompression == BI_BITFIELDS) {
+                if (h.biBitCount == 24) return 0;
+                if (h.biSize == sizeof(BITMAPINFOHEADER)) colours = 3;  // the three masks
+            } else if (h.biCompression != BI_RGB) {
+                return 0;
+            }
+            colours += h.biClrUsed;
+            break;
+        default: return 0;
     }
     return h.biSize + colours * sizeof(RGBQUAD);
 }
@@ -55,8 +61,9 @@ int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reser
     ConstructSurface(&picture);
     if (!Allocate(&picture, width, height, 32, nullptr)) return 0;
     const Storage* p = StorageOf(&picture);
-    const int lines = SetDIBitsToDevice(p->dc, 0, 0, width, height, 0, 0, 0, height, static_cast<const uint8_t*>(dib) + offset,
-                                        static_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
+    const int lines =
+        SetDIBitsToDevice(p->dc, 0, 0, width, height, 0, 0, 0, height, static_cast<const uint8_t*>(dib) + offset,
+                          static_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
     const int32_t result = lines > 0 ? PlacePicture(self, &picture, resize) : 0;
     DestructSurface(&picture);
     return result;
@@ -68,13 +75,15 @@ int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reser
 // whole picture both ways).
 int32_t SURFACE_METHOD LoadImageResource(Surface* self, HMODULE module, int32_t id, int32_t) {
     if (!self) return 0;
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap) return 0;
     BITMAP description = {};
     int32_t result = 0;
     Surface picture;
     ConstructSurface(&picture);
-    if (GetObjectA(bitmap, sizeof description, &description) && Allocate(&picture, description.bmWidth, description.bmHeight, 32, nullptr)) {
+    if (GetObjectA(bitmap, sizeof description, &description) &&
+        Allocate(&picture, description.bmWidth, description.bmHeight, 32, nullptr)) {
         const Storage* p = StorageOf(&picture);
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

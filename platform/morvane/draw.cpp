@@ -33,7 +33,8 @@ bool WithinGdiRange(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 HPEN MakePen(int32_t style, int32_t thickness, COLORREF colour) {
     if (thickness <= 1 || style != PS_INSIDEFRAME) return CreatePen(style, thickness, colour);
     const LOGBRUSH brush = {BS_SOLID, colour, 0};
-    return ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_JOIN_MITER | PS_ENDCAP_FLAT, static_cast<DWORD>(thickness), &brush, 0, nullptr);
+    return ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_JOIN_MITER | PS_ENDCAP_FLAT, static_cast<DWORD>(thickness),
+                        &brush, 0, nullptr);
 }
 
 // Selects a pen and a brush into a Surface's DC for one figure and puts the
@@ -41,7 +42,8 @@ HPEN MakePen(int32_t style, int32_t thickness, COLORREF colour) {
 class Figure {
 public:
     // thickness <= 0: no pen; filled false: no brush.
-    Figure(const Storage& s, int32_t penStyle, int32_t thickness, Colour outline, bool filled, Colour fill) : dc_(s.dc) {
+    Figure(const Storage& s, int32_t penStyle, int32_t thickness, Colour outline, bool filled, Colour fill)
+        : dc_(s.dc) {
         pen_ = thickness > 0 ? MakePen(penStyle, thickness, Representable(s, outline)) : nullptr;
         brush_ = filled ? CreateSolidBrush(Representable(s, fill)) : nullptr;
         oldPen_ = SelectObject(dc_, pen_ ? static_cast<HGDIOBJ>(pen_) : GetStockObject(NULL_PEN));
@@ -75,7 +77,8 @@ void FilledPen(int32_t& thickness, Colour& outline, Colour fill) {
 
 namespace Morvane {
 
-void SURFACE_METHOD DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness,
+                             Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0) return;
     Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
@@ -84,21 +87,24 @@ void SURFACE_METHOD DrawLine(Surface* self, int32_t x1, int32_t y1, int32_t x2, 
     if (thickness == 1) SetPixelV(s->dc, x2, y2, Representable(*s, colour));  // LineTo leaves out the end point
 }
 
-void SURFACE_METHOD DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                  int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
     Rectangle(s->dc, left, top, right, bottom);
 }
 
-void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t thickness, Colour colour) {
+void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0 || !WithinGdiRange(left, top, right, bottom)) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
     Ellipse(s->dc, left, top, right, bottom);
 }
 
-void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill,
+                                  int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s) return;
     FilledPen(thickness, outline, fill);
@@ -106,7 +112,8 @@ void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int3
     Rectangle(s->dc, left, top, right, bottom);
 }
 
-void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill,
+                                int32_t thickness, Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s || !WithinGdiRange(left, top, right, bottom)) return;
     FilledPen(thickness, outline, fill);
@@ -121,7 +128,8 @@ void SURFACE_METHOD DrawPolygon(Surface* self, const POINT* points, int32_t coun
     Polygon(s->dc, points, count);
 }
 
-void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness, Colour outline, int32_t reserved) {
+void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness,
+                                Colour outline, int32_t reserved) {
     const Storage* s = StorageOf(self);
     if (!s || !points || count < 2) return;
     FilledPen(thickness, outline, fill);

@@ -79,10 +79,10 @@ TEST(Draw, EllipsesFillTheirInsideAndLeaveTheCorners) {
         Morvane::FillSurface(s, kPaper);
         Morvane::FillEllipse(s, 2, 2, 18, 14, kFill, 2, kOutline, 1);
         EXPECT_EQ(s.At(10, 8), Representable(depth, kFill));
-        EXPECT_EQ(s.At(10, 2), Representable(depth, kOutline));   // top of the outline
-        EXPECT_EQ(s.At(2, 8), Representable(depth, kOutline));    // left of the outline
-        EXPECT_EQ(s.At(3, 3), Representable(depth, kPaper));      // a corner stays
-        EXPECT_EQ(s.At(10, 14), Representable(depth, kPaper));    // bottom is exclusive
+        EXPECT_EQ(s.At(10, 2), Representable(depth, kOutline));  // top of the outline
+        EXPECT_EQ(s.At(2, 8), Representable(depth, kOutline));   // left of the outline
+        EXPECT_EQ(s.At(3, 3), Representable(depth, kPaper));     // a corner stays
+        EXPECT_EQ(s.At(10, 14), Representable(depth, kPaper));   // bottom is exclusive
         Morvane::DrawEllipse(s, 0, 0, 20, 20, 1, kOutline);
         EXPECT_EQ(s.At(10, 0), Representable(depth, kOutline));
         EXPECT_EQ(s.At(10, 8), Representable(depth, kFill));  // outline only
@@ -104,9 +104,9 @@ TEST(Draw, PolygonsAreClosed) {
     TestSurface s(20, 20, 24);
     Morvane::FillSurface(s, kPaper);
     Morvane::DrawPolygon(s, triangle, 3, 1, kOutline);
-    EXPECT_EQ(s.At(8, 2), kOutline);   // first edge
-    EXPECT_EQ(s.At(2, 8), kOutline);   // closing edge
-    EXPECT_EQ(s.At(6, 6), kPaper);     // outline only
+    EXPECT_EQ(s.At(8, 2), kOutline);  // first edge
+    EXPECT_EQ(s.At(2, 8), kOutline);  // closing edge
+    EXPECT_EQ(s.At(6, 6), kPaper);    // outline only
     Morvane::FillPolygon(s, triangle, 3, kFill, 0, 0, 1);
     EXPECT_EQ(s.At(6, 6), kFill);
     EXPECT_EQ(s.At(15, 15), kPaper);

@@ -15,8 +15,9 @@ using namespace MorvaneImpl;
 
 namespace Morvane {
 
-int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom,
-                            Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5) {
+int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* left, int32_t* top, int32_t* right,
+                                 int32_t* bottom, Colour colour, int32_t r1, int32_t r2, int32_t r3, int32_t r4,
+                                 int32_t r5) {
     Storage* s = Access(self);
     if (!s || x < 0 || y < 0 || x >= s->width || y >= s->height) return 0;
     const int32_t bpp = s->bytesPerPixel;
@@ -26,7 +27,9 @@ int32_t SURFACE_METHOD FloodFill(Surface* self, int32_t x, int32_t y, int32_t* l
 
     auto matches = [&](const uint8_t* row, int32_t px) { return LoadRaw(*s, row + px * bpp) == target; };
     int32_t minX = x, maxX = x, minY = y, maxY = y;
-    struct Seed { int32_t x, y; };
+    struct Seed {
+        int32_t x, y;
+    };
     std::vector<Seed> stack;
     stack.push_back({x, y});
     while (!stack.empty()) {

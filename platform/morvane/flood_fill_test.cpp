@@ -31,7 +31,10 @@ TEST(FloodFill, FillsTheInsideOfAnOutlineAndReportsItsRectangle) {
             for (int32_t x = 0; x < 12; ++x) {
                 const bool inside = x >= 3 && x < 8 && y >= 2 && y < 7;
                 const bool border = !inside && x >= 2 && x <= 8 && y >= 1 && y <= 7;
-                ASSERT_EQ(s.At(x, y), Representable(depth, inside ? 0x0000FF : border ? 0x000000 : 0xFFFFFF)) << x << "," << y;
+                ASSERT_EQ(s.At(x, y), Representable(depth, inside   ? 0x0000FF
+                                                           : border ? 0x000000
+                                                                    : 0xFFFFFF))
+                    << x << "," << y;
             }
     }
 }

@@ -10,7 +10,8 @@ int32_t PlacePicture(Surface* self, Surface* picture, int32_t resize) {
     if (!self || !p) return 0;
     const Storage* s = StorageOf(self);
     if (!s || (resize && (s->width != p->width || s->height != p->height))) {
-        if (!Allocate(self, p->width, p->height, s ? s->depth : 24, s && s->depth == 8 ? s->palette : nullptr)) return 0;
+        if (!Allocate(self, p->width, p->height, s ? s->depth : 24, s && s->depth == 8 ? s->palette : nullptr))
+            return 0;
     }
     return Morvane::BlitRect(picture, self, 0, 0, 0, 0, p->width, p->height, BlitOpaque, EffectNone, 0, 0) ? 1 : 0;
 }

@@ -36,7 +36,8 @@ class FileView {
 public:
     explicit FileView(const char* name) {
         if (!name) return;
-        file_ = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file_ =
+            CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file_ == INVALID_HANDLE_VALUE) return;
         LARGE_INTEGER size;
         if (!GetFileSizeEx(file_, &size) || size.QuadPart <= 0) return;
@@ -106,19 +107,36 @@ bool ProbeBmp(const uint8_t* d, uint64_t size, PictureHeader& out) {
 
 bool ProbePng(const uint8_t* d, uint64_t size, PictureHeader& out) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (size < 8 + 25 || memcmp(d, signature, 8) != 0 || Be32(d + 8) != 13 || memcmp(d + 12, "IHDR", 4) != 0) return false;
+    if (size < 8 + 25 || memcmp(d, signature, 8) != 0 || Be32(d + 8) != 13 || memcmp(d + 12, "IHDR", 4) != 0)
+        return false;
     const uint32_t width = Be32(d + 16), height = Be32(d + 20);
     const uint32_t depth = d[24], colourType = d[25];
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || d[26] != 0 || d[27] != 0 || d[28] > 1) return false;
+    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || d[26] != 0 || d[27] != 0 || d[28] > 1)
+        return false;
     uint32_t channels;
     bool depthOk;
     switch (colourType) {
-    case 0: channels = 1; depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16; break;
-    case 2: channels = 3; depthOk = depth == 8 || depth == 16; break;
-    case 3: channels = 1; depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8; break;
-    case 4: channels = 2; depthOk = depth == 8 || depth == 16; break;
-    case 6: channels = 4; depthOk = depth == 8 || depth == 16; break;
-    default: return false;
+        case 0:
+            channels = 1;
+            depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+            break;
+        case 2:
+            channels = 3;
+            depthOk = depth == 8 || depth == 16;
+            break;
+        case 3:
+            channels = 1;
+            depthOk = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+            break;
+        case 4:
+            channels = 2;
+            depthOk = depth == 8 || depth == 16;
+            break;
+        case 6:
+            channels = 4;
+            depthOk = depth == 8 || depth == 16;
+            break;
+        default: return false;
     }
     if (!depthOk) return false;
     bool data = false;
@@ -191,14 +209,18 @@ bool DecodeWithWic(const char* fileName, Surface* picture) {
     IWICBitmapFrameDecode* frame = nullptr;
     IWICFormatConverter* converter = nullptr;
     UINT width = 0, height = 0;
-    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
-        SUCCEEDED(factory->CreateDecoderFromFilename(wide.data(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                   reinterpret_cast<void**>(&factory))) &&
+        SUCCEEDED(factory->CreateDecoderFromFilename(wide.data(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                                     &decoder)) &&
         SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 &&
         Allocate(picture, static_cast<int32_t>(width), static_cast<int32_t>(height), 32, nullptr)) {
         const Storage* p = StorageOf(picture);
-        ok = SUCCEEDED(converter->CopyPixels(nullptr, static_cast<UINT>(p->pitch), static_cast<UINT>(p->pitch) * height, p->bits));
+        ok = SUCCEEDED(
+            converter->CopyPixels(nullptr, static_cast<UINT>(p->pitch), static_cast<UINT>(p->pitch) * height, p->bits));
     }
     if (converter) converter->Release();
     if (frame) frame->Release();
@@ -231,8 +253,10 @@ int32_t __stdcall ReadPictureFileInfo(int32_t a, const char* fileName, int32_t b
     if (format < 0) return -1;
     if (info) {
         uint8_t record[36] = {};
-        const uint32_t row = static_cast<uint32_t>((static_cast<int64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4);
-        const uint16_t fields[5] = {static_cast<uint16_t>(format), static_cast<uint16_t>(header.width), static_cast<uint16_t>(header.height), 1,
+        const uint32_t row =
+            static_cast<uint32_t>((static_cast<int64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4);
+        const uint16_t fields[5] = {static_cast<uint16_t>(format), static_cast<uint16_t>(header.width),
+                                    static_cast<uint16_t>(header.height), 1,
                                     static_cast<uint16_t>(header.bitsPerPixel)};
         memcpy(record, fields, sizeof fields);
         memcpy(record + 12, &row, 4);

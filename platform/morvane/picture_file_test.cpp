@@ -32,6 +32,7 @@ std::string WriteFile(const std::string& name, const Bytes& bytes) {
     return path;
 }
 
+// clang-format off
 void Le16(Bytes& b, uint32_t v) { b.push_back(v & 0xFF); b.push_back((v >> 8) & 0xFF); }
 void Le32(Bytes& b, uint32_t v) { Le16(b, v & 0xFFFF); Le16(b, v >> 16); }
 void Be32(Bytes& b, uint32_t v) { for (int s = 24; s >= 0; s -= 8) b.push_back((v >> s) & 0xFF); }
@@ -147,6 +148,7 @@ Bytes FakeJpeg() {
     b.insert(b.end(), {0xFF, 0xD9});
     return b;
 }
+// clang-format on
 
 struct Info {
     uint16_t format;
@@ -157,9 +159,13 @@ struct Info {
 static_assert(sizeof(Info) == 36, "PictureInfo is 36 bytes");
 
 TEST(PictureFileInfo, ReadsTheHeadersOfBmpPngAndGif) {
-    const struct { const char* name; Bytes bytes; int32_t format, width, height, bits; } cases[] = {
-        {"24.bmp", Bmp24(), 1, 3, 2, 24}, {"8.bmp", Bmp8(), 1, 5, 3, 8}, {"rgb.png", Png(), 2, 3, 2, 24}, {"pic.gif", Gif(), 3, 3, 2, 3},
-        {"png-named.bmp", Png(), 2, 3, 2, 24},
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int32_t format, width, height, bits;
+    } cases[] = {
+        {"24.bmp", Bmp24(), 1, 3, 2, 24}, {"8.bmp", Bmp8(), 1, 5, 3, 8},         {"rgb.png", Png(), 2, 3, 2, 24},
+        {"pic.gif", Gif(), 3, 3, 2, 3},   {"png-named.bmp", Png(), 2, 3, 2, 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +185,10 @@ TEST(PictureFileInfo, ReadsTheHeadersOfBmpPngAndGif) {
 
 TEST(PictureFileInfo, RefusesJpegGarbageMissingAndTruncatedFiles) {
     const Bytes bmp = Bmp24(), png = Png(), gif = Gif();
-    const struct { const char* name; Bytes bytes; } cases[] = {
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
         {"photo.jpg", FakeJpeg()},
         {"jpeg-named.bmp", FakeJpeg()},
         {"garbage.bmp", Bytes(300, 0x5A)},
@@ -214,7 +223,10 @@ TEST(PictureFileInfo, RefusesJpegGarbageMissingAndTruncatedFiles) {
 }
 
 TEST(PictureFileLoad, LoadsEachFormatExactlyAtItsOwnSize) {
-    const struct { const char* name; Bytes bytes; } cases[] = {{"load.bmp", Bmp24()}, {"load.png", Png()}, {"load.gif", Gif()}};
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"load.bmp", Bmp24()}, {"load.png", Png()}, {"load.gif", Gif()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = WriteFile(c.name, c.bytes);
@@ -269,11 +281,14 @@ TEST(PictureFilePatterns, WritesTheListCutSafely) {
 }
 
 TEST(DibHeader, SizesOfTwentyFourBitBottomUpDibs) {
-    const struct { int32_t w, h, bytes; } cases[] = {
-        {1, 1, 44}, {2, 2, 56}, {3, 1, 52}, {4, 3, 76}, {5, 2, 72}, {32, 32, 40 + 96 * 32},
-        {0, 5, 0}, {5, 0, 0}, {-1, 4, 0}, {4, -1, 0}, {100000, 100000, 0}, {0x7FFFFFFF, 1, 0}, {0x2AAAAAAA, 1, 0},
+    const struct {
+        int32_t w, h, bytes;
+    } cases[] = {
+        {1, 1, 44}, {2, 2, 56}, {3, 1, 52}, {4, 3, 76},          {5, 2, 72},         {32, 32, 40 + 96 * 32}, {0, 5, 0},
+        {5, 0, 0},  {-1, 4, 0}, {4, -1, 0}, {100000, 100000, 0}, {0x7FFFFFFF, 1, 0}, {0x2AAAAAAA, 1, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Morvane::WriteDibHeader(0, 4, c.w, c.h, nullptr), c.bytes) << c.w << " x " << c.h;
+    for (const auto& c : cases)
+        EXPECT_EQ(Morvane::WriteDibHeader(0, 4, c.w, c.h, nullptr), c.bytes) << c.w << " x " << c.h;
     BITMAPINFOHEADER header;
     memset(&header, 0xCC, sizeof header);
     EXPECT_EQ(Morvane::WriteDibHeader(7, 4, 5, 2, &header), 72);
@@ -295,7 +310,9 @@ TEST(DibLoad, BottomUpTwentyFourBitRowsLandTopDown) {
         for (int32_t x = 0; x < 3; ++x) {
             uint8_t* p = dib.data() + 40 + (1 - y) * 12 + 3 * x;  // bottom-up
             const Colour c = kPicture[y][x];
-            p[0] = (c >> 16) & 0xFF; p[1] = (c >> 8) & 0xFF; p[2] = c & 0xFF;
+            p[0] = (c >> 16) & 0xFF;
+            p[1] = (c >> 8) & 0xFF;
+            p[2] = c & 0xFF;
         }
     TestSurface s;
     ASSERT_NE(Morvane::LoadFromDib(s, dib.data(), 0, 1), 0);

@@ -67,55 +67,55 @@ uint32_t Encode(const Storage& s, Colour colour) {
     colour &= 0xFFFFFF;
     const uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
     switch (s.depth) {
-    case 8: return CachedNearestEntry(s, colour);
-    case 15: return (Scale5(r) << 10) | (Scale5(g) << 5) | Scale5(b);
-    case 16: return (Scale5(r) << 11) | (Scale6(g) << 5) | Scale5(b);
-    default: return b | (g << 8) | (r << 16);  // blue first in memory
+        case 8: return CachedNearestEntry(s, colour);
+        case 15: return (Scale5(r) << 10) | (Scale5(g) << 5) | Scale5(b);
+        case 16: return (Scale5(r) << 11) | (Scale6(g) << 5) | Scale5(b);
+        default: return b | (g << 8) | (r << 16);  // blue first in memory
     }
 }
 
 Colour Decode(const Storage& s, uint32_t raw) {
     switch (s.depth) {
-    case 8: {
-        const RGBQUAD& q = s.palette[raw & 0xFF];
-        return static_cast<Colour>(q.rgbRed | (q.rgbGreen << 8) | (q.rgbBlue << 16));
-    }
-    case 15: return Expand5((raw >> 10) & 31) | (Expand5((raw >> 5) & 31) << 8) | (Expand5(raw & 31) << 16);
-    case 16: return Expand5((raw >> 11) & 31) | (Expand6((raw >> 5) & 63) << 8) | (Expand5(raw & 31) << 16);
-    default: return ((raw >> 16) & 0xFF) | (raw & 0xFF00) | ((raw & 0xFF) << 16);
+        case 8: {
+            const RGBQUAD& q = s.palette[raw & 0xFF];
+            return static_cast<Colour>(q.rgbRed | (q.rgbGreen << 8) | (q.rgbBlue << 16));
+        }
+        case 15: return Expand5((raw >> 10) & 31) | (Expand5((raw >> 5) & 31) << 8) | (Expand5(raw & 31) << 16);
+        case 16: return Expand5((raw >> 11) & 31) | (Expand6((raw >> 5) & 63) << 8) | (Expand5(raw & 31) << 16);
+        default: return ((raw >> 16) & 0xFF) | (raw & 0xFF00) | ((raw & 0xFF) << 16);
     }
 }
 
 void ReadRow(const Storage& s, const uint8_t* row, int32_t x, int32_t n, Colour* out) {
     const uint8_t* p = row + static_cast<intptr_t>(x) * s.bytesPerPixel;
     switch (s.bytesPerPixel) {
-    case 3:
-        for (int32_t i = 0; i < n; ++i, p += 3) out[i] = BgrToColour(p);
-        break;
-    case 4:
-        for (int32_t i = 0; i < n; ++i, p += 4) out[i] = BgrToColour(p);
-        break;
-    default:
-        for (int32_t i = 0; i < n; ++i, p += s.bytesPerPixel) out[i] = Decode(s, LoadRaw(s, p));
-        break;
+        case 3:
+            for (int32_t i = 0; i < n; ++i, p += 3) out[i] = BgrToColour(p);
+            break;
+        case 4:
+            for (int32_t i = 0; i < n; ++i, p += 4) out[i] = BgrToColour(p);
+            break;
+        default:
+            for (int32_t i = 0; i < n; ++i, p += s.bytesPerPixel) out[i] = Decode(s, LoadRaw(s, p));
+            break;
     }
 }
 
 void WriteRow(const Storage& s, uint8_t* row, int32_t x, int32_t n, const Colour* in) {
     uint8_t* p = row + static_cast<intptr_t>(x) * s.bytesPerPixel;
     switch (s.bytesPerPixel) {
-    case 3:
-        for (int32_t i = 0; i < n; ++i, p += 3) ColourToBgr(p, in[i]);
-        break;
-    case 4:
-        for (int32_t i = 0; i < n; ++i, p += 4) {
-            ColourToBgr(p, in[i]);
-            p[3] = 0;
-        }
-        break;
-    default:
-        for (int32_t i = 0; i < n; ++i, p += s.bytesPerPixel) StoreRaw(s, p, Encode(s, in[i]));
-        break;
+        case 3:
+            for (int32_t i = 0; i < n; ++i, p += 3) ColourToBgr(p, in[i]);
+            break;
+        case 4:
+            for (int32_t i = 0; i < n; ++i, p += 4) {
+                ColourToBgr(p, in[i]);
+                p[3] = 0;
+            }
+            break;
+        default:
+            for (int32_t i = 0; i < n; ++i, p += s.bytesPerPixel) StoreRaw(s, p, Encode(s, in[i]));
+            break;
     }
 }
 
@@ -124,7 +124,8 @@ void DefaultPalette(RGBQUAD palette[256]) {
     for (int b = 0; b < 6; ++b)
         for (int g = 0; g < 6; ++g)
             for (int r = 0; r < 6; ++r, ++i)
-                palette[r + 6 * g + 36 * b] = RGBQUAD{static_cast<BYTE>(b * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(r * 51), 0};
+                palette[r + 6 * g + 36 * b] =
+                    RGBQUAD{static_cast<BYTE>(b * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(r * 51), 0};
     // 40 greys strictly between the cube's levels' black and white
     for (int k = 1; i < 256; ++i, ++k) {
         const BYTE v = static_cast<BYTE>(k * 255 / 41);

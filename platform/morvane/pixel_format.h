@@ -25,17 +25,29 @@ inline Colour Representable(const Storage& s, Colour colour) { return Decode(s, 
 // One raw pixel at p (32 bits: the unused byte masked off).
 inline uint32_t LoadRaw(const Storage& s, const uint8_t* p) {
     switch (s.bytesPerPixel) {
-    case 1: return p[0];
-    case 2: return static_cast<uint32_t>(p[0] | (p[1] << 8));
-    default: return static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
+        case 1: return p[0];
+        case 2: return static_cast<uint32_t>(p[0] | (p[1] << 8));
+        default: return static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
     }
 }
 inline void StoreRaw(const Storage& s, uint8_t* p, uint32_t raw) {
     switch (s.bytesPerPixel) {
-    case 1: p[0] = static_cast<uint8_t>(raw); break;
-    case 2: p[0] = static_cast<uint8_t>(raw); p[1] = static_cast<uint8_t>(raw >> 8); break;
-    case 3: p[0] = static_cast<uint8_t>(raw); p[1] = static_cast<uint8_t>(raw >> 8); p[2] = static_cast<uint8_t>(raw >> 16); break;
-    default: p[0] = static_cast<uint8_t>(raw); p[1] = static_cast<uint8_t>(raw >> 8); p[2] = static_cast<uint8_t>(raw >> 16); p[3] = 0; break;
+        case 1: p[0] = static_cast<uint8_t>(raw); break;
+        case 2:
+            p[0] = static_cast<uint8_t>(raw);
+            p[1] = static_cast<uint8_t>(raw >> 8);
+            break;
+        case 3:
+            p[0] = static_cast<uint8_t>(raw);
+            p[1] = static_cast<uint8_t>(raw >> 8);
+            p[2] = static_cast<uint8_t>(raw >> 16);
+            break;
+        default:
+            p[0] = static_cast<uint8_t>(raw);
+            p[1] = static_cast<uint8_t>(raw >> 8);
+            p[2] = static_cast<uint8_t>(raw >> 16);
+            p[3] = 0;
+            break;
     }
 }
 

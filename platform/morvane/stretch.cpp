@@ -16,7 +16,8 @@ namespace {
 
 // The visible destination offsets of one axis and their source positions:
 // first is the first offset i kept, sources[k] the source position of i = first + k.
-void MapAxis(int64_t d, int64_t dSize, int64_t dLimit, int64_t s, int64_t sSize, int64_t sLimit, int64_t& first, std::vector<int32_t>& sources) {
+void MapAxis(int64_t d, int64_t dSize, int64_t dLimit, int64_t s, int64_t sSize, int64_t sLimit, int64_t& first,
+             std::vector<int32_t>& sources) {
     first = 0;
     const int64_t begin = std::max<int64_t>(0, -d), end = std::min<int64_t>(dSize, dLimit - d);
     for (int64_t i = begin; i < end; ++i) {
@@ -31,8 +32,9 @@ void MapAxis(int64_t d, int64_t dSize, int64_t dLimit, int64_t s, int64_t sSize,
 
 namespace Morvane {
 
-int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy,
-                                  int32_t sw, int32_t sh, int32_t mode, int32_t effect, int32_t param) {
+int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int32_t dx, int32_t dy, int32_t dw,
+                                       int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t mode,
+                                       int32_t effect, int32_t param) {
     const Storage* src = Access(self);
     Storage* dst = Access(destination);
     if (!src || !dst) return 0;
@@ -47,11 +49,13 @@ int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int3
     const int32_t x0 = static_cast<int32_t>(dx + firstColumn);
     const int32_t n = static_cast<int32_t>(columns.size());
     for (size_t k = 0; k < rows.size(); ++k)
-        TransferRow(*src, sourceRows.Row(rows[k]), 0, columns.data(), *dst, RowOf(*dst, static_cast<int32_t>(dy + firstRow + k)), x0, n, rule);
+        TransferRow(*src, sourceRows.Row(rows[k]), 0, columns.data(), *dst,
+                    RowOf(*dst, static_cast<int32_t>(dy + firstRow + k)), x0, n, rule);
     return 1;
 }
 
-int32_t SURFACE_METHOD StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h, int32_t mode, int32_t effect, int32_t param) {
+int32_t SURFACE_METHOD StretchBlit(Surface* self, Surface* destination, int32_t x, int32_t y, int32_t w, int32_t h,
+                                   int32_t mode, int32_t effect, int32_t param) {
     const Storage* src = StorageOf(self);
     if (!src) return 0;
     return StretchBlitRect(self, destination, x, y, w, h, 0, 0, src->width, src->height, mode, effect, param);
@@ -61,7 +65,8 @@ int32_t SURFACE_METHOD StretchTo(Surface* self, Surface* destination) {
     const Storage* src = StorageOf(self);
     const Storage* dst = StorageOf(destination);
     if (!src || !dst) return 0;
-    return StretchBlitRect(self, destination, 0, 0, dst->width, dst->height, 0, 0, src->width, src->height, BlitOpaque, EffectNone, 0);
+    return StretchBlitRect(self, destination, 0, 0, dst->width, dst->height, 0, 0, src->width, src->height, BlitOpaque,
+                           EffectNone, 0);
 }
 
 }  // namespace Morvane

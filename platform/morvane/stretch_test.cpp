@@ -13,14 +13,16 @@ void Paint(TestSurface& s) {
 }
 
 // Destination pixel (x, y) of the rectangle takes source (sx + i * sw / dw, sy + j * sh / dh).
-void ExpectStretchModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
+void ExpectStretchModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx,
+                        int32_t sy, int32_t sw, int32_t sh) {
     for (int32_t y = 0; y < d.Height(); ++y)
         for (int32_t x = 0; x < d.Width(); ++x) {
             const int64_t i = x - dx, j = y - dy;
             Colour expected = kMarker;
             if (i >= 0 && j >= 0 && i < dw && j < dh && dw > 0 && dh > 0 && sw > 0 && sh > 0) {
                 const int64_t px = sx + i * sw / dw, py = sy + j * sh / dh;
-                if (px >= 0 && py >= 0 && px < s.Width() && py < s.Height()) expected = s.At(static_cast<int32_t>(px), static_cast<int32_t>(py));
+                if (px >= 0 && py >= 0 && px < s.Width() && py < s.Height())
+                    expected = s.At(static_cast<int32_t>(px), static_cast<int32_t>(py));
             }
             ASSERT_EQ(d.At(x, y), expected) << "at " << x << "," << y;
         }
@@ -48,20 +50,26 @@ TEST(Stretch, ColumnsFollowTheTruncatingRule) {
 }
 
 TEST(Stretch, RectanglesPartlyOutsideBothSurfacesMatchTheModel) {
-    const struct { int32_t dx, dy, dw, dh, sx, sy, sw, sh; } cases[] = {
-        {0, 0, 9, 7, 0, 0, 5, 4},    {-3, -2, 9, 7, 0, 0, 5, 4},   {4, 3, 9, 7, 0, 0, 5, 4},    {1, 1, 3, 3, 1, 1, 3, 3},
-        {0, 0, 7, 7, -2, -2, 8, 8},  {2, 2, 5, 5, 3, 2, 4, 4},     {-10, -10, 5, 5, 0, 0, 5, 4}, {10, 0, 5, 5, 0, 0, 5, 4},
-        {0, 0, 8, 6, 6, 0, 2, 2},    {0, 0, 0, 6, 0, 0, 2, 2},     {0, 0, 3, 3, 0, 0, 0, 2},    {-1, -1, 100000, 100000, 0, 0, 5, 4},
-        {0, 0, 8, 6, 0, 0, 1, 1},    {2, 1, 2, 3, 0, 0, 5, 4},
+    const struct {
+        int32_t dx, dy, dw, dh, sx, sy, sw, sh;
+    } cases[] = {
+        {0, 0, 9, 7, 0, 0, 5, 4},     {-3, -2, 9, 7, 0, 0, 5, 4}, {4, 3, 9, 7, 0, 0, 5, 4},
+        {1, 1, 3, 3, 1, 1, 3, 3},     {0, 0, 7, 7, -2, -2, 8, 8}, {2, 2, 5, 5, 3, 2, 4, 4},
+        {-10, -10, 5, 5, 0, 0, 5, 4}, {10, 0, 5, 5, 0, 0, 5, 4},  {0, 0, 8, 6, 6, 0, 2, 2},
+        {0, 0, 0, 6, 0, 0, 2, 2},     {0, 0, 3, 3, 0, 0, 0, 2},   {-1, -1, 100000, 100000, 0, 0, 5, 4},
+        {0, 0, 8, 6, 0, 0, 1, 1},     {2, 1, 2, 3, 0, 0, 5, 4},
     };
     for (int32_t depth : {16, 24, 32})
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "depth " << depth << " dest " << c.dx << "," << c.dy << " " << c.dw << "x" << c.dh << " source " << c.sx << ","
-                                            << c.sy << " " << c.sw << "x" << c.sh);
+            SCOPED_TRACE(testing::Message()
+                         << "depth " << depth << " dest " << c.dx << "," << c.dy << " " << c.dw << "x" << c.dh
+                         << " source " << c.sx << "," << c.sy << " " << c.sw << "x" << c.sh);
             TestSurface s(5, 4, depth), d(8, 6, 24);
             Paint(s);
             Morvane::FillSurface(d, kMarker);
-            EXPECT_NE(Morvane::StretchBlitRect(s, d, c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh, BlitOpaque, EffectNone, 0), 0);
+            EXPECT_NE(Morvane::StretchBlitRect(s, d, c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh, BlitOpaque,
+                                               EffectNone, 0),
+                      0);
             ExpectStretchModel(d, s, c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh);
         }
 }

@@ -41,8 +41,14 @@ Storage* Access(const Surface* self) {
 }
 
 bool ClipToSurface(const Storage& s, int64_t& x, int64_t& y, int64_t& w, int64_t& h) {
-    if (x < 0) { w += x; x = 0; }
-    if (y < 0) { h += y; y = 0; }
+    if (x < 0) {
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        h += y;
+        y = 0;
+    }
     if (x + w > s.width) w = s.width - x;
     if (y + h > s.height) h = s.height - y;
     return w > 0 && h > 0;
@@ -72,8 +78,10 @@ bool Allocate(Surface* self, int32_t width, int32_t height, int32_t depth, const
     s->pitch = static_cast<int32_t>(pitch);
     s->bytesPerPixel = BytesPerPixel(depth);
     if (depth == 8) {
-        if (palette) memcpy(s->palette, palette, sizeof s->palette);
-        else DefaultPalette(s->palette);
+        if (palette)
+            memcpy(s->palette, palette, sizeof s->palette);
+        else
+            DefaultPalette(s->palette);
     }
 
     struct {
@@ -172,7 +180,8 @@ int32_t SURFACE_METHOD CloneSurface(Surface* self, Surface* source, int32_t widt
 int32_t SURFACE_METHOD CopySurfaceTo(Surface* self, Surface* destination) {
     if (!StorageOf(self) || !destination) return 0;
     if (!StorageOf(destination)) return CloneSurface(destination, self, -1, -1);
-    return BlitRect(self, destination, 0, 0, 0, 0, StorageOf(self)->width, StorageOf(self)->height, BlitOpaque, EffectNone, 0, 0);
+    return BlitRect(self, destination, 0, 0, 0, 0, StorageOf(self)->width, StorageOf(self)->height, BlitOpaque,
+                    EffectNone, 0, 0);
 }
 
 void SURFACE_METHOD FreeSurfaceStorage(Surface* self) {
@@ -215,15 +224,20 @@ void SURFACE_METHOD FillSurface(Surface* self, Colour colour) {
     if (!s) return;
     const uint32_t raw = Encode(*s, colour);
     uint8_t* first = RowOf(*s, 0);
-    const uint8_t b0 = static_cast<uint8_t>(raw), b1 = static_cast<uint8_t>(raw >> 8), b2 = static_cast<uint8_t>(raw >> 16);
+    const uint8_t b0 = static_cast<uint8_t>(raw), b1 = static_cast<uint8_t>(raw >> 8),
+                  b2 = static_cast<uint8_t>(raw >> 16);
     switch (s->bytesPerPixel) {
-    case 1: memset(first, b0, s->width); break;
-    case 3:
-        for (int32_t x = 0; x < s->width; ++x) { first[3 * x] = b0; first[3 * x + 1] = b1; first[3 * x + 2] = b2; }
-        break;
-    default:
-        for (int32_t x = 0; x < s->width; ++x) StoreRaw(*s, first + x * s->bytesPerPixel, raw);
-        break;
+        case 1: memset(first, b0, s->width); break;
+        case 3:
+            for (int32_t x = 0; x < s->width; ++x) {
+                first[3 * x] = b0;
+                first[3 * x + 1] = b1;
+                first[3 * x + 2] = b2;
+            }
+            break;
+        default:
+            for (int32_t x = 0; x < s->width; ++x) StoreRaw(*s, first + x * s->bytesPerPixel, raw);
+            break;
     }
     for (int32_t y = 1; y < s->height; ++y) memcpy(RowOf(*s, y), first, static_cast<size_t>(s->pitch));
 }
@@ -254,11 +268,15 @@ void SURFACE_METHOD ReplaceColour(Surface* self, Colour newColour, Colour oldCol
     for (int32_t y = 0; y < s->height; ++y) {
         uint8_t* p = RowOf(*s, y);
         if (bpp == 3 || bpp == 4) {
-            const uint8_t f0 = static_cast<uint8_t>(from), f1 = static_cast<uint8_t>(from >> 8), f2 = static_cast<uint8_t>(from >> 16);
-            const uint8_t t0 = static_cast<uint8_t>(to), t1 = static_cast<uint8_t>(to >> 8), t2 = static_cast<uint8_t>(to >> 16);
+            const uint8_t f0 = static_cast<uint8_t>(from), f1 = static_cast<uint8_t>(from >> 8),
+                          f2 = static_cast<uint8_t>(from >> 16);
+            const uint8_t t0 = static_cast<uint8_t>(to), t1 = static_cast<uint8_t>(to >> 8),
+                          t2 = static_cast<uint8_t>(to >> 16);
             for (int32_t x = 0; x < s->width; ++x, p += bpp) {
                 if (p[0] == f0 && p[1] == f1 && p[2] == f2) {
-                    p[0] = t0; p[1] = t1; p[2] = t2;
+                    p[0] = t0;
+                    p[1] = t1;
+                    p[2] = t2;
                     if (bpp == 4) p[3] = 0;
                 }
             }

@@ -52,8 +52,11 @@ TEST(SurfaceLifeCycle, RecreatingFreesTheEarlierStorageAndMayUseItselfAsPrototyp
 }
 
 TEST(SurfaceLifeCycle, BadSizesFailAndKeepTheSurface) {
-    const struct { int32_t w, h; } cases[] = {{0, 5}, {5, 0}, {-1, 5}, {5, -7}, {0x7FFFFFFF, 1}, {1, 0x7FFFFFFF},
-                                               {100000, 100000}, {0x40000000, 0x40000000}, {65536, 65536}};
+    const struct {
+        int32_t w, h;
+    } cases[] = {{0, 5},          {5, 0},          {-1, 5},          {5, -7},
+                 {0x7FFFFFFF, 1}, {1, 0x7FFFFFFF}, {100000, 100000}, {0x40000000, 0x40000000},
+                 {65536, 65536}};
     TestSurface s(4, 4, 24);
     s.Set(1, 1, 0x123456);
     for (const auto& c : cases) {
@@ -129,8 +132,10 @@ TEST(SurfacePixels, TrueColourRoundTripsExactly) {
 TEST(SurfacePixels, LowDepthsHoldTheNearestRepresentableColour) {
     // (64, 128, 255): 5-bit levels 8, 16, 31 and 6-bit green 32, read back by bit replication;
     // at 8 bits the nearest entry of the default palette's cube (51, 153, 255).
-    const struct { int32_t depth; Colour expected; } cases[] = {
-        {15, 0x00FF8442}, {16, 0x00FF8242}, {8, 0x00FF9933}};
+    const struct {
+        int32_t depth;
+        Colour expected;
+    } cases[] = {{15, 0x00FF8442}, {16, 0x00FF8242}, {8, 0x00FF9933}};
     for (const auto& c : cases) {
         TestSurface s(2, 2, c.depth);
         s.Set(1, 1, Rgb(64, 128, 255));
@@ -144,7 +149,8 @@ TEST(SurfacePixels, EveryRepresentableLevelRoundTripsAtFifteenAndSixteenBits) {
         for (int v = 0; v < 256; ++v) {
             s.Set(0, 0, Rgb(v, v, v));
             const Colour once = s.At(0, 0);
-            for (int shift : {0, 8, 16}) EXPECT_LE(abs(static_cast<int>((once >> shift) & 0xFF) - v), depth == 16 && shift == 8 ? 2 : 4);
+            for (int shift : {0, 8, 16})
+                EXPECT_LE(abs(static_cast<int>((once >> shift) & 0xFF) - v), depth == 16 && shift == 8 ? 2 : 4);
             s.Set(0, 0, once);
             EXPECT_EQ(s.At(0, 0), once) << depth << " level " << v;
         }
@@ -160,7 +166,9 @@ TEST(SurfacePixels, PaletteColoursRoundTripAtEightBits) {
 }
 
 TEST(SurfacePixels, OutsideReadsZeroAndWritesNothing) {
-    const struct { int32_t x, y; } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {0x7FFFFFFF, 0}};
+    const struct {
+        int32_t x, y;
+    } outside[] = {{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {4, 3}, {-100000, 5}, {0x7FFFFFFF, 0}};
     for (int32_t depth : kDepths) {
         TestSurface s(4, 3, depth);
         Morvane::FillSurface(s, 0xFFFFFF);
@@ -292,7 +300,8 @@ TEST(SurfaceCopy, CopyToConvertsAndTheDestinationKeepsItsSize) {
         EXPECT_EQ(smaller.Height(), 5);
         for (int32_t y = 0; y < 5; ++y)
             for (int32_t x = 0; x < 2; ++x)
-                EXPECT_EQ(smaller.At(x, y), y < 3 ? Representable(depth, Distinct(x, y)) : Representable(depth, 0xFFFFFF));
+                EXPECT_EQ(smaller.At(x, y),
+                          y < 3 ? Representable(depth, Distinct(x, y)) : Representable(depth, 0xFFFFFF));
     }
 }
 

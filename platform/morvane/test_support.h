@@ -23,7 +23,9 @@ inline Colour Representable(int32_t depth, Colour colour) {
 }
 
 // A distinct colour for each pixel position, never 0.
-inline Colour Distinct(int32_t x, int32_t y) { return 0x00102030u + static_cast<Colour>(x) * 0x0000001Fu + static_cast<Colour>(y) * 0x00002300u; }
+inline Colour Distinct(int32_t x, int32_t y) {
+    return 0x00102030u + static_cast<Colour>(x) * 0x0000001Fu + static_cast<Colour>(y) * 0x00002300u;
+}
 
 inline Colour Rgb(int r, int g, int b) { return static_cast<Colour>(r | (g << 8) | (b << 16)); }
 

@@ -16,7 +16,8 @@ SourceRows::SourceRows(const Storage& source, const Storage& destination, int32_
 namespace {
 
 template <int SourceBytes, int DestinationBytes>
-void TrueColourRow(const uint8_t* sourceRow, int32_t sx, const int32_t* columns, uint8_t* d, int32_t n, const TransferRule& rule) {
+void TrueColourRow(const uint8_t* sourceRow, int32_t sx, const int32_t* columns, uint8_t* d, int32_t n,
+                   const TransferRule& rule) {
     for (int32_t i = 0; i < n; ++i, d += DestinationBytes) {
         const uint8_t* s = sourceRow + static_cast<intptr_t>(columns ? columns[i] : sx + i) * SourceBytes;
         if (rule.transparent && (s[0] | s[1] | s[2]) == 0) continue;
@@ -47,10 +48,14 @@ void TransferRow(const Storage& source, const uint8_t* sourceRow, int32_t sx, co
         return;
     }
     if (sb >= 3 && db >= 3) {
-        if (sb == 3 && db == 3) TrueColourRow<3, 3>(sourceRow, sx, columns, d, n, rule);
-        else if (sb == 3) TrueColourRow<3, 4>(sourceRow, sx, columns, d, n, rule);
-        else if (db == 3) TrueColourRow<4, 3>(sourceRow, sx, columns, d, n, rule);
-        else TrueColourRow<4, 4>(sourceRow, sx, columns, d, n, rule);
+        if (sb == 3 && db == 3)
+            TrueColourRow<3, 3>(sourceRow, sx, columns, d, n, rule);
+        else if (sb == 3)
+            TrueColourRow<3, 4>(sourceRow, sx, columns, d, n, rule);
+        else if (db == 3)
+            TrueColourRow<4, 3>(sourceRow, sx, columns, d, n, rule);
+        else
+            TrueColourRow<4, 4>(sourceRow, sx, columns, d, n, rule);
         return;
     }
     if (source.depth == 8 && destination.depth == 8 && !rule.mix && SamePalette(source, destination)) {
@@ -62,7 +67,8 @@ void TransferRow(const Storage& source, const uint8_t* sourceRow, int32_t sx, co
         return;
     }
     for (int32_t i = 0; i < n; ++i, d += db) {
-        Colour c = Decode(source, LoadRaw(source, sourceRow + static_cast<intptr_t>(columns ? columns[i] : sx + i) * sb));
+        Colour c =
+            Decode(source, LoadRaw(source, sourceRow + static_cast<intptr_t>(columns ? columns[i] : sx + i) * sb));
         if (rule.transparent && c == 0) continue;
         if (rule.mix) c = Mix(c, Decode(destination, LoadRaw(destination, d)), rule.param);
         StoreRaw(destination, d, Encode(destination, c));

@@ -16,8 +16,11 @@ struct TransferRule {
     bool mix;
     uint32_t param;
     TransferRule(int32_t mode, int32_t effect, int32_t p)
-        : transparent(mode == BlitTransparent), mix(effect == EffectSemiTransparent),
-          param(static_cast<uint32_t>(p < 0 ? 0 : p > 128 ? 128 : p)) {}
+        : transparent(mode == BlitTransparent),
+          mix(effect == EffectSemiTransparent),
+          param(static_cast<uint32_t>(p < 0     ? 0
+                                      : p > 128 ? 128
+                                                : p)) {}
 };
 
 // The rows a transfer reads. When source and destination are one Surface the

@@ -6,7 +6,8 @@ using namespace morvane_test;
 namespace {
 
 HWND MakeWindow() {
-    return CreateWindowExA(0, "STATIC", "morvane", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, "STATIC", "morvane", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, GetModuleHandleA(nullptr),
+                           nullptr);
 }
 
 TEST(WindowSurface, IdsFindTheSurfaceAndTheWindow) {

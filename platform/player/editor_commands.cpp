@@ -22,8 +22,9 @@ const struct {
     UINT Id;
     const char* Text;
 } kHostPopupCommands[] = {
-    {2001, "Cut"}, {2002, "Copy"}, {2003, "Delete"}, {2004, "Edit picture"}, {2005, "Align"},
-    {2006, "Edit animations"}, {2020, "Setup"},
+    {2001, "Cut"},          {2002, "Copy"},  {2003, "Delete"},
+    {2004, "Edit picture"}, {2005, "Align"}, {2006, "Edit animations"},
+    {2020, "Setup"},
 };
 
 // The bytes of a packed bitmap (header, palette, pixels) as its header
@@ -104,13 +105,16 @@ void Player::Dialog(const Words& w) {
 
 void Player::Edit(const Words& w) {
     static const std::map<std::string, void (Player::*)(const Words&)> kEditCommands = {
-        {"create", &Player::EditCreate},   {"popup", &Player::EditPopup},       {"modify", &Player::EditModify},
-        {"rect", &Player::EditRect},       {"display", &Player::EditDisplay},   {"usesfile", &Player::EditUsesFile},
+        {"create", &Player::EditCreate},     {"popup", &Player::EditPopup},     {"modify", &Player::EditModify},
+        {"rect", &Player::EditRect},         {"display", &Player::EditDisplay}, {"usesfile", &Player::EditUsesFile},
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
-        {"icon", &Player::EditIcon},       {"desc", &Player::EditDesc},         {"popupmenu", &Player::EditPopupMenu},
-        {"load", &Player::EditLoad},       {"call", &Player::EditCall},
+        {"icon", &Player::EditIcon},         {"desc", &Player::EditDesc},       {"popupmenu", &Player::EditPopupMenu},
+        {"load", &Player::EditLoad},         {"call", &Player::EditCall},
     };
-    if (w.size() < 2) throw ScriptError("usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu ...");
+    if (w.size() < 2)
+        throw ScriptError(
+            "usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu "
+            "...");
     auto found = kEditCommands.find(w[1].Text);
     if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].Text + "'");
     (this->*found->second)(w);
@@ -182,9 +186,9 @@ void Player::EditCall(const Words& w) {
 // GetObjInfos: the result of the last load, then the five texts.
 void Player::EditObjInfos(host::Plugin& plugin) {
     char texts[5][256] = {};
-    const intptr_t result = plugin.Call(host::OrdGetObjInfos, {Address(host_.Editor()), 0, Address(texts[0]),
-                                                               Address(texts[1]), Address(texts[2]),
-                                                               Address(texts[3]), Address(texts[4])});
+    const intptr_t result =
+        plugin.Call(host::OrdGetObjInfos, {Address(host_.Editor()), 0, Address(texts[0]), Address(texts[1]),
+                                           Address(texts[2]), Address(texts[3]), Address(texts[4])});
     PrintLine(std::to_string(int32_t(result)));
     for (const char* text : texts) PrintLine(std::string(text, strnlen(text, sizeof(texts[0]))));
 }
@@ -266,8 +270,8 @@ void Player::EditIcon(const Words& w) {
     }
     std::vector<uint8_t> icon(4096, 0);
     char name[64] = {};
-    const intptr_t result =
-        plugin.Call(host::OrdMakeIcon, {Address(host_.Editor()), Address(icon.data()), Address(name), 0, Address(record)});
+    const intptr_t result = plugin.Call(
+        host::OrdMakeIcon, {Address(host_.Editor()), Address(icon.data()), Address(name), 0, Address(record)});
     PrintLine(std::to_string(int32_t(result)));
     PrintLine(name[0] ? std::string(name, strnlen(name, sizeof name)) : "(none)");
     if (int32_t(result) != 0) return;
@@ -278,7 +282,8 @@ void Player::EditIcon(const Words& w) {
 void Player::EditDesc(const Words& w) {
     ExpectCount(w, 4, 4, "edit desc ALIAS TEXT");
     char text[1024] = {};
-    PluginNamed(w[2]).Call(host::OrdGetDesc, {Address(host_.Editor()), Address(text), 0, Address(w[3].Text.c_str()), 0, 0});
+    PluginNamed(w[2]).Call(host::OrdGetDesc,
+                           {Address(host_.Editor()), Address(text), 0, Address(w[3].Text.c_str()), 0, 0});
     PrintLine(std::string(text, strnlen(text, sizeof text)));
 }
 
@@ -315,9 +320,13 @@ void Player::Record(const Words& w) {
     const size_t left = record.size() - size_t(offset);
     if (type == "str") {
         // Up to the NUL, or to the record's end when there is none.
-        return PrintLine(std::string(reinterpret_cast<const char*>(start), strnlen(reinterpret_cast<const char*>(start), left)));
+        return PrintLine(
+            std::string(reinterpret_cast<const char*>(start), strnlen(reinterpret_cast<const char*>(start), left)));
     }
-    const size_t width = type == "i8" || type == "u8" ? 1 : type == "i16" || type == "u16" ? 2 : type == "i32" || type == "u32" ? 4 : 0;
+    const size_t width = type == "i8" || type == "u8"     ? 1
+                         : type == "i16" || type == "u16" ? 2
+                         : type == "i32" || type == "u32" ? 4
+                                                          : 0;
     if (width == 0) throw ScriptError("bad field type '" + type + "'");
     if (width > left) throw ScriptError("field does not fit the record: " + field);
     uint32_t value = 0;

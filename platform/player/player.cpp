@@ -68,20 +68,23 @@ void Player::Run(const Words& w) {
     if (command != "mouse") host_.PumpMessages();
 
     static const std::map<std::string, void (Player::*)(const Words&)> kCommands = {
-        {"load", &Player::Load},         {"frame", &Player::Frame},   {"create", &Player::Create},
-        {"destroy", &Player::Destroy},   {"action", &Player::Action}, {"condition", &Player::Condition},
-        {"header", &Player::Header},     {"scroll", &Player::Scroll}, {"mouse", &Player::Mouse},
-        {"pixel", &Player::Pixel},       {"pixels", &Player::Pixels}, {"save", &Player::Save},
-        {"events", &Player::Events},     {"menu", &Player::Menu},     {"code", &Player::Code},
-        {"string", &Player::String},     {"title", &Player::Title},   {"infos", &Player::Infos},
-        {"dialog", &Player::Dialog},     {"edit", &Player::Edit},     {"record", &Player::Record},
-        {"editor", &Player::ReadEditor},
-        {"call", &Player::CallExport},
+        {"load", &Player::Load},         {"frame", &Player::Frame},     {"create", &Player::Create},
+        {"destroy", &Player::Destroy},   {"action", &Player::Action},   {"condition", &Player::Condition},
+        {"header", &Player::Header},     {"scroll", &Player::Scroll},   {"mouse", &Player::Mouse},
+        {"pixel", &Player::Pixel},       {"pixels", &Player::Pixels},   {"save", &Player::Save},
+        {"events", &Player::Events},     {"menu", &Player::Menu},       {"code", &Player::Code},
+        {"string", &Player::String},     {"title", &Player::Title},     {"infos", &Player::Infos},
+        {"dialog", &Player::Dialog},     {"edit", &Player::Edit},       {"record", &Player::Record},
+        {"editor", &Player::ReadEditor}, {"call", &Player::CallExport},
     };
-    if (command == "expression") Expression(w, false);
-    else if (command == "text") Expression(w, true);
-    else if (command == "handle") HandleOrDisplay(w, false);
-    else if (command == "display") HandleOrDisplay(w, true);
+    if (command == "expression")
+        Expression(w, false);
+    else if (command == "text")
+        Expression(w, true);
+    else if (command == "handle")
+        HandleOrDisplay(w, false);
+    else if (command == "display")
+        HandleOrDisplay(w, true);
     else if (command == "clear") {
         ExpectCount(w, 1, 1, "clear");
         readingEditor_ ? host_.ClearEditor() : host_.Clear();
@@ -198,8 +201,8 @@ void Player::CheckArguments(int id, host::EventKind kind, int code, const Words&
     const EventRow row = RowOf(id, kind, code);
     for (size_t i = first; i < w.size() && i - first < row.Kinds.size(); ++i) {
         const int16_t parameterKind = row.Kinds[i - first];
-        const std::string which = "parameter " + std::to_string(i - first + 1) + " of " + w[0].Text + " " +
-                                  std::to_string(code);
+        const std::string which =
+            "parameter " + std::to_string(i - first + 1) + " of " + w[0].Text + " " + std::to_string(code);
         if (parameterKind == ParamFileName && !w[i].Quoted)
             throw ScriptError(which + " is a file name: write it in double quotes");
         const bool number = parameterKind == ParamExpressionInteger || parameterKind == ParamInteger ||
@@ -229,7 +232,8 @@ void Player::Condition(const Words& w) {
 }
 
 void Player::Expression(const Words& w, bool returnsText) {
-    if (w.size() < 3) throw ScriptError(returnsText ? "usage: text ID CODE [ARG ...]" : "usage: expression ID CODE [ARG ...]");
+    if (w.size() < 3)
+        throw ScriptError(returnsText ? "usage: text ID CODE [ARG ...]" : "usage: expression ID CODE [ARG ...]");
     const int id = ObjectId(w[1]);
     const int code = Int(w[2], "code");
     CheckArguments(id, host::EventKind::Expression, code, w, 3);
@@ -284,12 +288,18 @@ void Player::Header(const Words& w) {
     ObjectHeader* header = instance->Header();
     const std::string& field = w[2].Text;
     int16_t* slot = nullptr;
-    if (field == "X") slot = &header->X;
-    else if (field == "Y") slot = &header->Y;
-    else if (field == "HotSpotX") slot = &header->HotSpotX;
-    else if (field == "HotSpotY") slot = &header->HotSpotY;
-    else if (field == "Width") slot = &header->Width;
-    else if (field == "Height") slot = &header->Height;
+    if (field == "X")
+        slot = &header->X;
+    else if (field == "Y")
+        slot = &header->Y;
+    else if (field == "HotSpotX")
+        slot = &header->HotSpotX;
+    else if (field == "HotSpotY")
+        slot = &header->HotSpotY;
+    else if (field == "Width")
+        slot = &header->Width;
+    else if (field == "Height")
+        slot = &header->Height;
     else if (field == "Direction") {
         if (instance->Data.size() < sizeof(MovingObjectHeader))
             throw ScriptError("this object's header has no Direction");
@@ -316,12 +326,18 @@ void Player::Mouse(const Words& w) {
     ExpectCount(w, 4, 5, "mouse move|ldown|lup|rdown|rup X Y [shift]");
     const std::string& what = w[1].Text;
     UINT message;
-    if (what == "move") message = WM_MOUSEMOVE;
-    else if (what == "ldown") message = WM_LBUTTONDOWN, leftHeld_ = true;
-    else if (what == "lup") message = WM_LBUTTONUP, leftHeld_ = false;
-    else if (what == "rdown") message = WM_RBUTTONDOWN, rightHeld_ = true;
-    else if (what == "rup") message = WM_RBUTTONUP, rightHeld_ = false;
-    else throw ScriptError("bad mouse message '" + what + "'");
+    if (what == "move")
+        message = WM_MOUSEMOVE;
+    else if (what == "ldown")
+        message = WM_LBUTTONDOWN, leftHeld_ = true;
+    else if (what == "lup")
+        message = WM_LBUTTONUP, leftHeld_ = false;
+    else if (what == "rdown")
+        message = WM_RBUTTONDOWN, rightHeld_ = true;
+    else if (what == "rup")
+        message = WM_RBUTTONUP, rightHeld_ = false;
+    else
+        throw ScriptError("bad mouse message '" + what + "'");
     WPARAM keys = (leftHeld_ ? MK_LBUTTON : 0) | (rightHeld_ ? MK_RBUTTON : 0);
     if (w.size() == 5) {
         if (w[4].Text != "shift") throw ScriptError("bad mouse modifier '" + w[4].Text + "'");
@@ -360,10 +376,10 @@ void Player::Events(const Words& w) {
     for (const host::RecordedCall& call : host_.TakeCalls()) {
         const std::string id = std::to_string(call.InstanceId);
         switch (call.What) {
-        case host::RecordedCall::Generate: PrintLine("generate " + id + " " + std::to_string(call.Code)); break;
-        case host::RecordedCall::Redraw: PrintLine("redraw " + id); break;
-        case host::RecordedCall::ModalBegin: PrintLine("modal " + id + " begin"); break;
-        case host::RecordedCall::ModalEnd: PrintLine("modal " + id + " end"); break;
+            case host::RecordedCall::Generate: PrintLine("generate " + id + " " + std::to_string(call.Code)); break;
+            case host::RecordedCall::Redraw: PrintLine("redraw " + id); break;
+            case host::RecordedCall::ModalBegin: PrintLine("modal " + id + " begin"); break;
+            case host::RecordedCall::ModalEnd: PrintLine("modal " + id + " end"); break;
         }
     }
     PrintLine("end");
@@ -373,8 +389,7 @@ void Player::Menu(const Words& w) {
     ExpectCount(w, 3, 3, "menu ALIAS conditions|actions|expressions");
     host::Plugin& plugin = PluginNamed(w[1]);
     const int ordinal = OrdinalFor(KindNamed(w[2].Text), host::OrdGetConditionMenu);
-    HMENU menu = reinterpret_cast<HMENU>(
-        plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), 0, 0}));
+    HMENU menu = reinterpret_cast<HMENU>(plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), 0, 0}));
     if (!menu) return PrintLine("(none)");
     std::vector<std::string> lines;
     WalkMenu(menu, 0, lines);

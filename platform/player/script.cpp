@@ -107,11 +107,11 @@ namespace {
 
 uint32_t WidthOf(FieldAssignment::Type kind) {
     switch (kind) {
-    case FieldAssignment::I8:
-    case FieldAssignment::U8: return 1;
-    case FieldAssignment::I16:
-    case FieldAssignment::U16: return 2;
-    default: return 4;
+        case FieldAssignment::I8:
+        case FieldAssignment::U8: return 1;
+        case FieldAssignment::I16:
+        case FieldAssignment::U16: return 2;
+        default: return 4;
     }
 }
 

@@ -20,11 +20,8 @@ TEST(SplitWords, BlanksQuotesAndComments) {
 // a binary or UTF-16 file.
 TEST(SplitWords, LinesThatCannotBeSplitAreErrors) {
     const std::string lines[] = {
-        "action 1 0 \"open",
-        std::string("load s sort\0", 12),
-        std::string("load\0s sort", 12),
-        std::string("\0", 1),
-        std::string("l\0o\0a\0d\0 \0s\0", 12),  // UTF-16
+        "action 1 0 \"open",  std::string("load s sort\0", 12),      std::string("load\0s sort", 12),
+        std::string("\0", 1), std::string("l\0o\0a\0d\0 \0s\0", 12),  // UTF-16
     };
     for (const std::string& line : lines) EXPECT_THROW(SplitWords(line), ScriptError) << line.size();
 }
@@ -35,10 +32,17 @@ TEST(ParseInteger, AcceptedAndRefusedForms) {
         bool Valid;
         int64_t Value;
     } cases[] = {
-        {"12", true, 12},          {"-3", true, -3},       {"0x1F", true, 31},
-        {"0xFFFFFFFF", true, 0xFFFFFFFFll}, {"-2147483648", true, -2147483648ll},
-        {"-2147483649", false, 0}, {"4294967296", false, 0}, {"", false, 0},
-        {"12a", false, 0},         {"0x", false, 0},        {"--1", false, 0},
+        {"12", true, 12},
+        {"-3", true, -3},
+        {"0x1F", true, 31},
+        {"0xFFFFFFFF", true, 0xFFFFFFFFll},
+        {"-2147483648", true, -2147483648ll},
+        {"-2147483649", false, 0},
+        {"4294967296", false, 0},
+        {"", false, 0},
+        {"12a", false, 0},
+        {"0x", false, 0},
+        {"--1", false, 0},
     };
     for (const Case& c : cases) {
         if (c.Valid)

@@ -16,7 +16,9 @@ namespace test_support {
 // stand-in library's StandinFailNext); what is left of them ends with it.
 class FailingCalls {
 public:
-    FailingCalls(int32_t operation, int32_t count) : operation_(operation) { Morvane::StandinFailNext(operation, count); }
+    FailingCalls(int32_t operation, int32_t count) : operation_(operation) {
+        Morvane::StandinFailNext(operation, count);
+    }
     ~FailingCalls() { Morvane::StandinFailNext(operation_, 0); }
     FailingCalls(const FailingCalls&) = delete;
     FailingCalls& operator=(const FailingCalls&) = delete;

@@ -9,79 +9,75 @@
 #include "components/platform_error.h"
 
 std::wstring FromAnsi(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (length <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-  return wide;
+    if (text.empty()) return std::wstring();
+    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
 }
 
 Application& Application::Instance() {
-  static Application application;
-  return application;
+    static Application application;
+    return application;
 }
 
 void Application::Initialize() {
-  OleInitialize(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
 }
 
 void Application::HandleException() {
-  try {
-    throw;
-  } catch (const PlatformError& error) {
-    Report(error.Message());
-  } catch (const std::bad_alloc&) {
-    Report(L"Mémoire insuffisante.");
-  } catch (const std::exception& error) {
-    Report(FromAnsi(error.what()));
-  } catch (...) {
-    Report(L"Erreur inconnue.");
-  }
+    try {
+        throw;
+    } catch (const PlatformError& error) { Report(error.Message()); } catch (const std::bad_alloc&) {
+        Report(L"Mémoire insuffisante.");
+    } catch (const std::exception& error) { Report(FromAnsi(error.what())); } catch (...) {
+        Report(L"Erreur inconnue.");
+    }
 }
 
 void Application::Report(const std::wstring& message) {
-  if (reporter_ != nullptr) {
-    reporter_->Report(title_, message);
-    return;
-  }
-  HWND owner = mainForm_ != nullptr ? mainForm_->Handle() : nullptr;
-  MessageBoxW(owner, message.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    if (reporter_ != nullptr) {
+        reporter_->Report(title_, message);
+        return;
+    }
+    HWND owner = mainForm_ != nullptr ? mainForm_->Handle() : nullptr;
+    MessageBoxW(owner, message.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 int Application::Run(Form& mainForm) {
-  mainForm_ = &mainForm;
-  mainForm.Show();
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    bool taken = false;
-    for (auto& filter : filters_) {
-      if (filter.second(message)) {
-        taken = true;
-        break;
-      }
+    mainForm_ = &mainForm;
+    mainForm.Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        bool taken = false;
+        for (auto& filter : filters_) {
+            if (filter.second(message)) {
+                taken = true;
+                break;
+            }
+        }
+        if (taken) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    if (taken) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  mainForm_ = nullptr;
-  return 0;
+    mainForm_ = nullptr;
+    return 0;
 }
 
 int Application::AddMessageFilter(MessageFilter filter) {
-  int id = nextFilterId_++;
-  filters_.emplace_back(id, std::move(filter));
-  return id;
+    int id = nextFilterId_++;
+    filters_.emplace_back(id, std::move(filter));
+    return id;
 }
 
 void Application::RemoveMessageFilter(int id) {
-  for (auto it = filters_.begin(); it != filters_.end(); ++it) {
-    if (it->first == id) {
-      filters_.erase(it);
-      return;
+    for (auto it = filters_.begin(); it != filters_.end(); ++it) {
+        if (it->first == id) {
+            filters_.erase(it);
+            return;
+        }
     }
-  }
 }

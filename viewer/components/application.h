@@ -12,9 +12,9 @@ class Form;
 // Where the application sends the message of a failed event handler. The
 // program shows a message box; tests record the text instead.
 class ErrorReporter {
- public:
-  virtual ~ErrorReporter() = default;
-  virtual void Report(const std::wstring& title, const std::wstring& message) = 0;
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void Report(const std::wstring& title, const std::wstring& message) = 0;
 };
 
 // Lets a control see a message before it is dispatched (the browser control
@@ -22,45 +22,43 @@ class ErrorReporter {
 using MessageFilter = std::function<bool(MSG&)>;
 
 class Application {
- public:
-  static Application& Instance();
+public:
+    static Application& Instance();
 
-  // OLE for the browser control, common controls for the hints.
-  void Initialize();
+    // OLE for the browser control, common controls for the hints.
+    void Initialize();
 
-  const std::wstring& Title() const { return title_; }
-  void SetTitle(std::wstring title) { title_ = std::move(title); }
+    const std::wstring& Title() const { return title_; }
+    void SetTitle(std::wstring title) { title_ = std::move(title); }
 
-  // nullptr restores the message box.
-  void SetErrorReporter(ErrorReporter* reporter) { reporter_ = reporter; }
+    // nullptr restores the message box.
+    void SetErrorReporter(ErrorReporter* reporter) { reporter_ = reporter; }
 
-  // Runs an event handler; an exception it raises ends the handler and is
-  // reported in the error box, and the program goes on.
-  template <class Handler>
-  void Guard(Handler&& handler) {
-    try {
-      handler();
-    } catch (...) {
-      HandleException();
+    // Runs an event handler; an exception it raises ends the handler and is
+    // reported in the error box, and the program goes on.
+    template <class Handler>
+    void Guard(Handler&& handler) {
+        try {
+            handler();
+        } catch (...) { HandleException(); }
     }
-  }
-  // Reports the exception being handled (call only inside a catch block).
-  void HandleException();
+    // Reports the exception being handled (call only inside a catch block).
+    void HandleException();
 
-  // Shows the main window and runs the message loop until it is closed.
-  int Run(Form& mainForm);
-  Form* MainForm() const { return mainForm_; }
+    // Shows the main window and runs the message loop until it is closed.
+    int Run(Form& mainForm);
+    Form* MainForm() const { return mainForm_; }
 
-  int AddMessageFilter(MessageFilter filter);
-  void RemoveMessageFilter(int id);
+    int AddMessageFilter(MessageFilter filter);
+    void RemoveMessageFilter(int id);
 
- private:
-  Application() = default;
-  void Report(const std::wstring& message);
+private:
+    Application() = default;
+    void Report(const std::wstring& message);
 
-  std::wstring title_;
-  ErrorReporter* reporter_ = nullptr;
-  Form* mainForm_ = nullptr;
-  std::vector<std::pair<int, MessageFilter>> filters_;
-  int nextFilterId_ = 1;
+    std::wstring title_;
+    ErrorReporter* reporter_ = nullptr;
+    Form* mainForm_ = nullptr;
+    std::vector<std::pair<int, MessageFilter>> filters_;
+    int nextFilterId_ = 1;
 };

@@ -9,56 +9,56 @@ Canvas::Canvas(Bitmap& target, std::function<void()> changed) : target_(target),
 void Canvas::MoveTo(int x, int y) { penPosition_ = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
-  HDC dc = target_.Dc();
-  if (dc != nullptr) {
-    HPEN pen = CreatePen(PS_SOLID, 1, ColorToRGB(penColor_));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, penPosition_.x, penPosition_.y, nullptr);
-    ::LineTo(dc, x, y);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-  }
-  penPosition_ = {x, y};
-  if (changed_) changed_();
+    HDC dc = target_.Dc();
+    if (dc != nullptr) {
+        HPEN pen = CreatePen(PS_SOLID, 1, ColorToRGB(penColor_));
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, penPosition_.x, penPosition_.y, nullptr);
+        ::LineTo(dc, x, y);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+    penPosition_ = {x, y};
+    if (changed_) changed_();
 }
 
 HFONT Canvas::CreateFontHandle() const {
-  LOGFONTW font{};
-  HDC screen = GetDC(nullptr);
-  font.lfHeight = -MulDiv(font_.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  font.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfQuality = DEFAULT_QUALITY;
-  // A face name longer than the system allows is cut, never overrun.
-  wcsncpy(font.lfFaceName, font_.name.c_str(), LF_FACESIZE - 1);
-  font.lfFaceName[LF_FACESIZE - 1] = L'\0';
-  return CreateFontIndirectW(&font);
+    LOGFONTW font{};
+    HDC screen = GetDC(nullptr);
+    font.lfHeight = -MulDiv(font_.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    // A face name longer than the system allows is cut, never overrun.
+    wcsncpy(font.lfFaceName, font_.name.c_str(), LF_FACESIZE - 1);
+    font.lfFaceName[LF_FACESIZE - 1] = L'\0';
+    return CreateFontIndirectW(&font);
 }
 
 int Canvas::TextHeight(const std::wstring& text) {
-  HDC dc = target_.Dc();
-  if (dc == nullptr) return 0;
-  HFONT font = CreateFontHandle();
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{0, 0};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  return size.cy;
+    HDC dc = target_.Dc();
+    if (dc == nullptr) return 0;
+    HFONT font = CreateFontHandle();
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    return size.cy;
 }
 
 void Canvas::TextOut(int x, int y, const std::wstring& text) {
-  HDC dc = target_.Dc();
-  if (dc == nullptr) return;
-  HFONT font = CreateFontHandle();
-  HGDIOBJ old = SelectObject(dc, font);
-  int oldMode = SetBkMode(dc, brushClear_ ? TRANSPARENT : OPAQUE);
-  COLORREF oldColor = SetTextColor(dc, ColorToRGB(font_.color));
-  ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-  SetTextColor(dc, oldColor);
-  SetBkMode(dc, oldMode);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  if (changed_) changed_();
+    HDC dc = target_.Dc();
+    if (dc == nullptr) return;
+    HFONT font = CreateFontHandle();
+    HGDIOBJ old = SelectObject(dc, font);
+    int oldMode = SetBkMode(dc, brushClear_ ? TRANSPARENT : OPAQUE);
+    COLORREF oldColor = SetTextColor(dc, ColorToRGB(font_.color));
+    ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    if (changed_) changed_();
 }

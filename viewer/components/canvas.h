@@ -12,35 +12,35 @@
 class Bitmap;
 
 struct FontSettings {
-  std::wstring name;
-  int size = 0;  // points; 0 lets the system choose
-  bool bold = false;
-  Color color = clBlack;
+    std::wstring name;
+    int size = 0;  // points; 0 lets the system choose
+    bool bold = false;
+    Color color = clBlack;
 };
 
 class Canvas {
- public:
-  Canvas(Bitmap& target, std::function<void()> changed);
+public:
+    Canvas(Bitmap& target, std::function<void()> changed);
 
-  Color PenColor() const { return penColor_; }
-  void SetPenColor(Color color) { penColor_ = color; }
-  // A clear brush leaves the background of text unpainted.
-  void SetBrushClear(bool clear) { brushClear_ = clear; }
-  FontSettings& Font() { return font_; }
+    Color PenColor() const { return penColor_; }
+    void SetPenColor(Color color) { penColor_ = color; }
+    // A clear brush leaves the background of text unpainted.
+    void SetBrushClear(bool clear) { brushClear_ = clear; }
+    FontSettings& Font() { return font_; }
 
-  void MoveTo(int x, int y);
-  // A one-pixel line in the pen colour; the end point is not drawn.
-  void LineTo(int x, int y);
-  int TextHeight(const std::wstring& text);
-  void TextOut(int x, int y, const std::wstring& text);
+    void MoveTo(int x, int y);
+    // A one-pixel line in the pen colour; the end point is not drawn.
+    void LineTo(int x, int y);
+    int TextHeight(const std::wstring& text);
+    void TextOut(int x, int y, const std::wstring& text);
 
- private:
-  HFONT CreateFontHandle() const;
+private:
+    HFONT CreateFontHandle() const;
 
-  Bitmap& target_;
-  std::function<void()> changed_;
-  Color penColor_ = clBlack;
-  bool brushClear_ = false;
-  FontSettings font_;
-  POINT penPosition_{0, 0};
+    Bitmap& target_;
+    std::function<void()> changed_;
+    Color penColor_ = clBlack;
+    bool brushClear_ = false;
+    FontSettings font_;
+    POINT penPosition_{0, 0};
 };

@@ -10,12 +10,12 @@ class NavyText : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NavyText, IsNavy) { EXPECT_EQ(StringToColor(GetParam()), 0x800000); }
 
-INSTANTIATE_TEST_SUITE_P(Forms, NavyText, ::testing::Values("clNavy", "clnavy", "CLNAVY", "$800000", "0x800000",
-                                                             "8388608"));
+INSTANTIATE_TEST_SUITE_P(Forms, NavyText,
+                         ::testing::Values("clNavy", "clnavy", "CLNAVY", "$800000", "0x800000", "8388608"));
 
 struct Named {
-  const char* name;
-  uint32_t value;
+    const char* name;
+    uint32_t value;
 };
 
 class NamedColour : public ::testing::TestWithParam<Named> {};
@@ -30,19 +30,17 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedColour,
                                            Named{"clbtnface", 0x8000000F}, Named{"clInfoBk", 0x80000018}));
 
 TEST(StringToColor, NamesTheTextThatIsNoColour) {
-  try {
-    StringToColor("bleu marine");
-    FAIL() << "no error";
-  } catch (const PlatformError& error) {
-    EXPECT_NE(error.Message().find(L"bleu marine"), std::wstring::npos);
-  }
+    try {
+        StringToColor("bleu marine");
+        FAIL() << "no error";
+    } catch (const PlatformError& error) { EXPECT_NE(error.Message().find(L"bleu marine"), std::wstring::npos); }
 }
 
 TEST(ColorToRGB, GivesSystemColoursAsTheSystemDefinesThem) {
-  EXPECT_EQ(ColorToRGB(clBtnFace), GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(ColorToRGB(SystemColor(COLOR_HIGHLIGHT)), GetSysColor(COLOR_HIGHLIGHT));
-  EXPECT_EQ(ColorToRGB(clNavy), 0x800000u);
-  EXPECT_EQ(ColorToRGB(clNone), 0xFFFFFFu);
+    EXPECT_EQ(ColorToRGB(clBtnFace), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ColorToRGB(SystemColor(COLOR_HIGHLIGHT)), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(ColorToRGB(clNavy), 0x800000u);
+    EXPECT_EQ(ColorToRGB(clNone), 0xFFFFFFu);
 }
 
 }  // namespace

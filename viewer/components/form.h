@@ -9,42 +9,42 @@
 enum class WindowState { Normal, Maximized, Minimized };
 
 class Form : public WinControl {
- public:
-  Form();
+public:
+    Form();
 
-  // The caption the program draws in its title bar. The system's own text of
-  // the window, shown on the taskbar, is the application title.
-  const std::wstring& Caption() const { return caption_; }
-  void SetCaption(std::wstring caption);
+    // The caption the program draws in its title bar. The system's own text of
+    // the window, shown on the taskbar, is the application title.
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(std::wstring caption);
 
-  // Sizes a form without a border: its client area is the whole window.
-  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
-  // Every change of width or height is held to this size; the position stays as set.
-  void SetMinSize(int width, int height);
+    // Sizes a form without a border: its client area is the whole window.
+    void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+    // Every change of width or height is held to this size; the position stays as set.
+    void SetMinSize(int width, int height);
 
-  WindowState GetWindowState() const;
-  void SetWindowState(WindowState state);
-  // The first showing centres the window on the desktop.
-  void SetVisible(bool visible) override;
-  // Asks the window to close: OnClose runs, then the window is destroyed,
-  // which ends the program when it is the main window.
-  void Close();
+    WindowState GetWindowState() const;
+    void SetWindowState(WindowState state);
+    // The first showing centres the window on the desktop.
+    void SetVisible(bool visible) override;
+    // Asks the window to close: OnClose runs, then the window is destroyed,
+    // which ends the program when it is the main window.
+    void Close();
 
-  NotifyHandler OnCreate;
-  NotifyHandler OnPaint;
-  NotifyHandler OnClose;
+    NotifyHandler OnCreate;
+    NotifyHandler OnPaint;
+    NotifyHandler OnClose;
 
- protected:
-  // Runs OnCreate under the application's guard: a failure is reported and
-  // the window is made all the same.
-  void DoCreate();
-  void PaintWindow(HDC dc, const RECT& client) override;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void ConstrainSize(int& width, int& height) const override;
+protected:
+    // Runs OnCreate under the application's guard: a failure is reported and
+    // the window is made all the same.
+    void DoCreate();
+    void PaintWindow(HDC dc, const RECT& client) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ConstrainSize(int& width, int& height) const override;
 
- private:
-  std::wstring caption_;
-  int minWidth_ = 0;
-  int minHeight_ = 0;
-  bool shownOnce_ = false;
+private:
+    std::wstring caption_;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+    bool shownOnce_ = false;
 };

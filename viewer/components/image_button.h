@@ -10,18 +10,18 @@
 #include "components/image_list.h"
 
 class ImageButton : public Control {
- public:
-  ImageButton(WinControl* parent, ImageList* faces);
+public:
+    ImageButton(WinControl* parent, ImageList* faces);
 
-  Bitmap& Glyph() { return glyph_; }
-  // Reads the glyph from a bitmap file anew; on failure the button keeps its
-  // glyph and an error naming the file is raised.
-  void LoadGlyph(const std::string& path);
-  void SetFaceIndex(int index) { faceIndex_ = index; }
-  void Paint(HDC dc) override;
+    Bitmap& Glyph() { return glyph_; }
+    // Reads the glyph from a bitmap file anew; on failure the button keeps its
+    // glyph and an error naming the file is raised.
+    void LoadGlyph(const std::string& path);
+    void SetFaceIndex(int index) { faceIndex_ = index; }
+    void Paint(HDC dc) override;
 
- private:
-  ImageList* faces_;
-  int faceIndex_ = 0;
-  Bitmap glyph_;
+private:
+    ImageList* faces_;
+    int faceIndex_ = 0;
+    Bitmap glyph_;
 };

@@ -8,14 +8,14 @@
 #include <functional>
 
 class Mouse {
- public:
-  static Mouse& Instance();
+public:
+    static Mouse& Instance();
 
-  POINT CursorPos() const;
-  // An empty source restores the system's pointer.
-  void SetCursorPosSource(std::function<POINT()> source) { source_ = std::move(source); }
+    POINT CursorPos() const;
+    // An empty source restores the system's pointer.
+    void SetCursorPosSource(std::function<POINT()> source) { source_ = std::move(source); }
 
- private:
-  Mouse() = default;
-  std::function<POINT()> source_;
+private:
+    Mouse() = default;
+    std::function<POINT()> source_;
 };

@@ -5,8 +5,8 @@
 #include <string>
 
 class Navigateur {
- public:
-  virtual ~Navigateur() = default;
-  // Starts loading the page; no waiting, no result.
-  virtual void Naviguer(const std::wstring& url) = 0;
+public:
+    virtual ~Navigateur() = default;
+    // Starts loading the page; no waiting, no result.
+    virtual void Naviguer(const std::wstring& url) = 0;
 };

@@ -3,10 +3,10 @@
 #include "components/win_control.h"
 
 class Panel : public WinControl {
- public:
-  explicit Panel(WinControl* parent);
+public:
+    explicit Panel(WinControl* parent);
 
- protected:
-  RECT AlignRect() const override;
-  void PaintWindow(HDC dc, const RECT& client) override;
+protected:
+    RECT AlignRect() const override;
+    void PaintWindow(HDC dc, const RECT& client) override;
 };

@@ -6,13 +6,13 @@
 #include <string>
 
 class PlatformError : public std::exception {
- public:
-  explicit PlatformError(std::wstring message) : message_(std::move(message)) {}
-  const std::wstring& Message() const { return message_; }
-  const char* what() const noexcept override { return "platform error"; }
+public:
+    explicit PlatformError(std::wstring message) : message_(std::move(message)) {}
+    const std::wstring& Message() const { return message_; }
+    const char* what() const noexcept override { return "platform error"; }
 
- private:
-  std::wstring message_;
+private:
+    std::wstring message_;
 };
 
 // Text of the system code page as UTF-16, as the window and the browser want it.

@@ -4,16 +4,16 @@
 #include "components/control.h"
 
 class Shape : public Control {
- public:
-  explicit Shape(WinControl* parent) : Control(parent) {}
+public:
+    explicit Shape(WinControl* parent) : Control(parent) {}
 
-  Color BrushColor() const { return brushColor_; }
-  Color PenColor() const { return penColor_; }
-  void SetBrushColor(Color color);
-  void SetPenColor(Color color);
-  void Paint(HDC dc) override;
+    Color BrushColor() const { return brushColor_; }
+    Color PenColor() const { return penColor_; }
+    void SetBrushColor(Color color);
+    void SetPenColor(Color color);
+    void Paint(HDC dc) override;
 
- private:
-  Color brushColor_ = clWhite;
-  Color penColor_ = clBlack;
+private:
+    Color brushColor_ = clWhite;
+    Color penColor_ = clBlack;
 };

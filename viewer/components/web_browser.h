@@ -11,26 +11,26 @@
 class BrowserSite;
 
 class WebBrowser : public WinControl, public Navigateur {
- public:
-  explicit WebBrowser(WinControl* parent);
-  ~WebBrowser() override;
+public:
+    explicit WebBrowser(WinControl* parent);
+    ~WebBrowser() override;
 
-  bool HasControl() const { return browser_ != nullptr; }
-  // The URL goes to the control as it is; flags, target frame, post data and
-  // headers are left empty.
-  void Naviguer(const std::wstring& url) override;
+    bool HasControl() const { return browser_ != nullptr; }
+    // The URL goes to the control as it is; flags, target frame, post data and
+    // headers are left empty.
+    void Naviguer(const std::wstring& url) override;
 
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
- private:
-  void CreateControl();
-  void ReleaseControl();
-  bool TranslateKey(MSG& message);
+private:
+    void CreateControl();
+    void ReleaseControl();
+    bool TranslateKey(MSG& message);
 
-  BrowserSite* site_ = nullptr;
-  IOleObject* object_ = nullptr;
-  IOleInPlaceObject* inPlace_ = nullptr;
-  IWebBrowser2* browser_ = nullptr;
-  int filterId_ = 0;
+    BrowserSite* site_ = nullptr;
+    IOleObject* object_ = nullptr;
+    IOleInPlaceObject* inPlace_ = nullptr;
+    IWebBrowser2* browser_ = nullptr;
+    int filterId_ = 0;
 };

@@ -8,24 +8,24 @@
 #include <string>
 
 class SkinFolder {
- public:
-  SkinFolder();
-  ~SkinFolder();
-  SkinFolder(const SkinFolder&) = delete;
-  SkinFolder& operator=(const SkinFolder&) = delete;
+public:
+    SkinFolder();
+    ~SkinFolder();
+    SkinFolder(const SkinFolder&) = delete;
+    SkinFolder& operator=(const SkinFolder&) = delete;
 
-  // The folder, ending in "\".
-  const std::string& Path() const { return path_; }
-  // Writes System\Param.ini with these lines.
-  void WriteIni(const std::string& text);
-  // A bitmap of System\ (e.g. "Red_On.bmp"): its square drawn in `colour`.
-  void WriteBitmap(const std::string& name, COLORREF colour);
-  void Remove(const std::string& name);
+    // The folder, ending in "\".
+    const std::string& Path() const { return path_; }
+    // Writes System\Param.ini with these lines.
+    void WriteIni(const std::string& text);
+    // A bitmap of System\ (e.g. "Red_On.bmp"): its square drawn in `colour`.
+    void WriteBitmap(const std::string& name, COLORREF colour);
+    void Remove(const std::string& name);
 
- private:
-  std::string path_;
-  std::string previousFolder_;
-  bool hadFolder_ = false;
+private:
+    std::string path_;
+    std::string previousFolder_;
+    bool hadFolder_ = false;
 };
 
 // The colour a fresh skin folder gives each of its bitmaps.

@@ -15,31 +15,31 @@
 #include "testing/skin_folder.h"
 
 class RecordedErrors : public ErrorReporter {
- public:
-  void Report(const std::wstring& title, const std::wstring& message) override { messages.push_back(message); }
-  std::vector<std::wstring> messages;
+public:
+    void Report(const std::wstring& title, const std::wstring& message) override { messages.push_back(message); }
+    std::vector<std::wstring> messages;
 };
 
 class RecordedNavigation : public Navigateur {
- public:
-  void Naviguer(const std::wstring& url) override { urls.push_back(url); }
-  std::vector<std::wstring> urls;
+public:
+    void Naviguer(const std::wstring& url) override { urls.push_back(url); }
+    std::vector<std::wstring> urls;
 };
 
 class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
-  // Makes the window on the skin folder as it stands; its create step runs.
-  TForm1& Create();
-  // Makes it, shows it centred on the desktop and lets it paint until it is done.
-  TForm1& Open();
+    // Makes the window on the skin folder as it stands; its create step runs.
+    TForm1& Create();
+    // Makes it, shows it centred on the desktop and lets it paint until it is done.
+    TForm1& Open();
 
-  std::unique_ptr<TForm1> form;
-  SkinFolder skin;
-  RecordedErrors errors;
-  RecordedNavigation navigation;
+    std::unique_ptr<TForm1> form;
+    SkinFolder skin;
+    RecordedErrors errors;
+    RecordedNavigation navigation;
 };
 
 // Handles every message waiting, paints included; returns how many there were.

@@ -11,8 +11,8 @@
 struct ProbeData {
     ObjectHeader Header;
     int32_t Created;
-    int32_t FromEdit;      // the i32 at offset 8 of the EditStructure
-    int32_t MouseMoves;    // WM_MOUSEMOVE seen by WindowProc
+    int32_t FromEdit;    // the i32 at offset 8 of the EditStructure
+    int32_t MouseMoves;  // WM_MOUSEMOVE seen by WindowProc
     int32_t LastMouseX;
     int32_t LastMouseY;
 };
