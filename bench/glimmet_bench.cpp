@@ -323,6 +323,23 @@ double JpegLibraryPartRatio() {
     return ours / plain;
 }
 
+// A fresh 24-bit Surface of the picture's size, made and freed.
+double CreateSurfaceRatio() {
+    Surface* prototype = nullptr;
+    Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
+    const double ours = Best(5, [&] {
+        Surface picture;
+        Morvane::ConstructSurface(&picture);
+        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
+        Morvane::DestructSurface(&picture);
+    });
+    const size_t pixelBytes = size_t(BitmapRowBytes(LargeJpegWidth)) * LargeJpegHeight;
+    std::vector<uint8_t> from(pixelBytes, 2), copy(pixelBytes, 1);
+    const double plain = Best(5, [&] { memcpy(copy.data(), from.data(), pixelBytes); });
+    NoteTimes(ours, plain);
+    return ours / plain;
+}
+
 // LoadFromDib alone, into a 24-bit Surface already of the picture's size.
 double LoadFromDibRatio() {
     const std::vector<uint8_t> bitmap = LargeBitmap();
@@ -356,6 +373,7 @@ BenchEntries GlimmetBenchmarks() {
         {"glimmet: load 4000x3000 JPEG, through the object / libjpeg alone", JpegLoadRatio},
         {"glimmet: load JPEG, object's part / libjpeg alone to BGR", JpegObjectPartRatio},
         {"glimmet: load JPEG, library's part (create, fill, LoadFromDib) / memcpy", JpegLibraryPartRatio},
+        {"glimmet: CreateSurface 4000x3000 24-bit (and its release) / memcpy", CreateSurfaceRatio},
         {"glimmet: LoadFromDib 4000x3000 24-bit / memcpy", LoadFromDibRatio},
     };
 }
