@@ -8,7 +8,8 @@
 //     nearest-neighbour loop;
 //   - growth: resampling and turning at three sizes, each side twice the
 //     last (four times the pixels), against the smallest size's time scaled
-//     by the pixel count, so 1.00 means linear;
+//     by the pixel count, so 1.00 means linear; beside them memcpy of the
+//     smallest size's bytes grown sixteenfold, the memory's own growth;
 //   - loading a 4000 x 3000 JPEG through the object, against decoding the
 //     same file with libjpeg alone; then the load split into the object's
 //     part (probe, decode into the bitmap) against libjpeg decoding to the
@@ -165,17 +166,32 @@ double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
     return library / ours;
 }
 
-// Step 0, 1 or 2 of the growth: 960 x 540 to 640 x 360, each step doubling
-// every side.
+// Step 0, 1 or 2 of the growth: 1920 x 1080 to 1280 x 720, each step
+// doubling every side. Even the smallest exceeds the second-level cache, so
+// the steps show the algorithm's growth rather than the caches'.
 double ResampleGrowth(int step) {
     auto timeAt = [](int k) {
-        const int32_t sw = 960 << k, sh = 540 << k, dw = 640 << k, dh = 360 << k;
+        const int32_t sw = 1920 << k, sh = 1080 << k, dw = 1280 << k, dh = 720 << k;
         BenchSurface source(sw, sh), destination(dw, dh);
         source.Paint();
         return ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
     };
     const double linear = timeAt(0) * double(1 << (2 * step));
     const double ours = step == 0 ? linear : timeAt(step);
+    NoteTimes(ours, linear);
+    return ours / linear;
+}
+
+// The memory bus's own growth, for comparison with the two above: memcpy of
+// `bytes` times four to the `step`, against the smallest copy scaled
+// linearly. Beyond the caches a copy grows faster than linearly too.
+double CopyGrowth(size_t bytes, int step) {
+    auto timeOf = [](size_t n, int repeats) {
+        std::vector<uint8_t> from(n, 2), to(n, 1);
+        return Best(repeats, [&] { memcpy(to.data(), from.data(), n); });
+    };
+    const double linear = timeOf(bytes, 15) * double(1 << (2 * step));
+    const double ours = timeOf(bytes << (2 * step), 7);
     NoteTimes(ours, linear);
     return ours / linear;
 }
@@ -207,10 +223,10 @@ double RotateRatio() {
     return plain / ours;
 }
 
-// Step 0, 1 or 2: 512 x 512, 1024 x 1024, 2048 x 2048, by 33 degrees.
+// Step 0, 1 or 2: 1024 x 1024, 2048 x 2048, 4096 x 4096, by 33 degrees.
 double RotateGrowth(int step) {
-    const double linear = RotateSeconds(512, 33, 7) * double(1 << (2 * step));
-    const double ours = step == 0 ? linear : RotateSeconds(512 << step, 33, 5);
+    const double linear = RotateSeconds(1024, 33, 7) * double(1 << (2 * step));
+    const double ours = step == 0 ? linear : RotateSeconds(1024 << step, 33, 5);
     NoteTimes(ours, linear);
     return ours / linear;
 }
@@ -363,13 +379,19 @@ BenchEntries GlimmetBenchmarks() {
          [] { return ResampleAgainstLibrary(1280, 720); }},
         {"glimmet: resample 1920x1080 -> 3840x2160, stb_image_resize / ours",
          [] { return ResampleAgainstLibrary(3840, 2160); }},
-        {"glimmet: resample growth 960x540 -> 640x360 (x1 pixels), time / linear", [] { return ResampleGrowth(0); }},
-        {"glimmet: resample growth 1920x1080 -> 1280x720 (x4), time / linear", [] { return ResampleGrowth(1); }},
-        {"glimmet: resample growth 3840x2160 -> 2560x1440 (x16), time / linear", [] { return ResampleGrowth(2); }},
+        {"glimmet: resample growth 1920x1080 -> 1280x720 (x1 pixels), time / linear", [] { return ResampleGrowth(0); }},
+        {"glimmet: resample growth 3840x2160 -> 2560x1440 (x4), time / linear", [] { return ResampleGrowth(1); }},
+        {"glimmet: resample growth 7680x4320 -> 5120x2880 (x16), time / linear", [] { return ResampleGrowth(2); }},
+        {"glimmet: memcpy of 1920x1080 24-bit bytes x16, time / linear", [] { return CopyGrowth(1920 * 1080 * 3, 2); }},
         {"glimmet: rotate 1024x1024 by 33 deg, per-pixel loop / ours", RotateRatio},
-        {"glimmet: rotate growth 512x512 by 33 deg (x1 pixels), time / linear", [] { return RotateGrowth(0); }},
-        {"glimmet: rotate growth 1024x1024 (x4), time / linear", [] { return RotateGrowth(1); }},
-        {"glimmet: rotate growth 2048x2048 (x16), time / linear", [] { return RotateGrowth(2); }},
+        {"glimmet: rotate growth 1024x1024 by 33 deg (x1 pixels), time / linear", [] { return RotateGrowth(0); }},
+        {"glimmet: rotate growth 2048x2048 (x4), time / linear", [] { return RotateGrowth(1); }},
+        {"glimmet: rotate growth 4096x4096 (x16), time / linear", [] { return RotateGrowth(2); }},
+        {"glimmet: memcpy of the 1024x1024 turn's bytes x16, time / linear",
+         [] {
+             const TurnedSize turned = RotatedSize(1024, 1024, 33);
+             return CopyGrowth(size_t(turned.Width) * turned.Height * 3, 2);
+         }},
         {"glimmet: load 4000x3000 JPEG, through the object / libjpeg alone", JpegLoadRatio},
         {"glimmet: load JPEG, object's part / libjpeg alone to BGR", JpegObjectPartRatio},
         {"glimmet: load JPEG, library's part (create, fill, LoadFromDib) / memcpy", JpegLibraryPartRatio},
