@@ -318,40 +318,45 @@ std::vector<uint8_t> LargeBitmap() {
     return bitmap;
 }
 
+// One memcpy of the large picture's pixel bytes: the reference of the host
+// library's part.
+double LargePictureCopySeconds() {
+    const size_t bytes = size_t(BitmapRowBytes(LargeJpegWidth)) * LargeJpegHeight;
+    std::vector<uint8_t> from(bytes, 2), to(bytes, 1);
+    return Best(5, [&] { memcpy(to.data(), from.data(), bytes); });
+}
+
+// A fresh 24-bit Surface of the large picture's size made and freed; with a
+// bitmap, cleared and filled from it in between, as a load does.
+double FreshSurfaceSeconds(const uint8_t* bitmap) {
+    Surface* prototype = nullptr;
+    Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
+    return Best(3, [&] {
+        Surface picture;
+        Morvane::ConstructSurface(&picture);
+        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
+        if (bitmap) {
+            Morvane::FillSurface(&picture, 0);
+            Morvane::LoadFromDib(&picture, bitmap, 0, 1);
+        }
+        Morvane::DestructSurface(&picture);
+    });
+}
+
 // The host library's part of a load: a Surface of the picture's size made,
 // cleared and filled from the bitmap, against one memcpy of the pixel bytes.
 double JpegLibraryPartRatio() {
     const std::vector<uint8_t> bitmap = LargeBitmap();
-    Surface* prototype = nullptr;
-    Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
-    const double ours = Best(3, [&] {
-        Surface picture;
-        Morvane::ConstructSurface(&picture);
-        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
-        Morvane::FillSurface(&picture, 0);
-        Morvane::LoadFromDib(&picture, bitmap.data(), 0, 1);
-        Morvane::DestructSurface(&picture);
-    });
-    const size_t pixelBytes = bitmap.size() - sizeof(BITMAPINFOHEADER);
-    std::vector<uint8_t> copy(pixelBytes, 1);
-    const double plain = Best(5, [&] { memcpy(copy.data(), bitmap.data() + sizeof(BITMAPINFOHEADER), pixelBytes); });
+    const double ours = FreshSurfaceSeconds(bitmap.data());
+    const double plain = LargePictureCopySeconds();
     NoteTimes(ours, plain);
     return ours / plain;
 }
 
-// A fresh 24-bit Surface of the picture's size, made and freed.
+// Surface creation alone: the first touch of fresh memory.
 double CreateSurfaceRatio() {
-    Surface* prototype = nullptr;
-    Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
-    const double ours = Best(5, [&] {
-        Surface picture;
-        Morvane::ConstructSurface(&picture);
-        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
-        Morvane::DestructSurface(&picture);
-    });
-    const size_t pixelBytes = size_t(BitmapRowBytes(LargeJpegWidth)) * LargeJpegHeight;
-    std::vector<uint8_t> from(pixelBytes, 2), copy(pixelBytes, 1);
-    const double plain = Best(5, [&] { memcpy(copy.data(), from.data(), pixelBytes); });
+    const double ours = FreshSurfaceSeconds(nullptr);
+    const double plain = LargePictureCopySeconds();
     NoteTimes(ours, plain);
     return ours / plain;
 }
@@ -361,9 +366,7 @@ double LoadFromDibRatio() {
     const std::vector<uint8_t> bitmap = LargeBitmap();
     BenchSurface picture(LargeJpegWidth, LargeJpegHeight);
     const double ours = Best(5, [&] { Morvane::LoadFromDib(&picture.surface, bitmap.data(), 0, 1); });
-    const size_t pixelBytes = bitmap.size() - sizeof(BITMAPINFOHEADER);
-    std::vector<uint8_t> copy(pixelBytes, 1);
-    const double plain = Best(5, [&] { memcpy(copy.data(), bitmap.data() + sizeof(BITMAPINFOHEADER), pixelBytes); });
+    const double plain = LargePictureCopySeconds();
     NoteTimes(ours, plain);
     return ours / plain;
 }
