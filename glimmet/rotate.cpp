@@ -208,6 +208,21 @@ struct RowToSample {
 const int32_t TurnBandRows = 32;
 const int32_t TurnBlockColumns = 64;
 
+// Asks the caches for what the row's next block will touch, its destination
+// bytes and the source along its path, while the other rows of the band are
+// sampled. A hint only: a prefetch reads nothing and never faults.
+void Prefetch(const PixelView& source, const RowToSample& row, int32_t bytes, float cs, float sn) {
+    if (row.Next >= row.End) return;
+    const uint8_t* to = row.Row + intptr_t(row.Next) * bytes;
+    for (int32_t k = 0; k < TurnBlockColumns * bytes; k += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(to + k), _MM_HINT_T0);
+    for (int32_t k = 0; k < TurnBlockColumns; k += 16) {
+        const int32_t ix = Nearest(row.A + k * cs), iy = Nearest(row.B + k * sn);
+        if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
+            _mm_prefetch(reinterpret_cast<const char*>(source.Bits + iy * source.Pitch + ix * bytes), _MM_HINT_T0);
+    }
+}
+
 }  // namespace
 
 void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, int32_t degrees) {
@@ -259,6 +274,7 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
                 if (row.Next >= end) continue;
                 Sample(source, row.Row + intptr_t(row.Next) * bytes, end - row.Next, row.A, row.B, cs, sn);
                 row.Next = end;
+                Prefetch(source, row, bytes, cs, sn);
             }
         }
     }
