@@ -2,11 +2,19 @@
 // timings taken in the same run:
 //   - resampling a 24-bit 1920 x 1080 picture to 1280 x 720 and to
 //     3840 x 2160, against a plain separable resampler that works out the
-//     same weights in floating point for every pixel;
+//     same weights in floating point for every pixel, and against
+//     stb_image_resize at the same sizes (another filter: time only);
 //   - turning 1024 x 1024 by 33 degrees, against a plain per-pixel
 //     nearest-neighbour loop;
+//   - growth: resampling and turning at three sizes, each side twice the
+//     last (four times the pixels), against the smallest size's time scaled
+//     by the pixel count, so 1.00 means linear; beside them memcpy of the
+//     smallest size's bytes grown sixteenfold, the memory's own growth;
 //   - loading a 4000 x 3000 JPEG through the object, against decoding the
-//     same file with libjpeg alone.
+//     same file with libjpeg alone; then the load split into the object's
+//     part (probe, decode into the bitmap) against libjpeg decoding to the
+//     same blue-green-red bytes, and the host library's part (Surface
+//     creation, LoadFromDib) against memcpy of the same bytes.
 #include <windows.h>
 #include <math.h>
 #include <stdio.h>
@@ -20,9 +28,19 @@
 
 #include "bench.h"
 #include "host.h"
+#include "jpeg_reader.h"
 #include "jpeg_test_files.h"
 #include "resample.h"
 #include "rotate.h"
+
+// The library reference, compiled here once.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb_image_resize.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -110,13 +128,18 @@ void ReferenceRotate(const uint8_t* source, intptr_t sourcePitch, int32_t sw, in
         }
 }
 
-// --- the entries ----------------------------------------------------------------------
+// --- resampling and turning --------------------------------------------------------
+
+double ResampleSeconds(BenchSurface& source, int32_t sw, int32_t sh, BenchSurface& destination, int32_t dw, int32_t dh,
+                       int repeats) {
+    return Best(repeats, [&] { ResampleSurface(&source.surface, sw, sh, &destination.surface, dw, dh); });
+}
 
 double ResampleRatio(int32_t dw, int32_t dh) {
     const int32_t sw = 1920, sh = 1080;
     BenchSurface source(sw, sh), destination(dw, dh), reference(dw, dh);
     source.Paint();
-    const double ours = Best(3, [&] { ResampleSurface(&source.surface, sw, sh, &destination.surface, dw, dh); });
+    const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 3);
     uint8_t* from = Morvane::LockSurface(&source.surface);
     uint8_t* to = Morvane::LockSurface(&reference.surface);
     const double plain =
@@ -125,6 +148,60 @@ double ResampleRatio(int32_t dw, int32_t dh) {
     Morvane::UnlockSurface(&source.surface);
     NoteTimes(ours, plain);
     return plain / ours;
+}
+
+double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
+    const int32_t sw = 1920, sh = 1080;
+    BenchSurface source(sw, sh), destination(dw, dh), reference(dw, dh);
+    source.Paint();
+    uint8_t* from = Morvane::LockSurface(&source.surface);
+    uint8_t* to = Morvane::LockSurface(&reference.surface);
+    const double library = Best(5, [&] {
+        stbir_resize_uint8(from, sw, sh, int(source.surface.Pitch), to, dw, dh, int(reference.surface.Pitch), 3);
+    });
+    Morvane::UnlockSurface(&reference.surface);
+    Morvane::UnlockSurface(&source.surface);
+    const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
+    NoteTimes(ours, library);
+    return library / ours;
+}
+
+// Step 0, 1 or 2 of the growth: 1920 x 1080 to 1280 x 720, each step
+// doubling every side. Even the smallest exceeds the second-level cache, so
+// the steps show the algorithm's growth rather than the caches'.
+double ResampleGrowth(int step) {
+    auto timeAt = [](int k) {
+        const int32_t sw = 1920 << k, sh = 1080 << k, dw = 1280 << k, dh = 720 << k;
+        BenchSurface source(sw, sh), destination(dw, dh);
+        source.Paint();
+        return ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
+    };
+    const double linear = timeAt(0) * double(1 << (2 * step));
+    const double ours = step == 0 ? linear : timeAt(step);
+    NoteTimes(ours, linear);
+    return ours / linear;
+}
+
+// The memory bus's own growth, for comparison with the two above: memcpy of
+// `bytes` times four to the `step`, against the smallest copy scaled
+// linearly. Beyond the caches a copy grows faster than linearly too.
+double CopyGrowth(size_t bytes, int step) {
+    auto timeOf = [](size_t n, int repeats) {
+        std::vector<uint8_t> from(n, 2), to(n, 1);
+        return Best(repeats, [&] { memcpy(to.data(), from.data(), n); });
+    };
+    const double linear = timeOf(bytes, 15) * double(1 << (2 * step));
+    const double ours = timeOf(bytes << (2 * step), 7);
+    NoteTimes(ours, linear);
+    return ours / linear;
+}
+
+double RotateSeconds(int32_t size, int32_t degrees, int repeats) {
+    BenchSurface source(size, size);
+    source.Paint();
+    const TurnedSize turned = RotatedSize(size, size, degrees);
+    BenchSurface destination(turned.Width, turned.Height);
+    return Best(repeats, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
 }
 
 double RotateRatio() {
@@ -146,7 +223,28 @@ double RotateRatio() {
     return plain / ours;
 }
 
-void DecodeWithLibjpegAlone(const std::string& path) {
+// Step 0, 1 or 2: 1024 x 1024, 2048 x 2048, 4096 x 4096, by 33 degrees.
+double RotateGrowth(int step) {
+    const double linear = RotateSeconds(1024, 33, 7) * double(1 << (2 * step));
+    const double ours = step == 0 ? linear : RotateSeconds(1024 << step, 33, 5);
+    NoteTimes(ours, linear);
+    return ours / linear;
+}
+
+// --- loading a JPEG -------------------------------------------------------------------
+
+const int32_t LargeJpegWidth = 4000, LargeJpegHeight = 3000;
+
+std::string WriteLargeJpeg(glimmet_test::ScratchFolder& folder) {
+    return folder.Write("large.jpg", glimmet_test::MakeJpeg(
+                                         LargeJpegWidth, LargeJpegHeight, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
+                                             return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
+                                         }));
+}
+
+// libjpeg alone, decoding to `space` one scan line at a time into a buffer
+// of one line.
+void DecodeWithLibjpegAlone(const std::string& path, J_COLOR_SPACE space) {
     FILE* file = fopen(path.c_str(), "rb");
     jpeg_decompress_struct decompressor;
     jpeg_error_mgr errors;
@@ -154,6 +252,7 @@ void DecodeWithLibjpegAlone(const std::string& path) {
     jpeg_create_decompress(&decompressor);
     jpeg_stdio_src(&decompressor, file);
     jpeg_read_header(&decompressor, TRUE);
+    decompressor.out_color_space = space;
     jpeg_start_decompress(&decompressor);
     std::vector<JSAMPLE> line(size_t(decompressor.output_width) * decompressor.output_components);
     JSAMPROW rows[1] = {line.data()};
@@ -165,10 +264,7 @@ void DecodeWithLibjpegAlone(const std::string& path) {
 
 double JpegLoadRatio() {
     glimmet_test::ScratchFolder folder;
-    const std::string path =
-        folder.Write("large.jpg", glimmet_test::MakeJpeg(4000, 3000, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
-                         return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
-                     }));
+    const std::string path = WriteLargeJpeg(folder);
     const std::string other = folder.Write(
         "other.jpg", glimmet_test::MakeJpeg(8, 8, JCS_RGB, [](int32_t, int32_t, int32_t) { return uint8_t(9); }));
     host::Host host(320, 240, 0xFFFFFF);
@@ -182,8 +278,95 @@ double JpegLoadRatio() {
     const double ours = BestSeconds(
         3, [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(other.c_str())); },
         [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(path.c_str())); });
-    const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path); });
+    const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path, JCS_RGB); });
     host.Destroy(1);
+    NoteTimes(ours, plain);
+    return ours / plain;
+}
+
+// The object's own part of a load: the probe, the bitmap it allocates and
+// the decode into it, as the loader does them before handing the bitmap to
+// the host library.
+double JpegObjectPartRatio() {
+    glimmet_test::ScratchFolder folder;
+    const std::string path = WriteLargeJpeg(folder);
+    const double ours = Best(3, [&] {
+        JpegReader reader;
+        memset(&reader, 0, sizeof reader);
+        reader.KeepOpen = true;
+        PictureInfo info;
+        if (!ProbeJpeg(path.c_str(), &info, &reader)) return;
+        const int32_t size = Morvane::WriteDibHeader(0, 4, info.Width, info.Height, nullptr);
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(size));
+        void* bitmap = GlobalLock(block);
+        Morvane::WriteDibHeader(0, 4, info.Width, info.Height, bitmap);
+        DecodeJpegToBitmap(bitmap, size_t(size), &reader);
+        GlobalUnlock(block);
+        GlobalFree(block);
+    });
+    const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path, JCS_EXT_BGR); });
+    NoteTimes(ours, plain);
+    return ours / plain;
+}
+
+// A decoded 4000 x 3000 bitmap, as the object hands it to the host library.
+std::vector<uint8_t> LargeBitmap() {
+    const int32_t size = Morvane::WriteDibHeader(0, 4, LargeJpegWidth, LargeJpegHeight, nullptr);
+    std::vector<uint8_t> bitmap(size_t(size), 0);
+    Morvane::WriteDibHeader(0, 4, LargeJpegWidth, LargeJpegHeight, bitmap.data());
+    for (size_t i = sizeof(BITMAPINFOHEADER); i < bitmap.size(); ++i) bitmap[i] = uint8_t(i * 7 + (i >> 11));
+    return bitmap;
+}
+
+// One memcpy of the large picture's pixel bytes: the reference of the host
+// library's part.
+double LargePictureCopySeconds() {
+    const size_t bytes = size_t(BitmapRowBytes(LargeJpegWidth)) * LargeJpegHeight;
+    std::vector<uint8_t> from(bytes, 2), to(bytes, 1);
+    return Best(5, [&] { memcpy(to.data(), from.data(), bytes); });
+}
+
+// A fresh 24-bit Surface of the large picture's size made and freed; with a
+// bitmap, cleared and filled from it in between, as a load does.
+double FreshSurfaceSeconds(const uint8_t* bitmap) {
+    Surface* prototype = nullptr;
+    Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
+    return Best(3, [&] {
+        Surface picture;
+        Morvane::ConstructSurface(&picture);
+        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
+        if (bitmap) {
+            Morvane::FillSurface(&picture, 0);
+            Morvane::LoadFromDib(&picture, bitmap, 0, 1);
+        }
+        Morvane::DestructSurface(&picture);
+    });
+}
+
+// The host library's part of a load: a Surface of the picture's size made,
+// cleared and filled from the bitmap, against one memcpy of the pixel bytes.
+double JpegLibraryPartRatio() {
+    const std::vector<uint8_t> bitmap = LargeBitmap();
+    const double ours = FreshSurfaceSeconds(bitmap.data());
+    const double plain = LargePictureCopySeconds();
+    NoteTimes(ours, plain);
+    return ours / plain;
+}
+
+// Surface creation alone: the first touch of fresh memory.
+double CreateSurfaceRatio() {
+    const double ours = FreshSurfaceSeconds(nullptr);
+    const double plain = LargePictureCopySeconds();
+    NoteTimes(ours, plain);
+    return ours / plain;
+}
+
+// LoadFromDib alone, into a 24-bit Surface already of the picture's size.
+double LoadFromDibRatio() {
+    const std::vector<uint8_t> bitmap = LargeBitmap();
+    BenchSurface picture(LargeJpegWidth, LargeJpegHeight);
+    const double ours = Best(5, [&] { Morvane::LoadFromDib(&picture.surface, bitmap.data(), 0, 1); });
+    const double plain = LargePictureCopySeconds();
     NoteTimes(ours, plain);
     return ours / plain;
 }
@@ -195,7 +378,27 @@ BenchEntries GlimmetBenchmarks() {
     return {
         {"glimmet: resample 1920x1080 -> 1280x720, float reference / ours", [] { return ResampleRatio(1280, 720); }},
         {"glimmet: resample 1920x1080 -> 3840x2160, float reference / ours", [] { return ResampleRatio(3840, 2160); }},
+        {"glimmet: resample 1920x1080 -> 1280x720, stb_image_resize / ours",
+         [] { return ResampleAgainstLibrary(1280, 720); }},
+        {"glimmet: resample 1920x1080 -> 3840x2160, stb_image_resize / ours",
+         [] { return ResampleAgainstLibrary(3840, 2160); }},
+        {"glimmet: resample growth 1920x1080 -> 1280x720 (x1 pixels), time / linear", [] { return ResampleGrowth(0); }},
+        {"glimmet: resample growth 3840x2160 -> 2560x1440 (x4), time / linear", [] { return ResampleGrowth(1); }},
+        {"glimmet: resample growth 7680x4320 -> 5120x2880 (x16), time / linear", [] { return ResampleGrowth(2); }},
+        {"glimmet: memcpy of 1920x1080 24-bit bytes x16, time / linear", [] { return CopyGrowth(1920 * 1080 * 3, 2); }},
         {"glimmet: rotate 1024x1024 by 33 deg, per-pixel loop / ours", RotateRatio},
+        {"glimmet: rotate growth 1024x1024 by 33 deg (x1 pixels), time / linear", [] { return RotateGrowth(0); }},
+        {"glimmet: rotate growth 2048x2048 (x4), time / linear", [] { return RotateGrowth(1); }},
+        {"glimmet: rotate growth 4096x4096 (x16), time / linear", [] { return RotateGrowth(2); }},
+        {"glimmet: memcpy of the 1024x1024 turn's bytes x16, time / linear",
+         [] {
+             const TurnedSize turned = RotatedSize(1024, 1024, 33);
+             return CopyGrowth(size_t(turned.Width) * turned.Height * 3, 2);
+         }},
         {"glimmet: load 4000x3000 JPEG, through the object / libjpeg alone", JpegLoadRatio},
+        {"glimmet: load JPEG, object's part / libjpeg alone to BGR", JpegObjectPartRatio},
+        {"glimmet: load JPEG, library's part (create, fill, LoadFromDib) / memcpy", JpegLibraryPartRatio},
+        {"glimmet: CreateSurface 4000x3000 24-bit (and its release) / memcpy", CreateSurfaceRatio},
+        {"glimmet: LoadFromDib 4000x3000 24-bit / memcpy", LoadFromDibRatio},
     };
 }

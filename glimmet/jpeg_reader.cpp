@@ -84,36 +84,35 @@ __attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
     return true;
 }
 
-// One decoded scan line into one bitmap row of `width` pixels.
-void ConvertScanline(const JSAMPLE* line, int32_t components, uint8_t* row, int32_t width) {
-    if (components == 1) {
-        for (int32_t x = 0; x < width; ++x, row += 3) row[0] = row[1] = row[2] = line[x];
-    } else if (components == 3) {
-        for (int32_t x = 0; x < width; ++x, row += 3, line += 3) {
-            row[0] = line[2];
-            row[1] = line[1];
-            row[2] = line[0];
-        }
-    }
-    // Any other layout (CMYK) leaves the row black.
+// Colour and grey pictures are decoded by the library straight into the
+// bitmap's blue, green, red order (grey as three equal bytes); any other
+// layout (CMYK) is decoded too, so the file is checked to its end, but leaves
+// the rows black.
+bool DecodesToBitmapOrder(j_decompress_ptr decompressor) {
+    return decompressor->out_color_space == JCS_RGB || decompressor->out_color_space == JCS_GRAYSCALE;
 }
 
 __attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height,
                                                int64_t rowBytes) {
     if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
     j_decompress_ptr decompressor = &reader->Decompressor;
+    const bool toBitmap = DecodesToBitmapOrder(decompressor);
+    if (toBitmap) decompressor->out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(decompressor);
-    JSAMPARRAY line =
+    // Scan lines that have no whole row of their own in the bitmap (wider
+    // than it, or below its last row) go through one line of scratch.
+    JSAMPARRAY scratch =
         (*decompressor->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(decompressor), JPOOL_IMAGE,
                                            decompressor->output_width * decompressor->output_components, 1);
-    const int32_t components = decompressor->output_components;
-    const int32_t converted = int32_t(decompressor->output_width) < width ? int32_t(decompressor->output_width) : width;
+    const bool rowsFit = int64_t(decompressor->output_width) <= width;
+    const size_t converted = size_t(int32_t(decompressor->output_width) < width ? decompressor->output_width : width);
     while (decompressor->output_scanline < decompressor->output_height) {
         const JDIMENSION y = decompressor->output_scanline;
-        if (jpeg_read_scanlines(decompressor, line, 1) != 1) return false;
         // The first scan line is the last row in memory.
-        if (int64_t(y) < height)
-            ConvertScanline(line[0], components, pixels + (height - 1 - int64_t(y)) * rowBytes, converted);
+        uint8_t* row = int64_t(y) < height ? pixels + (height - 1 - int64_t(y)) * rowBytes : nullptr;
+        JSAMPROW line = toBitmap && row && rowsFit ? row : scratch[0];
+        if (jpeg_read_scanlines(decompressor, &line, 1) != 1) return false;
+        if (toBitmap && row && line != row) memcpy(row, line, converted * 3);
     }
     jpeg_finish_decompress(decompressor);
     return true;

@@ -17,7 +17,7 @@
 #include "glimmet_data.h"
 
 enum : int {
-    JpegInputBufferSize = 4096,
+    JpegInputBufferSize = 65536,  // large reads: each is a call into the system
 };
 
 // The library's source manager, reading a Win32 file handle.

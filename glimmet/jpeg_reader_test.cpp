@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
 
@@ -117,6 +119,64 @@ TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
             ASSERT_EQ(p[1], p[2]);
             EXPECT_NEAR(p[0], x * 10, 3);
         }
+}
+
+// The library's own decode of a JPEG held in memory, in its default output
+// (red, green, blue or grey), top row first.
+std::vector<uint8_t> DecodeInMemory(const std::vector<uint8_t>& jpeg, int32_t& width, int32_t& components) {
+    jpeg_decompress_struct decompressor;
+    jpeg_error_mgr errors;
+    decompressor.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decompressor);
+    jpeg_mem_src(&decompressor, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&decompressor, TRUE);
+    jpeg_start_decompress(&decompressor);
+    width = int32_t(decompressor.output_width);
+    components = decompressor.output_components;
+    std::vector<uint8_t> pixels(size_t(width) * components * decompressor.output_height);
+    while (decompressor.output_scanline < decompressor.output_height) {
+        JSAMPROW row = &pixels[size_t(decompressor.output_scanline) * width * components];
+        jpeg_read_scanlines(&decompressor, &row, 1);
+    }
+    jpeg_finish_decompress(&decompressor);
+    jpeg_destroy_decompress(&decompressor);
+    return pixels;
+}
+
+TEST(DecodeJpegToBitmap, GivesTheLibrarysOwnPixelsInBitmapsOfAnySize) {
+    const int32_t pictureWidth = 21, pictureHeight = 13;
+    const auto busy = [](int32_t x, int32_t y, int32_t c) { return uint8_t((x * 37 + y * 91 + c * 53) ^ (x * y)); };
+    const struct {
+        J_COLOR_SPACE space;
+        int32_t width, height;  // of the bitmap
+    } cases[] = {
+        {JCS_RGB, 21, 13}, {JCS_RGB, 15, 13},       {JCS_RGB, 30, 13},      {JCS_RGB, 21, 6},
+        {JCS_RGB, 22, 20}, {JCS_GRAYSCALE, 21, 13}, {JCS_GRAYSCALE, 10, 5},
+    };
+    ScratchFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.space == JCS_RGB ? "colour" : "grey") << " into " << c.width << " x "
+                                        << c.height);
+        const std::vector<uint8_t> jpeg = MakeJpeg(pictureWidth, pictureHeight, c.space, busy);
+        int32_t decodedWidth = 0, components = 0;
+        const std::vector<uint8_t> decoded = DecodeInMemory(jpeg, decodedWidth, components);
+        ASSERT_EQ(decodedWidth, pictureWidth);
+        const std::string path = folder.Write(c.space == JCS_RGB ? "colour.jpg" : "grey.jpg", jpeg);
+        OpenReader open;
+        ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+        Bitmap bitmap(c.width, c.height);
+        ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+        std::vector<uint8_t> expected(bitmap.Bytes.size() - sizeof(BITMAPINFOHEADER), 0);
+        for (int32_t y = 0; y < std::min(c.height, pictureHeight); ++y)
+            for (int32_t x = 0; x < std::min(c.width, pictureWidth); ++x) {
+                const uint8_t* from = &decoded[(size_t(y) * pictureWidth + x) * components];
+                uint8_t* to = &expected[size_t(c.height - 1 - y) * bitmap.RowBytes + size_t(x) * 3];
+                to[0] = from[components - 1];
+                to[1] = from[components / 2];
+                to[2] = from[0];
+            }
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bitmap.Bytes.begin() + sizeof(BITMAPINFOHEADER)));
+    }
 }
 
 TEST(DecodeJpegToBitmap, LeavesFourComponentPicturesBlack) {

@@ -1,5 +1,6 @@
 #include "rotate.h"
 
+#include <emmintrin.h>
 #include <math.h>
 #include <string.h>
 
@@ -11,13 +12,15 @@ const double DegreesToRadians = 0.017453292519444445;  // 3.1415926535 / 180
 const double RadiansToDegrees = 57.29577791868204;     // 180 / pi, rounded to single precision
 const int32_t FullTurn = 360;
 
-// Round to the nearest integer, halves to even. Values far outside any
-// picture are held to a range where the integer conversion is defined.
+// Round to the nearest integer, halves to even (the processor's rounding,
+// as lrintf, without a call per sample). Values far outside any picture are
+// held to a range where the conversion is defined: MAXSS gives its second
+// operand for NaN, so NaN becomes the lower limit.
 inline int32_t Nearest(float value) {
-    const float limit = 1073741824.0f;      // 2^30
-    if (!(value > -limit)) value = -limit;  // NaN too
-    if (value > limit) value = limit;
-    return int32_t(lrintf(value));
+    const float limit = 1073741824.0f;  // 2^30
+    __m128 v = _mm_max_ss(_mm_set_ss(value), _mm_set_ss(-limit));
+    v = _mm_min_ss(v, _mm_set_ss(limit));
+    return _mm_cvtss_si32(v);
 }
 
 inline int32_t Larger(int32_t a, int32_t b) { return a > b ? a : b; }
@@ -36,22 +39,26 @@ inline void CopyPixel(uint8_t* to, const uint8_t* from, int32_t bytes) {
     }
 }
 
-// Samples `count` destination pixels from the start position (a, b),
-// stepping (cs, sn) in single precision per pixel.
+// Samples `count` destination pixels from the position (a, b), stepping
+// (cs, sn) in single precision per pixel; leaves (a, b) where the next pixel
+// samples, so a row sampled in pieces takes exactly the steps of one walk.
 template <int Bytes>
-void SampleRun(const PixelView& source, uint8_t* to, int32_t count, float a, float b, float cs, float sn) {
+void SampleRun(const PixelView& source, uint8_t* to, int32_t count, float& a, float& b, float cs, float sn) {
+    float x = a, y = b;
     for (int32_t i = 0; i < count; ++i, to += Bytes) {
-        const int32_t ix = Nearest(a), iy = Nearest(b);
-        a += cs;
-        b += sn;
+        const int32_t ix = Nearest(x), iy = Nearest(y);
+        x += cs;
+        y += sn;
         if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
             CopyPixel(to, source.Bits + iy * source.Pitch + ix * Bytes, Bytes);
         else
             memset(to, 0, Bytes);
     }
+    a = x;
+    b = y;
 }
 
-void Sample(const PixelView& source, uint8_t* to, int32_t count, float a, float b, float cs, float sn) {
+void Sample(const PixelView& source, uint8_t* to, int32_t count, float& a, float& b, float cs, float sn) {
     switch (source.BytesPerPixel) {
         case 1: SampleRun<1>(source, to, count, a, b, cs, sn); break;
         case 2: SampleRun<2>(source, to, count, a, b, cs, sn); break;
@@ -182,6 +189,42 @@ void TurnQuarterPixels(const PixelView& source, const PixelView& destination, bo
     }
 }
 
+namespace {
+
+// What is left to sample of one destination row: columns Next to End, the
+// next of them sampling the source at (A, B).
+struct RowToSample {
+    uint8_t* Row;
+    int32_t Next;
+    int32_t End;
+    float A;
+    float B;
+};
+
+// A turned row runs diagonally through the source, so one whole row after
+// another reaches a new source row every pixel or two and soon leaves the
+// caches. Bands of rows are sampled instead a block of columns at a time:
+// neighbouring rows read neighbouring source pixels while they are at hand.
+const int32_t TurnBandRows = 32;
+const int32_t TurnBlockColumns = 64;
+
+// Asks the caches for what the row's next block will touch, its destination
+// bytes and the source along its path, while the other rows of the band are
+// sampled. A hint only: a prefetch reads nothing and never faults.
+void Prefetch(const PixelView& source, const RowToSample& row, int32_t bytes, float cs, float sn) {
+    if (row.Next >= row.End) return;
+    const uint8_t* to = row.Row + intptr_t(row.Next) * bytes;
+    for (int32_t k = 0; k < TurnBlockColumns * bytes; k += 64)
+        _mm_prefetch(reinterpret_cast<const char*>(to + k), _MM_HINT_T0);
+    for (int32_t k = 0; k < TurnBlockColumns; k += 16) {
+        const int32_t ix = Nearest(row.A + k * cs), iy = Nearest(row.B + k * sn);
+        if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
+            _mm_prefetch(reinterpret_cast<const char*>(source.Bits + iy * source.Pitch + ix * bytes), _MM_HINT_T0);
+    }
+}
+
+}  // namespace
+
 void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, int32_t degrees) {
     if (source.BytesPerPixel == 0) return;
     const TurnTrig trig = TrigOf(NormaliseAngle(degrees));
@@ -195,21 +238,45 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
     float t = float(source.Width / 2.0 - w * double(cs) / 2 + h * double(sn) / 2);
     float v = float(source.Height / 2.0 - w * double(sn) / 2 - h * double(cs) / 2);
 
-    for (int32_t y = 0; y < h; ++y) {
-        uint8_t* row = destination.Bits + y * destination.Pitch;
-        if (cs != 0 && sn != 0) {
-            const OutsideRuns runs = RowOutsideRuns(t, v, cs, sn, w, source);
-            memset(row, 0, size_t(runs.Lead) * bytes);
-            const float a = float(t + runs.Lead * double(cs));
-            const float b = float(v + runs.Lead * double(sn));
-            const int32_t middle = w - runs.Lead - runs.Trail;
-            Sample(source, row + intptr_t(runs.Lead) * bytes, middle, a, b, cs, sn);
-            memset(row + intptr_t(runs.Lead + middle) * bytes, 0, size_t(runs.Trail) * bytes);
-        } else {
-            Sample(source, row, w, t, v, cs, sn);
+    RowToSample band[TurnBandRows];
+    for (int32_t top = 0; top < h; top += TurnBandRows) {
+        const int32_t rows = h - top < TurnBandRows ? h - top : TurnBandRows;
+        int32_t bandStart = w, bandEnd = 0;
+        for (int32_t r = 0; r < rows; ++r) {
+            RowToSample& row = band[r];
+            row.Row = destination.Bits + (top + r) * destination.Pitch;
+            if (cs != 0 && sn != 0) {
+                const OutsideRuns runs = RowOutsideRuns(t, v, cs, sn, w, source);
+                memset(row.Row, 0, size_t(runs.Lead) * bytes);
+                row.Next = runs.Lead;
+                row.End = w - runs.Trail;
+                row.A = float(t + runs.Lead * double(cs));
+                row.B = float(v + runs.Lead * double(sn));
+                memset(row.Row + intptr_t(row.End) * bytes, 0, size_t(runs.Trail) * bytes);
+            } else {
+                row.Next = 0;
+                row.End = w;
+                row.A = t;
+                row.B = v;
+            }
+            if (row.Next < row.End) {
+                if (row.Next < bandStart) bandStart = row.Next;
+                if (row.End > bandEnd) bandEnd = row.End;
+            }
+            t -= sn;
+            v += cs;
         }
-        t -= sn;
-        v += cs;
+        for (int32_t block = bandStart; block < bandEnd; block += TurnBlockColumns) {
+            const int32_t blockEnd = bandEnd - block < TurnBlockColumns ? bandEnd : block + TurnBlockColumns;
+            for (int32_t r = 0; r < rows; ++r) {
+                RowToSample& row = band[r];
+                const int32_t end = row.End < blockEnd ? row.End : blockEnd;
+                if (row.Next >= end) continue;
+                Sample(source, row.Row + intptr_t(row.Next) * bytes, end - row.Next, row.A, row.B, cs, sn);
+                row.Next = end;
+                Prefetch(source, row, bytes, cs, sn);
+            }
+        }
     }
 }
 

@@ -4,10 +4,14 @@
 // LoadFromDib reads a packed DIB (BITMAPINFOHEADER or a larger header,
 // colour table, pixels; bottom-up or top-down) of 1, 4, 8, 16, 24 or 32 bits,
 // uncompressed or with bit fields. The picture is decoded by GDI into a
-// 32-bit Surface and placed as picture.h says.
+// 32-bit Surface and placed as picture.h says; uncompressed 24-bit pictures
+// (those the plug-ins fill themselves) going into a 24 or 32-bit Surface are
+// copied row by row instead, to the same pixels, without the 32-bit detour.
 #include "picture.h"
 
 #include <string.h>
+
+#include <algorithm>
 
 using namespace MorvaneImpl;
 
@@ -44,6 +48,33 @@ size_t PixelOffset(const BITMAPINFOHEADER& h) {
     return h.biSize + colours * sizeof(RGBQUAD);
 }
 
+// Places an uncompressed 24-bit DIB into self, which has (or will have) 24
+// or 32 bits: the same pixels GDI and the blit would give.
+int32_t PlaceTrueColourDib(Surface* self, const BITMAPINFOHEADER& header, const uint8_t* pixels, int32_t resize) {
+    const int32_t width = header.biWidth;
+    const bool bottomUp = header.biHeight > 0;
+    const int32_t height = bottomUp ? header.biHeight : -header.biHeight;
+    if (!PrepareForPicture(self, width, height, resize)) return 0;
+    const Storage* s = Access(self);
+    const intptr_t stride = (intptr_t(3) * width + 3) & ~intptr_t(3);
+    const int32_t columns = std::min(width, s->width), rows = std::min(height, s->height);
+    for (int32_t y = 0; y < rows; ++y) {
+        const uint8_t* from = pixels + (bottomUp ? height - 1 - y : y) * stride;
+        uint8_t* to = RowOf(*s, y);
+        if (s->bytesPerPixel == 3) {
+            memcpy(to, from, size_t(columns) * 3);
+        } else {
+            for (int32_t x = 0; x < columns; ++x, from += 3, to += 4) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = 0;
+            }
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 namespace Morvane {
@@ -57,13 +88,16 @@ int32_t SURFACE_METHOD LoadFromDib(Surface* self, const void* dib, int32_t reser
     const int32_t width = header.biWidth;
     const int32_t height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     if (height <= 0) return 0;
+    const uint8_t* pixels = static_cast<const uint8_t*>(dib) + offset;
+    const int32_t depth = PlacedDepth(self);
+    if (header.biBitCount == 24 && header.biCompression == BI_RGB && (depth == 24 || depth == 32))
+        return PlaceTrueColourDib(self, header, pixels, resize);
     Surface picture;
     ConstructSurface(&picture);
     if (!Allocate(&picture, width, height, 32, nullptr)) return 0;
     const Storage* p = StorageOf(&picture);
-    const int lines =
-        SetDIBitsToDevice(p->dc, 0, 0, width, height, 0, 0, 0, height, static_cast<const uint8_t*>(dib) + offset,
-                          static_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
+    const int lines = SetDIBitsToDevice(p->dc, 0, 0, width, height, 0, 0, 0, height, pixels,
+                                        static_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
     const int32_t result = lines > 0 ? PlacePicture(self, &picture, resize) : 0;
     DestructSurface(&picture);
     return result;

@@ -5,14 +5,21 @@
 
 namespace MorvaneImpl {
 
+int32_t PlacedDepth(const Surface* self) {
+    const Storage* s = StorageOf(self);
+    return s ? s->depth : 24;
+}
+
+bool PrepareForPicture(Surface* self, int32_t width, int32_t height, int32_t resize) {
+    if (!self) return false;
+    const Storage* s = StorageOf(self);
+    if (s && !(resize && (s->width != width || s->height != height))) return true;
+    return Allocate(self, width, height, PlacedDepth(self), s && s->depth == 8 ? s->palette : nullptr);
+}
+
 int32_t PlacePicture(Surface* self, Surface* picture, int32_t resize) {
     const Storage* p = StorageOf(picture);
-    if (!self || !p) return 0;
-    const Storage* s = StorageOf(self);
-    if (!s || (resize && (s->width != p->width || s->height != p->height))) {
-        if (!Allocate(self, p->width, p->height, s ? s->depth : 24, s && s->depth == 8 ? s->palette : nullptr))
-            return 0;
-    }
+    if (!p || !PrepareForPicture(self, p->width, p->height, resize)) return 0;
     return Morvane::BlitRect(picture, self, 0, 0, 0, 0, p->width, p->height, BlitOpaque, EffectNone, 0, 0) ? 1 : 0;
 }
 

@@ -330,6 +330,53 @@ TEST(DibLoad, BottomUpTwentyFourBitRowsLandTopDown) {
     EXPECT_EQ(Morvane::LoadFromDib(s, nullptr, 0, 1), 0);
 }
 
+// The 3 x 2 picture as a 24-bit DIB, bottom-up or top-down.
+Bytes PictureDib(bool topDown) {
+    const int32_t size = Morvane::WriteDibHeader(0, 4, 3, 2, nullptr);
+    Bytes dib(static_cast<size_t>(size), 0xEE);  // row padding not zero, to show it is never read
+    Morvane::WriteDibHeader(0, 4, 3, 2, dib.data());
+    if (topDown) reinterpret_cast<BITMAPINFOHEADER*>(dib.data())->biHeight = -2;
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x) {
+            uint8_t* p = dib.data() + 40 + (topDown ? y : 1 - y) * 12 + 3 * x;
+            const Colour c = kPicture[y][x];
+            p[0] = (c >> 16) & 0xFF;
+            p[1] = (c >> 8) & 0xFF;
+            p[2] = c & 0xFF;
+        }
+    return dib;
+}
+
+TEST(DibLoad, TwentyFourBitPicturesIntoTrueColourSurfaces) {
+    const Colour before = 0x111111;
+    const struct {
+        int32_t depth, width, height, resize;
+        bool topDown;
+    } cases[] = {
+        {24, 3, 2, 1, false}, {32, 3, 2, 1, false}, {24, 3, 2, 1, true},  {32, 7, 5, 1, true},
+        {24, 2, 3, 0, false}, {32, 2, 3, 0, true},  {24, 4, 1, 0, false}, {32, 5, 4, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depth << " bits, " << c.width << " x " << c.height << ", resize "
+                                        << c.resize << (c.topDown ? ", top-down" : ", bottom-up"));
+        TestSurface s(c.width, c.height, c.depth);
+        Morvane::FillSurface(s, before);
+        ASSERT_EQ(Morvane::LoadFromDib(s, PictureDib(c.topDown).data(), 0, c.resize), 1);
+        EXPECT_EQ(Morvane::GetSurfaceDepth(s), c.depth);
+        const int32_t width = c.resize ? 3 : c.width, height = c.resize ? 2 : c.height;
+        ASSERT_EQ(s.Width(), width);
+        ASSERT_EQ(s.Height(), height);
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(s.At(x, y), x < 3 && y < 2 ? kPicture[y][x] : before) << x << "," << y;
+        if (c.depth == 32) {
+            const uint8_t* bits = Morvane::LockSurface(s);
+            EXPECT_EQ(bits[3], 0);  // the unused byte of a written pixel
+            Morvane::UnlockSurface(s);
+        }
+    }
+}
+
 Colour PatternColour(int32_t x, int32_t y) { return x == 0 && y == 0 ? 0 : Rgb(x * 60, y * 80, 200); }
 
 TEST(ImageResource, ResizeTakesTheBitmapsSize) {
