@@ -67,7 +67,7 @@ void Bitmap::SetSize(int width, int height) {
 HDC Bitmap::Dc() {
     if (Empty()) return nullptr;
     if (dc_.get() == nullptr) {
-        dc_ = MemoryDc(nullptr);
+        dc_ = CompatibleDc(nullptr);
         if (dc_.get() == nullptr) return nullptr;
         selected_ = SelectedObject(dc_.get(), bitmap_.get());
     }

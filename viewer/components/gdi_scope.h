@@ -1,26 +1,26 @@
 // Scopes over GDI handles: a brush, pen, font or bitmap is deleted, a device
 // context given back and a selection undone whatever path leaves the block.
-// Each holds the handle alone and none copies; those an owner keeps as
-// members move.
+// They hold no more than what they give back; none copies, and those an
+// owner keeps as members move.
 #pragma once
 
 #include <windows.h>
 
-// A GDI object made by one of the Create calls, deleted at the end of the
-// scope unless handed on with release().
-template <typename Handle>
-class GdiObject {
+// A GDI handle, given back by Deleter at the end of the scope unless handed
+// on with release().
+template <typename Handle, typename Deleter>
+class GdiHandle {
 public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle) : handle_(handle) {}
-    ~GdiObject() { reset(); }
-    GdiObject(GdiObject&& other) noexcept : handle_(other.release()) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
+    GdiHandle() = default;
+    explicit GdiHandle(Handle handle) : handle_(handle) {}
+    ~GdiHandle() { reset(); }
+    GdiHandle(GdiHandle&& other) noexcept : handle_(other.release()) {}
+    GdiHandle& operator=(GdiHandle&& other) noexcept {
         if (this != &other) reset(other.release());
         return *this;
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
+    GdiHandle(const GdiHandle&) = delete;
+    GdiHandle& operator=(const GdiHandle&) = delete;
 
     Handle get() const { return handle_; }
     Handle release() {
@@ -29,7 +29,7 @@ public:
         return handle;
     }
     void reset(Handle handle = nullptr) {
-        if (handle_ != nullptr) DeleteObject(handle_);
+        if (handle_ != nullptr) Deleter()(handle_);
         handle_ = handle;
     }
 
@@ -37,10 +37,23 @@ private:
     Handle handle_ = nullptr;
 };
 
-using GdiBrush = GdiObject<HBRUSH>;
-using GdiPen = GdiObject<HPEN>;
-using GdiFont = GdiObject<HFONT>;
-using GdiBitmap = GdiObject<HBITMAP>;
+struct GdiObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+// Objects made by one of the Create calls.
+using GdiBrush = GdiHandle<HBRUSH, GdiObjectDeleter>;
+using GdiPen = GdiHandle<HPEN, GdiObjectDeleter>;
+using GdiFont = GdiHandle<HFONT, GdiObjectDeleter>;
+using GdiBitmap = GdiHandle<HBITMAP, GdiObjectDeleter>;
+
+// A memory device context, from CreateCompatibleDC to DeleteDC.
+using MemoryDc = GdiHandle<HDC, MemoryDcDeleter>;
+// One compatible with `dc` (with the screen for none).
+inline MemoryDc CompatibleDc(HDC dc) { return MemoryDc(CreateCompatibleDC(dc)); }
 
 // A window's device context (the screen's for no window), from GetDC to
 // ReleaseDC. Adopt takes one already got, so that it is given back at the
@@ -67,35 +80,6 @@ private:
 
     HWND window_;
     HDC dc_;
-};
-
-// A memory device context compatible with another (with the screen for
-// none), from CreateCompatibleDC to DeleteDC.
-class MemoryDc {
-public:
-    MemoryDc() = default;
-    explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-    ~MemoryDc() { reset(); }
-    MemoryDc(MemoryDc&& other) noexcept : dc_(other.dc_) { other.dc_ = nullptr; }
-    MemoryDc& operator=(MemoryDc&& other) noexcept {
-        if (this != &other) {
-            reset();
-            dc_ = other.dc_;
-            other.dc_ = nullptr;
-        }
-        return *this;
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-
-    HDC get() const { return dc_; }
-    void reset() {
-        if (dc_ != nullptr) DeleteDC(dc_);
-        dc_ = nullptr;
-    }
-
-private:
-    HDC dc_ = nullptr;
 };
 
 // An object selected into a device context; the one it replaced is selected

@@ -14,7 +14,7 @@ TEST(GdiScope, SelectionUndoneThenObjectsDeleted) {
     HBRUSH made = nullptr;
     HDC dc = nullptr;
     {
-        const MemoryDc memory(nullptr);
+        const MemoryDc memory = CompatibleDc(nullptr);
         dc = memory.get();
         ASSERT_NE(dc, nullptr);
         const HGDIOBJ formerBrush = GetCurrentObject(dc, OBJ_BRUSH);

@@ -208,7 +208,7 @@ void WinControl::PaintTo(HDC target, const RECT& area) {
     GetClientRect(hwnd_, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
     // Drawn off screen first, so the title bar does not flicker.
-    const MemoryDc buffer(target);
+    const MemoryDc buffer = CompatibleDc(target);
     const GdiBitmap pixels(buffer.get() != nullptr ? CreateCompatibleBitmap(target, client.right, client.bottom)
                                                    : nullptr);
     HDC dc = target;
