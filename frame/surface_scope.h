@@ -22,9 +22,7 @@ public:
     ScopedSurface(const ScopedSurface&) = delete;
     ScopedSurface& operator=(const ScopedSurface&) = delete;
 };
-#if !defined(_WIN64)
 static_assert(sizeof(ScopedSurface) == sizeof(Surface), "a scoped Surface is the Surface itself");
-#endif
 
 // A Surface made by NewSurface, deleted when the scope ends unless handed on
 // with release(). Empty when NewSurface found no memory.
