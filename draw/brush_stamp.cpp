@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,7 @@ bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height,
         height = std::max(height, oldHeight);
         Morvane::FreeSurfaceStorage(coverage.surface);
     } else {
-        coverage.surface = Morvane::NewSurface();
+        coverage.surface = OwnedSurface::New();
         if (!coverage.surface) return false;
     }
     if (!Morvane::CreateSurface(coverage.surface, width, height, prototype)) {
@@ -59,8 +60,7 @@ bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height,
 void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype) {
     if (!coverage.surface) return;
     if (width <= 0 || height <= 0) {
-        Morvane::DeleteSurface(coverage.surface);
-        coverage.surface = nullptr;
+        coverage.surface.reset();
         return;
     }
     const int32_t oldWidth = Morvane::GetSurfaceWidth(coverage.surface);
@@ -68,16 +68,11 @@ void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t heigh
     if (width >= oldWidth && height >= oldHeight) return;
     width = std::min(width, oldWidth);
     height = std::min(height, oldHeight);
-    Surface* smaller = Morvane::NewSurface();
-    if (!smaller) return;
-    if (!Morvane::CreateSurface(smaller, width, height, prototype)) {
-        Morvane::DeleteSurface(smaller);
-        return;
-    }
+    OwnedSurface smaller = OwnedSurface::New();
+    if (!smaller || !Morvane::CreateSurface(smaller, width, height, prototype)) return;
     // A stroke may go on on a paper that stays: its coverage goes along.
     Morvane::BlitRect(coverage.surface, smaller, 0, 0, 0, 0, width, height, 0, 0, 0, 0);
-    Morvane::DeleteSurface(coverage.surface);
-    coverage.surface = smaller;
+    coverage.surface = std::move(smaller);
 }
 
 void ClearStrokeCoverage(StrokeCoverage& coverage) {
@@ -86,18 +81,11 @@ void ClearStrokeCoverage(StrokeCoverage& coverage) {
 
 BrushStamp::BrushStamp(StrokeCoverage& coverage, StampRule rule, uint8_t opacity)
     : opacity_(opacity), rule_(rule), coverage_(coverage) {
-    Morvane::ConstructSurface(&colour_);
-    Morvane::ConstructSurface(&mask_);
     ++coverage_.stampCount;
 }
 
 BrushStamp::~BrushStamp() {
-    Morvane::DestructSurface(&colour_);
-    Morvane::DestructSurface(&mask_);
-    if (--coverage_.stampCount == 0 && coverage_.surface) {
-        Morvane::DeleteSurface(coverage_.surface);
-        coverage_.surface = nullptr;
-    }
+    if (--coverage_.stampCount == 0) coverage_.surface.reset();
 }
 
 void BrushStamp::EmptyMask() {
@@ -292,9 +280,10 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
     // Direct pixel access needs a 24- or 32-bit destination and, for the
     // covered rule, a 24-bit coverage (or none at all, which reads as 0).
     int32_t bytesPerPixel = directPixels && destination ? BytesPerPixelOf(destination) : 0;
-    Surface* coverage = rule_ == StampRule::Covered ? coverage_.surface : nullptr;
+    Surface* coverage = rule_ == StampRule::Covered ? coverage_.surface.get() : nullptr;
     if (coverage && Morvane::IsSurfaceValid(coverage) && BytesPerPixelOf(coverage) != 3) bytesPerPixel = 0;
-    uint8_t* bits = bytesPerPixel ? Morvane::LockSurface(destination) : nullptr;
+    SurfaceLock destinationLock(bytesPerPixel ? destination : nullptr), coverageLock;
+    uint8_t* bits = destinationLock.Bits();
     int32_t destinationWidth = 0, destinationHeight = 0, pitch = 0;
     coverageBits_ = nullptr;
     if (bits) {
@@ -302,12 +291,13 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
         destinationWidth = Morvane::GetSurfaceWidth(destination);
         destinationHeight = Morvane::GetSurfaceHeight(destination);
         if (coverage && Morvane::IsSurfaceValid(coverage)) {
-            coverageBits_ = Morvane::LockSurface(coverage);
+            coverageLock = SurfaceLock(coverage);
+            coverageBits_ = coverageLock.Bits();
             coveragePitch_ = coverage->Pitch;
             coverageWidth_ = Morvane::GetSurfaceWidth(coverage);
             coverageHeight_ = Morvane::GetSurfaceHeight(coverage);
             if (!coverageBits_) {  // storage that cannot be reached: take the host's way
-                Morvane::UnlockSurface(destination);
+                destinationLock.Unlock();
                 bits = nullptr;
             }
         }
@@ -315,8 +305,7 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
 
     // The host's way mixes a copy of the colour Surface in the destination's
     // own format, made once per call.
-    Surface temp;
-    Morvane::ConstructSurface(&temp);
+    ScopedSurface temp;
     if (!bits && destination && width_ > 0 && height_ > 0 &&
         Morvane::CreateSurface(&temp, Morvane::GetSurfaceWidth(&colour_), Morvane::GetSurfaceHeight(&colour_),
                                destination))
@@ -384,8 +373,5 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
         }
     }
 
-    if (coverageBits_) Morvane::UnlockSurface(coverage);
     coverageBits_ = nullptr;
-    if (bits) Morvane::UnlockSurface(destination);
-    Morvane::DestructSurface(&temp);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "morvane.h"
+#include "surface_scope.h"
 
 // Opacity (0..128) that the current brush stroke has already laid on each
 // paper pixel, as grey levels in paper coordinates. One per drawing context,
@@ -15,7 +16,7 @@
 // largest height of the papers that exist, and the last stamp to go frees
 // the Surface.
 struct StrokeCoverage {
-    Surface* surface = nullptr;
+    OwnedSurface surface;
     int32_t stampCount = 0;
 };
 
@@ -120,8 +121,8 @@ private:
     uint32_t flags_ = 0;
     Surface* destination_ = nullptr;
     StampRule rule_;
-    Surface colour_;
-    Surface mask_;
+    ScopedSurface colour_;
+    ScopedSurface mask_;
 
     Colour colourValue_ = 0;
     std::vector<int16_t> levels_;  // mask opacity per pixel, -1 outside; read by the direct path

@@ -45,16 +45,13 @@ DrawContext::DrawContext()
       fill(*this),
       eraser(*this),
       picker(*this),
-      tools{&brush, &line, &rectangle, &ellipse, &shape, &polygon, &fill, &picker, &eraser} {
-    Morvane::ConstructSurface(&displayScratch);
-}
+      tools{&brush, &line, &rectangle, &ellipse, &shape, &polygon, &fill, &picker, &eraser} {}
 
 DrawContext::~DrawContext() {
     // Papers the host never destroyed go with their context rather than
     // being lost.
     if (capturingPaper) ReleaseCapture();
     for (int32_t i = 0; i < paperCount; ++i) delete papers[i];
-    Morvane::DestructSurface(&displayScratch);
 }
 
 DrawContext* FindContext() {

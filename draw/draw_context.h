@@ -8,6 +8,7 @@
 #include "brush_stamp.h"
 #include "morvane.h"
 #include "paper.h"
+#include "surface_scope.h"
 #include "tools.h"
 
 struct DrawContext {
@@ -53,7 +54,7 @@ struct DrawContext {
 
     // Receives a paper at each display when its pixels cannot be reached
     // directly; one per context for the same reason as the coverage.
-    Surface displayScratch;
+    ScopedSurface displayScratch;
     bool displayScratchMade = false;
 
     bool captureLoopRunning = false;

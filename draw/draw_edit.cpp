@@ -14,6 +14,7 @@
 #include "paper.h"
 #include "plugin_module.h"
 #include "setup_dialog.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -81,21 +82,9 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 // The picture shown for every Draw object in the editor: one Surface for the
 // library, made at the first display and released when the library is
 // unloaded.
-class EditorPicture {
-public:
-    EditorPicture() { Morvane::ConstructSurface(&surface_); }
-    ~EditorPicture() { Morvane::DestructSurface(&surface_); }
-    EditorPicture(const EditorPicture&) = delete;
-    EditorPicture& operator=(const EditorPicture&) = delete;
-    Surface* get() { return &surface_; }
-
-private:
-    Surface surface_;
-};
-
 Surface* TheEditorPicture() {
-    static EditorPicture picture;
-    return picture.get();
+    static ScopedSurface picture;
+    return &picture;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "components/gdi_scope.h"
 #include "draw_context.h"
 
 namespace {
@@ -19,13 +20,12 @@ bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Col
     const int32_t depth = Morvane::GetSurfaceDepth(paperSurface);
     if ((depth != 24 && depth != 32) || Morvane::GetSurfaceDepth(frame) != depth) return false;
     const int32_t frameWidth = Morvane::GetSurfaceWidth(frame), frameHeight = Morvane::GetSurfaceHeight(frame);
-    uint8_t* source = Morvane::LockSurface(paperSurface);
+    const SurfaceLock paperLock(paperSurface);
+    uint8_t* source = paperLock.Bits();
     if (!source) return false;
-    uint8_t* destination = Morvane::LockSurface(frame);
-    if (!destination) {
-        Morvane::UnlockSurface(paperSurface);
-        return false;
-    }
+    const SurfaceLock frameLock(frame);
+    uint8_t* destination = frameLock.Bits();
+    if (!destination) return false;
     const int32_t sourcePitch = paperSurface->Pitch, destinationPitch = frame->Pitch;
     const int32_t bytes = depth / 8;
     const int32_t left = target.left < 0 ? 0 : target.left;
@@ -66,8 +66,6 @@ bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Col
             }
         }
     }
-    Morvane::UnlockSurface(frame);
-    Morvane::UnlockSurface(paperSurface);
     return true;
 }
 
@@ -136,32 +134,29 @@ void RemovePaperAt(DrawContext& context, int32_t index) {
 
 }  // namespace
 
-Paper::Paper(DrawContext& owner) : context(owner) { Morvane::ConstructSurface(&surface); }
+Paper::Paper(DrawContext& owner) : context(owner) {}
 
-Paper::~Paper() { Morvane::DestructSurface(&surface); }
+Paper::~Paper() = default;
 
 HDC Paper::BeginScreenDraw() {
     HWND window = Morvane::GetWindowHandle(windowId);
     if (!window) return nullptr;
-    HDC dc = GetDC(window);
-    if (!dc) return nullptr;
-    const int state = SaveDC(dc);
-    if (!state) {
-        ReleaseDC(window, dc);
-        return nullptr;
-    }
+    WindowDc dc(window);
+    if (!dc.get()) return nullptr;
+    const int state = SaveDC(dc.get());
+    if (!state) return nullptr;
     savedDcState = state;
-    SetViewportOrgEx(dc, paperRect.left, paperRect.top, nullptr);
-    return dc;
+    SetViewportOrgEx(dc.get(), paperRect.left, paperRect.top, nullptr);
+    return dc.release();  // given back by EndScreenDraw
 }
 
 void Paper::EndScreenDraw(HDC dc) {
     if (!dc) return;
-    RestoreDC(dc, savedDcState);
-    savedDcState = 0;
     // Given back after every use: right for a window that borrows a common
     // device context as for one with its own.
-    ReleaseDC(Morvane::GetWindowHandle(windowId), dc);
+    const WindowDc given = WindowDc::Adopt(Morvane::GetWindowHandle(windowId), dc);
+    RestoreDC(dc, savedDcState);
+    savedDcState = 0;
 }
 
 void Paper::CaptureMouse() {

@@ -7,6 +7,7 @@
 
 #include "morvane.h"
 #include "records.h"
+#include "surface_scope.h"
 
 struct DrawContext;
 
@@ -58,7 +59,7 @@ public:
     RECT paperRect{};  // window coordinates, fixed at creation
     POINT pen{0, 0};   // paper coordinates; (0, 0) until the first MovePen
     int32_t passive = 0;
-    Surface surface;
+    ScopedSurface surface;
     Colour paperColour = 0xFFFFFF;
     RECT dirty{0, 0, 1, 1};
     int32_t border = 0;

@@ -78,13 +78,11 @@ void ResampleBlit(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
                   int32_t y, int32_t width, int32_t height, int32_t mode, int32_t effect, int32_t effectParam) {
     if (width == 0) width = 1;
     if (height == 0) height = 1;
-    Surface resampled;
-    Morvane::ConstructSurface(&resampled);
+    ScopedSurface resampled;
     if (CreateValidSurface(&resampled, width, height, source)) {
         ResampleSurface(source, sourceWidth, sourceHeight, &resampled, width, height);
         Morvane::Blit(&resampled, destination, x, y, mode, effect, effectParam, 0);
     }
-    Morvane::DestructSurface(&resampled);
 }
 
 void DisplayPicture(GlimmetRunData* data) {
@@ -146,12 +144,9 @@ void SaveObjectBackground(GlimmetRunData* data) {
     if (!saved) {
         Surface* prototype = nullptr;
         if (!Morvane::GetPrototypeSurface(&prototype, Morvane::GetSurfaceDepth(window), 1, 0)) prototype = nullptr;
-        saved = Morvane::NewSurface();
-        if (!saved) return;
-        if (!CreateValidSurface(saved, width, height, prototype)) {
-            DeleteOwnedSurface(saved);
-            return;
-        }
+        OwnedSurface made = OwnedSurface::New();
+        if (!CreateValidSurface(made, width, height, prototype)) return;
+        saved = made.release();
     }
     const Placement at = PlacementOf(data);
     data->BackgroundRect = BackgroundRectangle{at.X, at.Y, at.X + width, at.Y + height};

@@ -30,14 +30,12 @@ void MakeFirstPixelTransparent(Surface* picture) {
     Colour key = 0;
     Morvane::GetPixel(picture, 0, 0, &key);
     if (key == 0) return;
-    Surface original;
-    Morvane::ConstructSurface(&original);
+    ScopedSurface original;
     if (Morvane::CloneSurface(&original, picture, -1, -1) && Morvane::IsSurfaceValid(&original)) {
         Morvane::FillSurface(picture, VisibleBlack);
         Morvane::Blit(&original, picture, 0, 0, BlitTransparent, EffectNone, 0, 0);
         Morvane::ReplaceColour(picture, 0, key);
     }
-    Morvane::DestructSurface(&original);
 }
 
 }  // namespace
@@ -56,22 +54,16 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     uint8_t palette[PaletteBufferSize];
     memset(&info, 0, sizeof info);
     memset(palette, 0, sizeof palette);
-    JpegReader reader;
-    memset(&reader, 0, sizeof reader);
-    reader.KeepOpen = true;
+    ScopedJpegReader reader;
+    reader->KeepOpen = true;
     bool isJpeg = false;
-    if (!name[0] || !prototype || ReadPictureInfo(name, &info, palette, &isJpeg, &reader) == -1) {
+    if (!name[0] || !prototype || ReadPictureInfo(name, &info, palette, &isJpeg, reader) == -1) {
         DrawPlaceholder(window, *rect);
         return;
     }
 
-    Surface picture;
-    Morvane::ConstructSurface(&picture);
-    if (!CreateValidSurface(&picture, info.Width, info.Height, prototype)) {
-        ReleaseJpeg(&reader);
-        Morvane::DestructSurface(&picture);
-        return;
-    }
+    ScopedSurface picture;
+    if (!CreateValidSurface(&picture, info.Width, info.Height, prototype)) return;
     if (Morvane::GetSurfaceDepth(&picture) == 8) Morvane::SetPaletteFrom(&picture, window, 0);
     const uint32_t flags = record->Flags;
     const bool resize = flags & FLAG_RESIZE;
@@ -79,7 +71,7 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     const int32_t height = resize ? record->Height : info.Height;
 
     if (isJpeg)
-        LoadJpegInto(&picture, info.Width, info.Height, context->ApplicationId, &reader);
+        LoadJpegInto(&picture, info.Width, info.Height, context->ApplicationId, reader);
     else
         Morvane::LoadFromFile(&picture, name, 1);
     if ((flags & FLAG_TRANSPARENT) && (flags & FLAG_FIRST_PIXEL_KEY)) MakeFirstPixelTransparent(&picture);
@@ -92,5 +84,4 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
                      0);
     else
         Morvane::StretchBlit(&picture, window, rect->left, rect->top, width, height, mode, EffectNone, 0);
-    Morvane::DestructSurface(&picture);
 }

@@ -3,6 +3,8 @@
 #include <math.h>
 #include <string.h>
 
+#include <utility>
+
 #include "edit_record.h"
 #include "picture_loader.h"
 #include "resample.h"
@@ -75,12 +77,12 @@ void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
         const bool needsResizing = w != data->OriginalWidth || h != data->OriginalHeight;
         const bool build = (needsResizing && ResizedCopyFits(w, h)) || data->Angle != 0;
         if (build) {
-            Surface* resized = nullptr;
+            OwnedSurface resized;
             if (needsResizing) {
                 // A turned picture is resized at any size first.
                 const int32_t width = w < 1 ? 1 : w, height = h < 1 ? 1 : h;
-                resized = Morvane::NewSurface();
-                if (resized && !CreateValidSurface(resized, width, height, picture)) DeleteOwnedSurface(resized);
+                resized = OwnedSurface::New();
+                if (resized && !CreateValidSurface(resized, width, height, picture)) resized.reset();
                 if (resized) {
                     if (data->Flags & FLAG_RESAMPLE)
                         ResampleSurface(picture, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture),
@@ -89,19 +91,13 @@ void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
                         Morvane::StretchTo(picture, resized);
                 }
             }
-            Surface* result = resized;
+            OwnedSurface result = std::move(resized);
             if (data->Angle != 0) {
-                Surface* rotated = Morvane::NewSurface();
-                if (rotated && RotateSurface(rotated, resized ? resized : picture, data->Angle)) {
-                    DeleteOwnedSurface(resized);
-                    result = rotated;
-                } else {
-                    DeleteOwnedSurface(rotated);
-                    DeleteOwnedSurface(resized);
-                    result = nullptr;
-                }
+                OwnedSurface rotated = OwnedSurface::New();
+                const bool turned = rotated && RotateSurface(rotated, result ? result.get() : picture, data->Angle);
+                result = turned ? std::move(rotated) : OwnedSurface();
             }
-            data->DisplaySurface = result;
+            data->DisplaySurface = result.release();
         }
         if (data->DisplaySurface) {
             header.Width = int16_t(Morvane::GetSurfaceWidth(data->DisplaySurface));

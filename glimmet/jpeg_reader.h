@@ -11,6 +11,7 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <jpeglib.h>
 
@@ -59,6 +60,24 @@ bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader);
 
 // Destroys the decompressor and closes the file; harmless when already done.
 void ReleaseJpeg(JpegReader* reader);
+
+// A reader for one load, zeroed when the caller's scope starts and released
+// when it ends, whatever path leaves it. It stays on the caller's side: the
+// steps a library error jumps out of keep no object with a destructor.
+class ScopedJpegReader {
+public:
+    ScopedJpegReader() { memset(&reader_, 0, sizeof reader_); }
+    ~ScopedJpegReader() { ReleaseJpeg(&reader_); }
+    ScopedJpegReader(const ScopedJpegReader&) = delete;
+    ScopedJpegReader& operator=(const ScopedJpegReader&) = delete;
+
+    JpegReader* get() { return &reader_; }
+    operator JpegReader*() { return &reader_; }
+    JpegReader* operator->() { return &reader_; }
+
+private:
+    JpegReader reader_;
+};
 
 // Bytes of one bottom-up 24-bit row.
 inline int64_t BitmapRowBytes(int64_t width) { return (3 * width + 3) & ~int64_t(3); }

@@ -28,17 +28,14 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     Colour key = 0;
     Morvane::GetPixel(picture, 0, 0, &key);
     if (key == 0) return;  // already the transparent colour
-    Surface* keyed = Morvane::NewSurface();
-    if (!keyed) return;
-    if (!CreateValidSurface(keyed, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture), picture)) {
-        DeleteOwnedSurface(keyed);
+    OwnedSurface keyed = OwnedSurface::New();
+    if (!CreateValidSurface(keyed, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture), picture))
         return;
-    }
     Morvane::FillSurface(keyed, VisibleBlack);
     Morvane::Blit(picture, keyed, 0, 0, BlitTransparent, EffectNone, 0, 0);
     Morvane::ReplaceColour(keyed, 0, key);
     DeleteOwnedSurface(data->PictureSurface);
-    data->PictureSurface = keyed;
+    data->PictureSurface = keyed.release();
 }
 
 }  // namespace
@@ -64,11 +61,8 @@ int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, 
     const int32_t format = Morvane::ReadPictureFileInfo(-1, fileName, 0, info, palette);
     if (format != -1) return IsUsablePictureSize(info->Width, info->Height) ? format : -1;
 
-    JpegReader local;
-    if (!reader) {
-        memset(&local, 0, sizeof local);
-        reader = &local;
-    }
+    ScopedJpegReader local;
+    if (!reader) reader = local;
     if (!ProbeJpeg(fileName, info, reader)) return -1;
     if (isJpeg) *isJpeg = true;
     return JpegFormatCode;
@@ -87,11 +81,10 @@ void LoadPicture(GlimmetRunData* data) {
     Surface* prototype = nullptr;
     if (!Morvane::GetPrototypeSurface(&prototype, depth, 1, 0)) prototype = nullptr;
 
-    JpegReader reader;
-    memset(&reader, 0, sizeof reader);
-    reader.KeepOpen = prototype != nullptr;
+    ScopedJpegReader reader;
+    reader->KeepOpen = prototype != nullptr;
     bool isJpeg = false;
-    if (ReadPictureInfo(data->FileName, &info, palette, &isJpeg, &reader) == -1) return;
+    if (ReadPictureInfo(data->FileName, &info, palette, &isJpeg, reader) == -1) return;
 
     const int32_t width = info.Width, height = info.Height;
     data->OriginalWidth = width;
@@ -113,14 +106,13 @@ void LoadPicture(GlimmetRunData* data) {
     if (!picture || (!reusable && !CreateValidSurface(picture, width, height, prototype))) {
         // No memory for the picture: the instance is left without one.
         DeleteOwnedSurface(data->PictureSurface);
-        ReleaseJpeg(&reader);
         return;
     }
 
     Morvane::FillSurface(picture, 0);
     if (Morvane::GetSurfaceDepth(picture) == 8 && window) Morvane::SetPaletteFrom(picture, window, 0);
     if (isJpeg)
-        LoadJpegInto(picture, width, height, runHeader->DibContext, &reader);
+        LoadJpegInto(picture, width, height, runHeader->DibContext, reader);
     else
         Morvane::LoadFromFile(picture, data->FileName, 1);
 

@@ -153,9 +153,12 @@ namespace {
 
 // One side of a pass: the Surface itself when it is 24 bits deep, else a
 // one-row (or one-column) 24-bit Surface that converts through BlitRect.
+// The lock is given back, then the conversion Surface goes, when the pass
+// ends.
 struct PassSide {
-    Surface* Target = nullptr;  // what is locked
-    Surface* Line = nullptr;    // the conversion Surface, when used
+    ScopedSurface Conversion;  // given storage only when used
+    SurfaceLock Lock;
+    Surface* Line = nullptr;  // the conversion Surface, when used
     uint8_t* Bits = nullptr;
     intptr_t Pitch = 0;
 
@@ -163,24 +166,17 @@ struct PassSide {
 };
 
 bool OpenSide(PassSide& side, Surface* surface, int32_t lineWidth, int32_t lineHeight, Surface*& prototype) {
-    if (Morvane::GetSurfaceDepth(surface) == ResampleDepth) {
-        side.Target = surface;
-    } else {
+    Surface* target = surface;
+    if (Morvane::GetSurfaceDepth(surface) != ResampleDepth) {
         if (!prototype && (!Morvane::GetPrototypeSurface(&prototype, ResampleDepth, 1, 0) || !prototype)) return false;
-        side.Line = NewHeapSurface(lineWidth, lineHeight, prototype);
-        if (!side.Line) return false;
-        side.Target = side.Line;
+        if (!CreateValidSurface(&side.Conversion, lineWidth, lineHeight, prototype)) return false;
+        side.Line = target = &side.Conversion;
     }
-    side.Bits = Morvane::LockSurface(side.Target);
+    side.Lock = SurfaceLock(target);
+    side.Bits = side.Lock.Bits();
     if (!side.Bits) return false;
-    side.Pitch = side.Target->Pitch;
+    side.Pitch = side.Lock.Pitch();
     return true;
-}
-
-void CloseSide(PassSide& side) {
-    if (side.Bits) Morvane::UnlockSurface(side.Target);
-    DeleteHeapSurface(side.Line);
-    side = PassSide();
 }
 
 bool Fits(Surface* surface, int32_t width, int32_t height) {
@@ -212,8 +208,6 @@ void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
         }
     }
     FreeResampleWeights(weights);
-    CloseSide(out);
-    CloseSide(in);
 }
 
 void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
@@ -250,8 +244,6 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
         }
     }
     FreeResampleWeights(weights);
-    CloseSide(out);
-    CloseSide(in);
 }
 
 void ResampleSurface(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
@@ -273,11 +265,9 @@ void ResampleSurface(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
     if (destinationHeight == 0) destinationHeight = 1;
     // The horizontal pass first, into a Surface of the destination width and
     // the source height.
-    Surface between;
-    Morvane::ConstructSurface(&between);
+    ScopedSurface between;
     if (CreateValidSurface(&between, destinationWidth, sourceHeight, source)) {
         ResampleRows(source, sourceWidth, sourceHeight, &between, destinationWidth, sourceHeight);
         ResampleColumns(&between, destinationWidth, sourceHeight, destination, destinationWidth, destinationHeight);
     }
-    Morvane::DestructSurface(&between);
 }

@@ -98,13 +98,13 @@ OutsideRuns RowOutsideRuns(float t, float v, float cs, float sn, int32_t width, 
     return OutsideRuns{lead, trail};
 }
 
-PixelView LockedView(Surface* surface, int32_t depth) {
+PixelView LockedView(const SurfaceLock& lock, int32_t depth) {
     PixelView view{};
-    view.Bits = Morvane::LockSurface(surface);
+    view.Bits = lock.Bits();
     if (!view.Bits) return view;
-    view.Pitch = surface->Pitch;
-    view.Width = Morvane::GetSurfaceWidth(surface);
-    view.Height = Morvane::GetSurfaceHeight(surface);
+    view.Pitch = lock.Pitch();
+    view.Width = lock.Width();
+    view.Height = lock.Height();
     view.BytesPerPixel = BytesPerPixelOfDepth(depth);
     return view;
 }
@@ -283,12 +283,11 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
 bool RotateQuarter(Surface* destination, Surface* source, bool clockwise) {
     const int32_t depth = Morvane::GetSurfaceDepth(source);
     if (Morvane::GetSurfaceDepth(destination) != depth) return false;
-    PixelView from = LockedView(source, depth);
-    PixelView to = LockedView(destination, depth);
+    const SurfaceLock sourceLock(source), destinationLock(destination);
+    PixelView from = LockedView(sourceLock, depth);
+    PixelView to = LockedView(destinationLock, depth);
     const bool fits = from.Bits && to.Bits && to.Width >= from.Height && to.Height >= from.Width;
     if (fits) TurnQuarterPixels(from, to, clockwise);
-    if (to.Bits) Morvane::UnlockSurface(destination);
-    if (from.Bits) Morvane::UnlockSurface(source);
     return fits;
 }
 
@@ -306,12 +305,11 @@ bool RotateArbitrary(Surface* destination, Surface* source, int32_t degrees) {
     }
     const int32_t depth = Morvane::GetSurfaceDepth(source);
     if (Morvane::GetSurfaceDepth(destination) != depth) return false;
-    PixelView from = LockedView(source, depth);
-    PixelView to = LockedView(destination, depth);
+    const SurfaceLock sourceLock(source), destinationLock(destination);
+    PixelView from = LockedView(sourceLock, depth);
+    PixelView to = LockedView(destinationLock, depth);
     const bool locked = from.Bits && to.Bits;
     if (locked) TurnArbitraryPixels(from, to, angle);
-    if (to.Bits) Morvane::UnlockSurface(destination);
-    if (from.Bits) Morvane::UnlockSurface(source);
     return locked;
 }
 

@@ -9,6 +9,7 @@
 
 #include "rotate.h"
 #include "distinct_colour.h"
+#include "surface_scope.h"
 #include "test_surface.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_P(SurfaceTurn, QuarterTurnsRearrangePixels) {
     source.Fill(Distinct);
     for (const int32_t degrees : {90, 270, -90}) {
         SCOPED_TRACE(degrees);
-        Surface* turned = Morvane::NewSurface();
+        const OwnedSurface turned = OwnedSurface::New();
         ASSERT_TRUE(RotateSurface(turned, source.get(), degrees));
         ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 3);
         ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
@@ -169,14 +170,13 @@ TEST_P(SurfaceTurn, QuarterTurnsRearrangePixels) {
                 const Colour expected = degrees == 90 ? source.At(3 - y, x) : source.At(y, 2 - x);
                 EXPECT_EQ(c, expected) << x << "," << y;
             }
-        Morvane::DeleteSurface(turned);
     }
 }
 
 TEST_P(SurfaceTurn, HalfTurnMirrorsBothWays) {
     TestSurface source(5, 3, GetParam());
     source.Fill(Distinct);
-    Surface* turned = Morvane::NewSurface();
+    const OwnedSurface turned = OwnedSurface::New();
     ASSERT_TRUE(RotateSurface(turned, source.get(), 180));
     ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 5);
     ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 3);
@@ -186,13 +186,12 @@ TEST_P(SurfaceTurn, HalfTurnMirrorsBothWays) {
             Morvane::GetPixel(turned, x, y, &c);
             EXPECT_EQ(c, source.At(4 - x, 2 - y));
         }
-    Morvane::DeleteSurface(turned);
 }
 
 TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
     TestSurface source(4, 3, GetParam());
     source.Fill(Distinct);
-    Surface* turned = Morvane::NewSurface();
+    const OwnedSurface turned = OwnedSurface::New();
     ASSERT_TRUE(RotateSurface(turned, source.get(), 45 + 360));
     ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 4);
     ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
@@ -205,7 +204,6 @@ TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
             const int at = expected[y][x];
             EXPECT_EQ(c, at < 0 ? 0u : source.At(at % 10, at / 10)) << x << "," << y;
         }
-    Morvane::DeleteSurface(turned);
 }
 
 INSTANTIATE_TEST_SUITE_P(TrueColour, SurfaceTurn, ::testing::Values(24, 32));
@@ -216,13 +214,12 @@ TEST(SurfaceTurn, PixelsThatCannotBeReachedFailTheTurn) {
     source.Fill(Distinct);
     for (const int32_t degrees : {90, 270, 45}) {
         SCOPED_TRACE(degrees);
-        Surface* turned = Morvane::NewSurface();
+        const OwnedSurface turned = OwnedSurface::New();
         {
             test_support::FailingCalls noLock(Morvane::StandinFailLockSurface, 1);
             EXPECT_FALSE(RotateSurface(turned, source.get(), degrees));
         }
         EXPECT_TRUE(RotateSurface(turned, source.get(), degrees));
-        Morvane::DeleteSurface(turned);
     }
 }
 

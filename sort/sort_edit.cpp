@@ -9,6 +9,7 @@
 #include "setup_dialog.h"
 #include "sort_data.h"
 #include "sort_resources.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -101,12 +102,10 @@ PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char*, intptr_
 PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, void*, const RECT* rect) {
     Surface* window = Morvane::GetWindowSurface(context->EditorWindowId, 0);
     if (!window) return;
-    Surface picture;
-    Morvane::ConstructSurface(&picture);
+    ScopedSurface picture;
     Morvane::CreateSurface(&picture, 4, 4, window);
     Morvane::LoadImageResource(&picture, PluginModule(), IDB_EDITOR_PICTURE, 1);
     Morvane::Blit(&picture, window, rect->left, rect->top, BlitTransparent, EffectNone, 0, 0);
-    Morvane::DestructSurface(&picture);
 }
 
 PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/bitmap.h"
+#include "components/gdi_scope.h"
 
 namespace {
 
@@ -11,10 +12,9 @@ class Band {
 public:
     explicit Band(int height = 26) {
         bitmap_.SetSize(100, height);
-        HBRUSH fill = CreateSolidBrush(kUntouched);
+        const GdiBrush fill(CreateSolidBrush(kUntouched));
         RECT all{0, 0, 100, height};
-        FillRect(bitmap_.Dc(), &all, fill);
-        DeleteObject(fill);
+        FillRect(bitmap_.Dc(), &all, fill.get());
     }
     void Draw(Color start, Color end, RECT zone = RECT{0, 0, 100, 26}) {
         Canvas canvas(bitmap_, nullptr);

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "components/gdi_scope.h"
+
 namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
@@ -9,10 +11,9 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 Bitmap FaceTransparente(int largeur, int hauteur) {
     Bitmap face;
     face.SetSize(largeur, hauteur);
-    HBRUSH pinceau = CreateSolidBrush(kMagenta);
+    const GdiBrush pinceau(CreateSolidBrush(kMagenta));
     RECT tout{0, 0, largeur, hauteur};
-    FillRect(face.Dc(), &tout, pinceau);
-    DeleteObject(pinceau);
+    FillRect(face.Dc(), &tout, pinceau.get());
     return face;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "components/gdi_scope.h"
 #include "testing/skin_folder.h"
 
 namespace {
@@ -32,10 +33,8 @@ BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM data) {
 }
 
 COLORREF ScreenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    COLORREF colour = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    const WindowDc screen(nullptr);
+    return GetPixel(screen.get(), x, y);
 }
 
 // Waits for a condition that another process brings about; false when it

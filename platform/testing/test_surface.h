@@ -9,6 +9,7 @@
 
 #include "morvane.h"
 #include "standin.h"
+#include "surface_scope.h"
 
 namespace test_support {
 
@@ -29,12 +30,9 @@ private:
 
 class TestSurface {
 public:
-    TestSurface() { Morvane::ConstructSurface(&surface_); }
+    TestSurface() = default;
     // width x height pixels of `depth` bits.
-    TestSurface(int32_t width, int32_t height, int32_t depth) : TestSurface() { Create(width, height, depth); }
-    ~TestSurface() { Morvane::DestructSurface(&surface_); }
-    TestSurface(const TestSurface&) = delete;
-    TestSurface& operator=(const TestSurface&) = delete;
+    TestSurface(int32_t width, int32_t height, int32_t depth) { Create(width, height, depth); }
 
     // The host library reads only the depth of a prototype request; the
     // other two arguments are left at 0.
@@ -70,7 +68,7 @@ public:
     }
 
 private:
-    Surface surface_;
+    ScopedSurface surface_;
 };
 
 }  // namespace test_support

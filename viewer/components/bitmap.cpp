@@ -11,24 +11,20 @@ Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
         Release();
-        std::swap(bitmap_, other.bitmap_);
-        std::swap(dc_, other.dc_);
-        std::swap(previous_, other.previous_);
-        std::swap(width_, other.width_);
-        std::swap(height_, other.height_);
+        bitmap_ = std::move(other.bitmap_);
+        dc_ = std::move(other.dc_);
+        selected_ = std::move(other.selected_);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
     }
     return *this;
 }
 
+// The bitmap is selected out of its DC, the DC deleted, then the bitmap.
 void Bitmap::Release() {
-    if (dc_ != nullptr) {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-    dc_ = nullptr;
-    previous_ = nullptr;
+    selected_.reset();
+    dc_.reset();
+    bitmap_.reset();
     width_ = height_ = 0;
 }
 
@@ -36,7 +32,7 @@ void Bitmap::Adopt(HBITMAP bitmap) {
     Release();
     BITMAP info{};
     GetObjectW(bitmap, sizeof(info), &info);
-    bitmap_ = bitmap;
+    bitmap_.reset(bitmap);
     width_ = info.bmWidth;
     height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
 }
@@ -52,7 +48,7 @@ void Bitmap::LoadFromFile(const std::string& path) {
 void Bitmap::SetSize(int width, int height) {
     if (width < 0) width = 0;
     if (height < 0) height = 0;
-    if (bitmap_ != nullptr && width == width_ && height == height_) return;
+    if (!Empty() && width == width_ && height == height_) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width > 0 ? width : 1;
@@ -69,13 +65,13 @@ void Bitmap::SetSize(int width, int height) {
 }
 
 HDC Bitmap::Dc() {
-    if (bitmap_ == nullptr) return nullptr;
-    if (dc_ == nullptr) {
-        dc_ = CreateCompatibleDC(nullptr);
-        if (dc_ == nullptr) return nullptr;
-        previous_ = SelectObject(dc_, bitmap_);
+    if (Empty()) return nullptr;
+    if (dc_.get() == nullptr) {
+        dc_ = CompatibleDc(nullptr);
+        if (dc_.get() == nullptr) return nullptr;
+        selected_ = SelectedObject(dc_.get(), bitmap_.get());
     }
-    return dc_;
+    return dc_.get();
 }
 
 COLORREF Bitmap::PixelAt(int x, int y) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "components/gdi_scope.h"
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -19,7 +21,7 @@ public:
     // A new blank (black) bitmap of that size; nothing when the size is unchanged.
     void SetSize(int width, int height);
 
-    bool Empty() const { return bitmap_ == nullptr; }
+    bool Empty() const { return bitmap_.get() == nullptr; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // The memory DC with the bitmap selected; nullptr when empty.
@@ -37,9 +39,9 @@ private:
     void Adopt(HBITMAP bitmap);
     void Release();
 
-    HBITMAP bitmap_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    GdiBitmap bitmap_;
+    MemoryDc dc_;
+    SelectedObject selected_;  // the bitmap in dc_
     int width_ = 0;
     int height_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "components/bitmap.h"
+#include "components/gdi_scope.h"
 
 Canvas::Canvas(Bitmap& target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}
 
@@ -11,12 +12,10 @@ void Canvas::MoveTo(int x, int y) { penPosition_ = {x, y}; }
 void Canvas::LineTo(int x, int y) {
     HDC dc = target_.Dc();
     if (dc != nullptr) {
-        HPEN pen = CreatePen(PS_SOLID, 1, ColorToRGB(penColor_));
-        HGDIOBJ old = SelectObject(dc, pen);
+        const GdiPen pen(CreatePen(PS_SOLID, 1, ColorToRGB(penColor_)));
+        const SelectedObject selected(dc, pen.get());
         MoveToEx(dc, penPosition_.x, penPosition_.y, nullptr);
         ::LineTo(dc, x, y);
-        SelectObject(dc, old);
-        DeleteObject(pen);
     }
     penPosition_ = {x, y};
     if (changed_) changed_();
@@ -24,9 +23,7 @@ void Canvas::LineTo(int x, int y) {
 
 HFONT Canvas::CreateFontHandle() const {
     LOGFONTW font{};
-    HDC screen = GetDC(nullptr);
-    font.lfHeight = -MulDiv(font_.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    font.lfHeight = -MulDiv(font_.size, GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY), 72);
     font.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
@@ -39,26 +36,24 @@ HFONT Canvas::CreateFontHandle() const {
 int Canvas::TextHeight(const std::wstring& text) {
     HDC dc = target_.Dc();
     if (dc == nullptr) return 0;
-    HFONT font = CreateFontHandle();
-    HGDIOBJ old = SelectObject(dc, font);
+    const GdiFont font(CreateFontHandle());
+    const SelectedObject selected(dc, font.get());
     SIZE size{0, 0};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    DeleteObject(font);
     return size.cy;
 }
 
 void Canvas::TextOut(int x, int y, const std::wstring& text) {
     HDC dc = target_.Dc();
     if (dc == nullptr) return;
-    HFONT font = CreateFontHandle();
-    HGDIOBJ old = SelectObject(dc, font);
-    int oldMode = SetBkMode(dc, brushClear_ ? TRANSPARENT : OPAQUE);
-    COLORREF oldColor = SetTextColor(dc, ColorToRGB(font_.color));
-    ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-    SetTextColor(dc, oldColor);
-    SetBkMode(dc, oldMode);
-    SelectObject(dc, old);
-    DeleteObject(font);
+    {
+        const GdiFont font(CreateFontHandle());
+        const SelectedObject selected(dc, font.get());
+        int oldMode = SetBkMode(dc, brushClear_ ? TRANSPARENT : OPAQUE);
+        COLORREF oldColor = SetTextColor(dc, ColorToRGB(font_.color));
+        ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+        SetTextColor(dc, oldColor);
+        SetBkMode(dc, oldMode);
+    }
     if (changed_) changed_();
 }

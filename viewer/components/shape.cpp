@@ -1,5 +1,7 @@
 #include "components/shape.h"
 
+#include "components/gdi_scope.h"
+
 void Shape::SetBrushColor(Color color) {
     if (color == brushColor_) return;
     brushColor_ = color;
@@ -13,13 +15,9 @@ void Shape::SetPenColor(Color color) {
 }
 
 void Shape::Paint(HDC dc) {
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(brushColor_));
-    HPEN pen = CreatePen(PS_INSIDEFRAME, 1, ColorToRGB(penColor_));
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const GdiBrush brush(CreateSolidBrush(ColorToRGB(brushColor_)));
+    const GdiPen pen(CreatePen(PS_INSIDEFRAME, 1, ColorToRGB(penColor_)));
+    const SelectedObject brushSelected(dc, brush.get());
+    const SelectedObject penSelected(dc, pen.get());
     Rectangle(dc, 0, 0, Width(), Height());
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
-    DeleteObject(brush);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "components/gdi_scope.h"
 #include "components/mouse.h"
 #include "components/platform_error.h"
 #include "components/popup_menu.h"
@@ -198,9 +199,8 @@ Control* WinControl::ControlAt(POINT point) const {
 }
 
 void WinControl::PaintWindow(HDC dc, const RECT& client) {
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(color_));
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    const GdiBrush brush(CreateSolidBrush(ColorToRGB(color_)));
+    FillRect(dc, &client, brush.get());
 }
 
 void WinControl::PaintTo(HDC target, const RECT& area) {
@@ -208,13 +208,14 @@ void WinControl::PaintTo(HDC target, const RECT& area) {
     GetClientRect(hwnd_, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
     // Drawn off screen first, so the title bar does not flicker.
-    HDC buffer = CreateCompatibleDC(target);
-    HBITMAP pixels = buffer != nullptr ? CreateCompatibleBitmap(target, client.right, client.bottom) : nullptr;
+    const MemoryDc buffer = CompatibleDc(target);
+    const GdiBitmap pixels(buffer.get() != nullptr ? CreateCompatibleBitmap(target, client.right, client.bottom)
+                                                   : nullptr);
     HDC dc = target;
-    HGDIOBJ previous = nullptr;
-    if (pixels != nullptr) {
-        previous = SelectObject(buffer, pixels);
-        dc = buffer;
+    SelectedObject selected;
+    if (pixels.get() != nullptr) {
+        selected = SelectedObject(buffer.get(), pixels.get());
+        dc = buffer.get();
     }
     PaintWindow(dc, client);
     if (hwnd_ != nullptr) {
@@ -230,13 +231,9 @@ void WinControl::PaintTo(HDC target, const RECT& area) {
             RestoreDC(dc, saved);
         }
     }
-    if (pixels != nullptr) {
-        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer, area.left, area.top,
-               SRCCOPY);
-        SelectObject(buffer, previous);
-        DeleteObject(pixels);
-    }
-    if (buffer != nullptr) DeleteDC(buffer);
+    if (pixels.get() != nullptr)
+        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.get(), area.left,
+               area.top, SRCCOPY);
 }
 
 void WinControl::SetBounds(int left, int top, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <ole2.h>
 
+#include "components/gdi_scope.h"
 #include "components/mouse.h"
 
 namespace {
@@ -73,10 +74,8 @@ void PaintOnce(HWND window) {
 }
 
 COLORREF PixelOf(HWND window, int x, int y) {
-    HDC dc = GetDC(window);
-    COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
+    const WindowDc dc(window);
+    return GetPixel(dc.get(), x, y);
 }
 
 void SendMouse(HWND window, UINT message, int x, int y, WPARAM keys) {
