@@ -100,7 +100,7 @@ BenchEntries SortBenchmarks() {
         }
     }
     const int32_t firstCount = 250000;
-    for (const Case& c : {cases[0], cases[2]}) {
+    for (const Case& c : {cases[0], cases[1]}) {
         auto make = c.make;
         entries.push_back(GrowthEntry(
             std::string("sort: ") + c.name + ", decreasing, 250000 / 1000000 / 4000000", firstCount, Order::NLogN,

@@ -8,6 +8,9 @@
 // smaller part is sorted by a nested call and the larger one by the loop, so
 // the nesting stays below log2(count) levels on any input. Every part is
 // sorted by the same steps whenever it is reached, so the result is the same.
+// A range whose values all differ and already stand in order, or in the
+// opposite order, has only one sorted arrangement: RangeSort gives it
+// straight away.
 #pragma once
 
 #include <stdint.h>
