@@ -299,7 +299,10 @@ BenchEntries DrawBenchmarks() {
     }
     entries.push_back(
         GrowthEntry("draw: flood fill, 512x384 / 1024x768 / 2048x1536", 512 * 384, Order::Linear, FloodFillSeconds));
-    entries.push_back(GrowthEntry("draw: opaque blit, 1024x768 / 2048x1536 / 4096x3072", 1024 * 768, Order::Linear,
-                                  [](int step) { return BlitSeconds(1024 << step, 768 << step, BlitOpaque); }));
+    // The transparent blit decides every pixel; the opaque one is a copy of
+    // rows, whose growth shows the caches more than the blit.
+    entries.push_back(GrowthEntry("draw: transparent blit, busy, 1024x768 / 2048x1536 / 4096x3072", 1024 * 768,
+                                  Order::Linear,
+                                  [](int step) { return BlitSeconds(1024 << step, 768 << step, BlitTransparent); }));
     return entries;
 }
