@@ -174,23 +174,12 @@ double RenderRatio(int32_t width, int32_t height, Drawing drawing, Colour paperC
     return render / copy;
 }
 
-// A 24-bit Surface of its own, released at the end of the scope.
-struct BenchSurface {
-    BenchSurface(int32_t width, int32_t height) {
-        Morvane::ConstructSurface(&surface);
-        Surface* prototype = nullptr;
-        Morvane::GetPrototypeSurface(&prototype, 24, 0, 0);
-        Morvane::CreateSurface(&surface, width, height, prototype);
-        Morvane::FillSurface(&surface, 0);
-    }
-    ~BenchSurface() { Morvane::DestructSurface(&surface); }
-    Surface surface;
-};
-
 double BlitSeconds(int32_t width, int32_t height, int32_t mode) {
-    BenchSurface source(width, height), destination(width, height);
-    DrawPaper(&source.surface, width, height, Drawing::Busy);
-    return Seconds([&] { Morvane::Blit(&source.surface, &destination.surface, 0, 0, mode, 0, 0, 0); },
+    DrawContext context;
+    Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
+    BenchPaper source(context, width, height), destination(context, width, height);
+    DrawPaper(source.GetSurface(), width, height, Drawing::Busy);
+    return Seconds([&] { Morvane::Blit(source.GetSurface(), destination.GetSurface(), 0, 0, mode, 0, 0, 0); },
                    RepeatsFor(width, height));
 }
 
