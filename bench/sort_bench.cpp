@@ -37,6 +37,14 @@ std::vector<int32_t> AlreadySorted(int32_t count) {
     return values;
 }
 
+// Sorted but for one pair in the middle: the sort cannot take the values as
+// already ordered and runs its steps on nearly ordered data.
+std::vector<int32_t> NearlySorted(int32_t count) {
+    std::vector<int32_t> values = AlreadySorted(count);
+    std::swap(values[size_t(count / 2)], values[size_t(count / 2 + 1)]);
+    return values;
+}
+
 // Rising to the middle, then falling.
 std::vector<int32_t> OrganPipe(int32_t count) {
     std::vector<int32_t> values(static_cast<size_t>(count));
@@ -87,6 +95,7 @@ BenchEntries SortBenchmarks() {
         {"random", Random},
         {"few distinct values", FewDistinct},
         {"already sorted", AlreadySorted},
+        {"sorted but one pair", NearlySorted},
         {"organ pipe", OrganPipe},
     };
     BenchEntries entries;

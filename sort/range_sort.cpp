@@ -37,7 +37,7 @@ void SortValuesWith(int32_t* values, int32_t* addresses, int32_t count, Before b
 
 void RangeSort(int32_t* values, int32_t* addresses, int32_t count, SortOrder order) {
     if (order == SortOrder::Increasing)
-        SortValuesWith(values, addresses, count, [](int32_t a, int32_t b) { return a < b; });
+        SortValuesWith(values, addresses, count, IncreasingOrder());
     else
-        SortValuesWith(values, addresses, count, [](int32_t a, int32_t b) { return a > b; });
+        SortValuesWith(values, addresses, count, DecreasingOrder());
 }
