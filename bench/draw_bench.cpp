@@ -1,6 +1,9 @@
-// The Draw object's hot paths against plain loops of our own, each as a
-// ratio measured in one run: a continuous brush stroke, the display of a
-// dirty paper, and a flood fill, all on a 1024 x 768 paper.
+// The Draw object's hot paths against references measured in the same run:
+// a continuous brush stroke against a plain loop laying the same stamps, the
+// display of a dirty paper and the library's blits against memcpy of the
+// same bytes (at 1024 x 768 and at 4096 x 4096, beyond the caches), the
+// flood fill against a plain scanline fill; then the growth of the fill and
+// of a blit over three sizes.
 #include <windows.h>
 #include <stdint.h>
 #include <math.h>
@@ -25,8 +28,8 @@ double Seconds(const std::function<void()>& work, int repeats) { return BestSeco
 // A paper without a window: the stroke only stamps into it.
 class BenchPaper : public Paper {
 public:
-    BenchPaper(DrawContext& context) : Paper(context) {
-        Morvane::CreateSurface(&surface, kWidth, kHeight, context.prototype);
+    BenchPaper(DrawContext& context, int32_t width = kWidth, int32_t height = kHeight) : Paper(context) {
+        Morvane::CreateSurface(&surface, width, height, context.prototype);
         Morvane::FillSurface(&surface, 0);
     }
     HDC BeginScreenDraw() override { return nullptr; }
@@ -105,26 +108,86 @@ double BrushStrokeRatio() {
     return engine / plain;
 }
 
-double RenderRatio() {
+// memcpy of the bytes of a width x height 24-bit picture, between two
+// buffers of that size: what the display and the blits are measured against.
+double MemcpySeconds(int32_t width, int32_t height, int repeats) {
+    std::vector<uint8_t> from(size_t(width) * 3 * size_t(height), 7), to(from.size());
+    return Seconds([&] { memcpy(to.data(), from.data(), from.size()); }, repeats);
+}
+
+int RepeatsFor(int32_t width, int32_t height) { return int64_t(width) * height > 4000000 ? 5 : 50; }
+
+// How the pixels of a bench paper are drawn.
+enum class Drawing {
+    HalfBlank,  // the left half in one colour, the right half blank
+    Busy,       // short drawn and blank runs everywhere, as a line drawing
+};
+
+void DrawPaper(Surface* surface, int32_t width, int32_t height, Drawing drawing) {
+    if (drawing == Drawing::HalfBlank) {
+        Morvane::FillRectangle(surface, 0, 0, width / 2, height, 0x3366CC, 0, 0, 1);
+        return;
+    }
+    uint8_t* bits = Morvane::LockSurface(surface);
+    uint32_t seed = 1;
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = bits + intptr_t(y) * surface->Pitch;
+        for (int32_t x = 0; x < width;) {
+            seed = seed * 1103515245 + 12345;
+            const int32_t run = std::min(int32_t(1 + (seed >> 16) % 24), width - x);
+            const bool blank = (seed >> 28) & 1;
+            for (int32_t i = 0; i < run; ++i, ++x) {
+                uint8_t* p = row + x * 3;
+                // Drawn pixels with zero channels too: only all three make blank.
+                p[0] = blank ? 0 : uint8_t(seed >> 8);
+                p[1] = blank ? 0 : uint8_t(x);
+                p[2] = blank ? 0 : uint8_t(y & 1 ? 0 : 0x80);
+            }
+        }
+    }
+    Morvane::UnlockSurface(surface);
+}
+
+// RenderPaper of a whole dirty paper; blank pixels in the paper colour, or
+// left as the frame shows them for colour 0.
+double RenderRatio(int32_t width, int32_t height, Drawing drawing, Colour paperColour) {
     DrawContext context;
     Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
-    const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, kWidth + 40, kHeight + 40, 24);
-    BenchPaper paper(context);
-    paper.windowId = window;
-    paper.paperRect = {20, 20, 20 + kWidth, 20 + kHeight};
-    // A drawn paper: half blank, half colours.
-    Morvane::FillRectangle(paper.GetSurface(), 0, 0, kWidth / 2, kHeight, 0x3366CC, 0, 0, 1);
-    const double render = Seconds(
-        [&] {
-            paper.dirty = {0, 0, 1, 1};
-            RenderPaper(paper);
-        },
-        50);
-    std::vector<uint8_t> from(size_t(kWidth) * 3 * kHeight, 7), to(from.size());
-    const double copy = Seconds([&] { memcpy(to.data(), from.data(), from.size()); }, 50);
+    const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, width + 40, height + 40, 24);
+    double render = -1;
+    {
+        BenchPaper paper(context, width, height);
+        paper.windowId = window;
+        paper.paperRect = {20, 20, 20 + width, 20 + height};
+        paper.paperColour = paperColour;
+        DrawPaper(paper.GetSurface(), width, height, drawing);
+        render = Seconds(
+            [&] {
+                paper.dirty = {0, 0, 1, 1};
+                RenderPaper(paper);
+            },
+            RepeatsFor(width, height));
+    }
     Morvane::StandinDestroyWindowSurface(window);
+    const double copy = MemcpySeconds(width, height, RepeatsFor(width, height));
     NoteTimes(render, copy);
     return render / copy;
+}
+
+double BlitSeconds(int32_t width, int32_t height, int32_t mode) {
+    DrawContext context;
+    Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
+    BenchPaper source(context, width, height), destination(context, width, height);
+    DrawPaper(source.GetSurface(), width, height, Drawing::Busy);
+    return Seconds([&] { Morvane::Blit(source.GetSurface(), destination.GetSurface(), 0, 0, mode, 0, 0, 0); },
+                   RepeatsFor(width, height));
+}
+
+double BlitRatio(int32_t width, int32_t height, int32_t mode) {
+    const double blit = BlitSeconds(width, height, mode);
+    const double copy = MemcpySeconds(width, height, RepeatsFor(width, height));
+    NoteTimes(blit, copy);
+    return blit / copy;
 }
 
 // A plain scanline fill of the 4-connected area equal to the seed pixel.
@@ -179,13 +242,56 @@ double FloodFillRatio() {
     return library / plain;
 }
 
+// The fill of the inside of an outline as large as the paper, at
+// 512x384 << step.
+double FloodFillSeconds(int step) {
+    const int32_t width = 512 << step, height = 384 << step;
+    DrawContext context;
+    Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
+    BenchPaper paper(context, width, height);
+    Surface* surface = paper.GetSurface();
+    Morvane::DrawEllipse(surface, width / 10, height / 10, width - width / 10, height - height / 10, 3, 0x00FF00);
+    int turn = 0;
+    return Seconds(
+        [&] {
+            int32_t l, t, r, b;
+            Morvane::FloodFill(surface, width / 2, height / 2, &l, &t, &r, &b, (turn++ & 1) ? 0x0000FF : 0xFF0000, 0, 0,
+                               0, 0, 0);
+        },
+        10);
+}
+
 }  // namespace
 
 // Registered with the benchmark runner: name and the measured ratio.
 BenchEntries DrawBenchmarks() {
-    return {
+    BenchEntries entries = {
         {"draw: 1000-move brush stroke, 1024x768 / plain loop laying the same stamps", BrushStrokeRatio},
-        {"draw: RenderPaper of a dirty 1024x768 paper / memcpy of its bytes", RenderRatio},
         {"draw: flood fill of a 1024x768 paper / plain scanline fill", FloodFillRatio},
     };
+    struct Size {
+        int32_t width, height;
+    };
+    for (const Size size : {Size{1024, 768}, Size{4096, 4096}}) {
+        const std::string pixels = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const int32_t w = size.width, h = size.height;
+        entries.push_back({"draw: RenderPaper of a dirty " + pixels + " paper / memcpy of its bytes",
+                           [w, h] { return RenderRatio(w, h, Drawing::HalfBlank, 0xFFFFFF); }});
+        entries.push_back({"draw: RenderPaper, busy " + pixels + ", blanks in paper colour / memcpy",
+                           [w, h] { return RenderRatio(w, h, Drawing::Busy, 0xFFFFFF); }});
+        entries.push_back({"draw: RenderPaper, busy " + pixels + ", blanks left out / memcpy",
+                           [w, h] { return RenderRatio(w, h, Drawing::Busy, 0); }});
+        entries.push_back(
+            {"draw: opaque blit " + pixels + " / memcpy", [w, h] { return BlitRatio(w, h, BlitOpaque); }});
+        entries.push_back({"draw: transparent blit, busy " + pixels + " / memcpy",
+                           [w, h] { return BlitRatio(w, h, BlitTransparent); }});
+    }
+    entries.push_back(
+        GrowthEntry("draw: flood fill, 512x384 / 1024x768 / 2048x1536", 512 * 384, Order::Linear, FloodFillSeconds));
+    // The transparent blit decides every pixel; the opaque one is a copy of
+    // rows, whose growth shows the caches more than the blit.
+    entries.push_back(GrowthEntry("draw: transparent blit, busy, 1024x768 / 2048x1536 / 4096x3072", 1024 * 768,
+                                  Order::Linear,
+                                  [](int step) { return BlitSeconds(1024 << step, 768 << step, BlitTransparent); }));
+    return entries;
 }

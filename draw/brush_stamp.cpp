@@ -2,8 +2,10 @@
 
 #include <math.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -21,6 +23,40 @@ void WritePixel(uint8_t* pixel, int32_t bytesPerPixel, Colour colour) {
 int32_t BytesPerPixelOf(Surface* surface) {
     const int32_t depth = Morvane::GetSurfaceDepth(surface);
     return depth == 24 ? 3 : depth == 32 ? 4 : 0;
+}
+
+// Lays the tile grid over a width x height coverage, every tile touched or none.
+void SetTileGrid(StrokeCoverage& coverage, int32_t width, int32_t height, bool touched) {
+    const int32_t tiles = std::size(coverage.touchedTiles);
+    coverage.tileWidth = std::max((width + tiles - 1) / tiles, 1);
+    coverage.tileHeight = std::max((height + tiles - 1) / tiles, 1);
+    for (uint64_t& row : coverage.touchedTiles) row = touched ? ~uint64_t(0) : 0;
+}
+
+// Clears the touched tiles of locked coverage pixels, a run of neighbouring
+// tiles at a time.
+void ClearTouchedTiles(StrokeCoverage& coverage, uint8_t* bits, int32_t pitch, int32_t bytesPerPixel, int32_t width,
+                       int32_t height) {
+    const int32_t tiles = std::size(coverage.touchedTiles);
+    for (int32_t r = 0; r < tiles; ++r) {
+        uint64_t row = coverage.touchedTiles[r];
+        coverage.touchedTiles[r] = 0;
+        const int32_t top = r * coverage.tileHeight, bottom = std::min(top + coverage.tileHeight, height);
+        for (int32_t c = 0; row != 0 && top < bottom; ++c, row >>= 1) {
+            if (!(row & 1)) continue;
+            int32_t end = c;
+            while (row & 2) {
+                row >>= 1;
+                ++end;
+            }
+            const int32_t left = c * coverage.tileWidth;
+            const int32_t right = std::min((end + 1) * coverage.tileWidth, width);
+            c = end;
+            for (int32_t y = top; y < bottom && left < right; ++y)
+                memset(bits + intptr_t(y) * pitch + intptr_t(left) * bytesPerPixel, 0,
+                       size_t(right - left) * size_t(bytesPerPixel));
+        }
+    }
 }
 
 }  // namespace
@@ -49,11 +85,14 @@ bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height,
     }
     if (!Morvane::CreateSurface(coverage.surface, width, height, prototype)) {
         // Keep what the other papers already relied on.
-        if (oldWidth > 0 && oldHeight > 0 && Morvane::CreateSurface(coverage.surface, oldWidth, oldHeight, prototype))
+        if (oldWidth > 0 && oldHeight > 0 && Morvane::CreateSurface(coverage.surface, oldWidth, oldHeight, prototype)) {
             Morvane::FillSurface(coverage.surface, 0);
+            SetTileGrid(coverage, oldWidth, oldHeight, false);
+        }
         return false;
     }
     Morvane::FillSurface(coverage.surface, 0);
+    SetTileGrid(coverage, width, height, false);
     return true;
 }
 
@@ -73,10 +112,34 @@ void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t heigh
     // A stroke may go on on a paper that stays: its coverage goes along.
     Morvane::BlitRect(coverage.surface, smaller, 0, 0, 0, 0, width, height, 0, 0, 0, 0);
     coverage.surface = std::move(smaller);
+    SetTileGrid(coverage, width, height, true);  // what was kept lies anywhere
 }
 
 void ClearStrokeCoverage(StrokeCoverage& coverage) {
-    if (coverage.surface) Morvane::FillSurface(coverage.surface, 0);
+    if (!coverage.surface) return;
+    // A stroke covers a small part of a large paper: clearing the whole
+    // coverage after each stroke would cost more than the stroke.
+    const int32_t bytesPerPixel = coverage.tileWidth ? BytesPerPixelOf(coverage.surface) : 0;
+    const SurfaceLock lock = bytesPerPixel ? SurfaceLock(coverage.surface) : SurfaceLock();
+    if (!lock) {
+        Morvane::FillSurface(coverage.surface, 0);
+        return;
+    }
+    ClearTouchedTiles(coverage, lock.Bits(), lock.Pitch(), bytesPerPixel, lock.Width(), lock.Height());
+}
+
+void BrushStamp::NoteCoverageWritten(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const int32_t tiles = std::size(coverage_.touchedTiles);
+    if (rule_ != StampRule::Covered || !coverage_.tileWidth) return;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (left >= right || top >= bottom) return;
+    const int32_t firstColumn = left / coverage_.tileWidth;
+    const int32_t lastColumn = std::min((right - 1) / coverage_.tileWidth, tiles - 1);
+    const int32_t lastRow = std::min((bottom - 1) / coverage_.tileHeight, tiles - 1);
+    if (firstColumn > lastColumn) return;
+    const uint64_t columns = (~uint64_t(0) >> (63 - (lastColumn - firstColumn))) << firstColumn;
+    for (int32_t r = top / coverage_.tileHeight; r <= lastRow; ++r) coverage_.touchedTiles[r] |= columns;
 }
 
 BrushStamp::BrushStamp(StrokeCoverage& coverage, StampRule rule, uint8_t opacity)
@@ -231,6 +294,7 @@ void BrushStamp::Lay(int32_t x, int32_t y, Surface* temp) {
     sourceY_ = std::max(0, -y0);
     destinationX_ = std::max(0, x0);
     destinationY_ = std::max(0, y0);
+    NoteCoverageWritten(destinationX_, destinationY_, destinationX_ + visibleWidth_, y0 + height_);
     if (width_ > 0 && height_ > 0)
         Morvane::BlitWithCallback(temp, destination_, x0, y0, 0, 0, width_, height_, 0,
                                   rule_ == StampRule::Covered ? &CoveredRule : &PlainRule, this);
@@ -247,6 +311,7 @@ void BrushStamp::LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, i
     const int32_t rowEnd = height_ - std::max(0, y0 + height_ - destinationHeight);
     lastX_ = x;
     lastY_ = y;
+    NoteCoverageWritten(x0 + leftClip_, y0 + topClip, x0 + leftClip_ + visibleWidth_, y0 + rowEnd);
     for (int32_t sy = topClip; sy < rowEnd && visibleWidth_ > 0; ++sy) {
         const int32_t dy = y0 + sy;
         uint8_t* row = bits + intptr_t(dy) * pitch;

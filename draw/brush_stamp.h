@@ -18,6 +18,11 @@
 struct StrokeCoverage {
     OwnedSurface surface;
     int32_t stampCount = 0;
+    // Where the stamps wrote since the last clear, in a grid of 64 x 64
+    // tiles over the Surface: bit c of touchedTiles[r] for tile column c of
+    // tile row r. No grid (tile size 0): the whole Surface counts as touched.
+    int32_t tileWidth = 0, tileHeight = 0;
+    uint64_t touchedTiles[64] = {};
 };
 
 // Makes the coverage at least width x height (keeping the larger of each
@@ -29,6 +34,8 @@ bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height,
 // it when either is 0. When no smaller storage can be had it stays as it is,
 // which is still large enough.
 void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype);
+// Clears what the stamps wrote since the last clear: everywhere else the
+// coverage is 0 already.
 void ClearStrokeCoverage(StrokeCoverage& coverage);
 
 enum class StampRule {
@@ -102,6 +109,7 @@ private:
     void LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, int32_t bytesPerPixel, int32_t destinationWidth,
                    int32_t destinationHeight, Colour source);
     void AdvancePosition();
+    void NoteCoverageWritten(int32_t left, int32_t top, int32_t right, int32_t bottom);
     Colour PlainPixel(Colour d, Colour s, int32_t level) const;
     Colour CoveredPixel(Colour d, Colour p, Colour s, int32_t level, int32_t coverage, int32_t* newCoverage) const;
 

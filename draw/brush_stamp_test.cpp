@@ -251,6 +251,43 @@ INSTANTIATE_TEST_SUITE_P(Formats, BrushStampPaths,
                                            PathCase{"Eraser32", 32, StampRule::Plain}),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
+// The end of a stroke clears only where its stamps went; the whole coverage,
+// larger than this paper, must read 0 after it, whichever way the stamps
+// were laid, however far off the paper they reached, and after the coverage
+// shrank to a paper that stays.
+TEST(BrushStampCoverage, NothingOfAStrokeIsLeftAfterItEnds) {
+    for (bool direct : {true, false}) {
+        for (bool shrink : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (direct ? "locked memory" : "host blit") << (shrink ? ", shrunk" : ""));
+            StampBench bench;
+            ASSERT_TRUE(GrowStrokeCoverage(bench.coverage, 300, 170, Prototype()));
+            bench.stamp.directPixels = direct;
+            auto coverageSum = [&] {
+                int64_t sum = 0;
+                for (int y = 0; y < Morvane::GetSurfaceHeight(bench.coverage.surface); ++y)
+                    for (int x = 0; x < Morvane::GetSurfaceWidth(bench.coverage.surface); ++x) {
+                        Colour c = 0;
+                        Morvane::GetPixel(bench.coverage.surface, x, y, &c);
+                        sum += c & 0xFF;
+                    }
+                return sum;
+            };
+            bench.Line(-3, -2, 42, 31);
+            bench.Line(42, 31, 5, 29);
+            bench.stamp.ForgetLastStamp();
+            bench.Line(38, 2, 38, 2);
+            if (shrink) ShrinkStrokeCoverage(bench.coverage, 41, 29, Prototype());
+            ASSERT_GT(coverageSum(), 0);
+            ClearStrokeCoverage(bench.coverage);
+            EXPECT_EQ(coverageSum(), 0);
+            bench.stamp.ForgetLastStamp();
+            bench.Line(20, 15, 20, 15);
+            ClearStrokeCoverage(bench.coverage);
+            EXPECT_EQ(coverageSum(), 0);
+        }
+    }
+}
+
 TEST(BrushStampCoverage, LastStampReleasesTheCoverage) {
     StrokeCoverage coverage;
     {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <new>
-#include <vector>
 
 #include "components/gdi_scope.h"
 #include "draw_context.h"
+#include "paper_row.h"
 
 namespace {
 
@@ -32,39 +32,10 @@ bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Col
     const int32_t top = target.top < 0 ? 0 : target.top;
     const int32_t right = target.right > frameWidth ? frameWidth : target.right;
     const int32_t bottom = target.bottom > frameHeight ? frameHeight : target.bottom;
-    const bool showBlank = (paperColour & 0xFFFFFF) != 0;
-    // One row of the paper colour, copied over each run of blank pixels.
-    std::vector<uint8_t> blankRow;
-    if (showBlank && right > left) {
-        blankRow.resize(size_t(right - left) * size_t(bytes));
-        for (size_t i = 0; i < blankRow.size(); i += size_t(bytes)) {
-            blankRow[i] = uint8_t(paperColour >> 16);
-            blankRow[i + 1] = uint8_t(paperColour >> 8);
-            blankRow[i + 2] = uint8_t(paperColour);
-            if (bytes == 4) blankRow[i + 3] = 0;
-        }
-    }
     for (int32_t y = top; y < bottom; ++y) {
         const uint8_t* from = source + intptr_t(y - target.top) * sourcePitch + intptr_t(left - target.left) * bytes;
         uint8_t* to = destination + intptr_t(y) * destinationPitch + intptr_t(left) * bytes;
-        const uint8_t* const end = from + intptr_t(right - left) * bytes;
-        while (from < end) {
-            // A run of drawn pixels is copied at once, a run of blank ones
-            // shown in the paper colour or left as the frame shows it.
-            const uint8_t* run = from;
-            while (run < end && (run[0] | run[1] | run[2]) != 0) run += bytes;
-            if (run > from) {
-                memcpy(to, from, size_t(run - from));
-                to += run - from;
-                from = run;
-            }
-            while (run < end && (run[0] | run[1] | run[2]) == 0) run += bytes;
-            if (run > from) {
-                if (showBlank) memcpy(to, blankRow.data(), size_t(run - from));
-                to += run - from;
-                from = run;
-            }
-        }
+        ShowPaperRow(from, to, right - left, bytes, paperColour);
     }
     return true;
 }

@@ -179,16 +179,32 @@ TEST(RangeSort, MatchesTheStepsOnRandomRangesWithTies) {
     }
 }
 
-TEST(RangeSort, OrderedAndOrganPipeInputsMatchTheSteps) {
+// Ordered ranges, and ranges one tie or one step away from ordered, where
+// the steps decide the addresses of equal values.
+TEST(RangeSort, OrderedAndNearlyOrderedInputsMatchTheSteps) {
     std::vector<int32_t> ascending(3000), organPipe(3000);
     for (int32_t k = 0; k < 3000; ++k) {
         ascending[size_t(k)] = k;
         organPipe[size_t(k)] = k < 1500 ? k : 2999 - k;
     }
     std::vector<int32_t> descending(ascending.rbegin(), ascending.rend());
-    for (const auto* values : {&ascending, &descending, &organPipe})
+    std::vector<std::vector<int32_t>> inputs = {ascending, descending, organPipe, {4, 4}, {2, 3}, {3, 2}};
+    for (const auto& ordered : {ascending, descending}) {
+        for (size_t at : {size_t(0), size_t(1), size_t(1500), size_t(2998)}) {
+            std::vector<int32_t> tie = ordered, step = ordered;
+            tie[at + 1] = tie[at];
+            std::swap(step[at], step[at + 1]);
+            inputs.push_back(tie);
+            inputs.push_back(step);
+        }
+        std::vector<int32_t> flat = ordered;
+        for (int32_t& v : flat) v /= 2;  // every value twice
+        inputs.push_back(flat);
+    }
+    for (const auto& values : inputs)
         for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing})
-            EXPECT_EQ(Actual(*values, order), Reference(*values, order));
+            ASSERT_EQ(Actual(values, order), Reference(values, order))
+                << values.size() << " values from " << values[0] << ", " << values[1];
 }
 
 // On input that keeps the left part large, left-first recursion nests about

@@ -22,13 +22,18 @@ struct Storage {
     int32_t bytesPerPixel = 0;  // 1, 2, 2, 3 or 4
     RGBQUAD palette[256] = {};  // 8 bits only, the DIB's colour table
     mutable PaletteCache* cache = nullptr;
+    // Its device context went out to a caller, whose GDI drawing may wait in
+    // the thread's batch: every direct access flushes it first.
+    bool dcLent = false;
 };
 
 // The storage of a Surface, or none (self none or without pixels).
 Storage* StorageOf(const Surface* self);
 
 // The storage ready for direct access: GDI's pending drawing flushed.
-// None when the Surface has no pixels.
+// The library flushes after its own GDI drawing, so only a Surface whose
+// device context was lent out needs a flush here (a system call, too dear
+// for every lock of a Surface). None when the Surface has no pixels.
 Storage* Access(const Surface* self);
 
 inline uint8_t* RowOf(const Storage& s, int32_t y) { return s.bits + static_cast<intptr_t>(y) * s.pitch; }

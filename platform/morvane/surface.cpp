@@ -36,7 +36,7 @@ Storage* StorageOf(const Surface* self) { return self ? static_cast<Storage*>(se
 
 Storage* Access(const Surface* self) {
     Storage* s = StorageOf(self);
-    if (s) GdiFlush();
+    if (s && s->dcLent) GdiFlush();
     return s;
 }
 

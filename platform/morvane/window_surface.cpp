@@ -65,12 +65,16 @@ void __stdcall StandinPaintWindow(uint32_t windowId, HDC dc) {
     WindowEntry entry;
     if (!dc || !FindWindowEntry(windowId, entry)) return;
     const Storage* s = StorageOf(entry.surface);
-    if (s) BitBlt(dc, 0, 0, s->width, s->height, s->dc, 0, 0, SRCCOPY);
+    if (!s) return;
+    BitBlt(dc, 0, 0, s->width, s->height, s->dc, 0, 0, SRCCOPY);
+    GdiFlush();  // the copy reads the pixels: done before anyone writes them
 }
 
 HDC __stdcall StandinSurfaceDC(Surface* self) {
-    const Storage* s = StorageOf(self);
-    return s ? s->dc : nullptr;
+    Storage* s = StorageOf(self);
+    if (!s) return nullptr;
+    s->dcLent = true;
+    return s->dc;
 }
 
 Surface* __stdcall GetWindowSurface(uint32_t windowId, int32_t reserved) {
