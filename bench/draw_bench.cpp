@@ -18,6 +18,7 @@
 #include "draw_context.h"
 #include "plugin_module.h"
 #include "standin.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -99,11 +100,10 @@ double BrushStrokeRatio() {
 
     const double engine = Seconds(stroke, 20);
     std::vector<uint8_t> coverage(size_t(kWidth) * kHeight);
-    uint8_t* bits = Morvane::LockSurface(paper.GetSurface());
-    const int32_t pitch = paper.GetSurface()->Pitch;
+    SurfaceLock lock(paper.GetSurface());
     const double plain =
-        Seconds([&] { LayStampsPlainly(bits, pitch, stamps, context.brush.stamp, 255, coverage); }, 20);
-    Morvane::UnlockSurface(paper.GetSurface());
+        Seconds([&] { LayStampsPlainly(lock.Bits(), lock.Pitch(), stamps, context.brush.stamp, 255, coverage); }, 20);
+    lock.Unlock();
     NoteTimes(engine, plain);
     return engine / plain;
 }
@@ -128,10 +128,10 @@ void DrawPaper(Surface* surface, int32_t width, int32_t height, Drawing drawing)
         Morvane::FillRectangle(surface, 0, 0, width / 2, height, 0x3366CC, 0, 0, 1);
         return;
     }
-    uint8_t* bits = Morvane::LockSurface(surface);
+    SurfaceLock lock(surface);
     uint32_t seed = 1;
     for (int32_t y = 0; y < height; ++y) {
-        uint8_t* row = bits + intptr_t(y) * surface->Pitch;
+        uint8_t* row = lock.Row(y);
         for (int32_t x = 0; x < width;) {
             seed = seed * 1103515245 + 12345;
             const int32_t run = std::min(int32_t(1 + (seed >> 16) % 24), width - x);
@@ -145,7 +145,6 @@ void DrawPaper(Surface* surface, int32_t width, int32_t height, Drawing drawing)
             }
         }
     }
-    Morvane::UnlockSurface(surface);
 }
 
 // RenderPaper of a whole dirty paper; blank pixels in the paper colour, or
@@ -234,10 +233,10 @@ double FloodFillRatio() {
             Morvane::FloodFill(surface, 512, 384, &l, &t, &r, &b, (turn++ & 1) ? 0x0000FF : 0xFF0000, 0, 0, 0, 0, 0);
         },
         20);
-    uint8_t* bits = Morvane::LockSurface(surface);
-    const int32_t pitch = surface->Pitch;
-    const double plain = Seconds([&] { ScanlineFill(bits, pitch, 512, 384, (turn++ & 1) ? 0x0000FF : 0xFF0000); }, 20);
-    Morvane::UnlockSurface(surface);
+    SurfaceLock lock(surface);
+    const double plain =
+        Seconds([&] { ScanlineFill(lock.Bits(), lock.Pitch(), 512, 384, (turn++ & 1) ? 0x0000FF : 0xFF0000); }, 20);
+    lock.Unlock();
     NoteTimes(library, plain);
     return library / plain;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "surface_scope.h"
 #include "host.h"
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
@@ -49,21 +50,16 @@ double Best(int repeats, const std::function<void()>& work) { return BestSeconds
 // A 24-bit Surface with a busy picture in it.
 struct BenchSurface {
     BenchSurface(int32_t width, int32_t height) {
-        Morvane::ConstructSurface(&surface);
         Surface* prototype = nullptr;
         Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
         Morvane::CreateSurface(&surface, width, height, prototype);
     }
-    ~BenchSurface() { Morvane::DestructSurface(&surface); }
     void Paint() {
-        uint8_t* bits = Morvane::LockSurface(&surface);
-        const int32_t w = Morvane::GetSurfaceWidth(&surface), h = Morvane::GetSurfaceHeight(&surface);
-        for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w * 3; ++x)
-                bits[intptr_t(y) * surface.Pitch + x] = uint8_t((x * 7 + y * 13) ^ (x >> 5));
-        Morvane::UnlockSurface(&surface);
+        SurfaceLock lock(&surface);
+        for (int32_t y = 0; y < lock.Height(); ++y)
+            for (int32_t x = 0; x < lock.Width() * 3; ++x) lock.Row(y)[x] = uint8_t((x * 7 + y * 13) ^ (x >> 5));
     }
-    Surface surface;
+    ScopedSurface surface;
 };
 
 // --- the plain references ----------------------------------------------------------
@@ -140,12 +136,12 @@ double ResampleRatio(int32_t dw, int32_t dh) {
     BenchSurface source(sw, sh), destination(dw, dh), reference(dw, dh);
     source.Paint();
     const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 3);
-    uint8_t* from = Morvane::LockSurface(&source.surface);
-    uint8_t* to = Morvane::LockSurface(&reference.surface);
+    SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
+    uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain =
         Best(1, [&] { ReferenceResample(from, source.surface.Pitch, sw, sh, to, reference.surface.Pitch, dw, dh); });
-    Morvane::UnlockSurface(&reference.surface);
-    Morvane::UnlockSurface(&source.surface);
+    referenceLock.Unlock();
+    sourceLock.Unlock();
     NoteTimes(ours, plain);
     return plain / ours;
 }
@@ -154,13 +150,13 @@ double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
     const int32_t sw = 1920, sh = 1080;
     BenchSurface source(sw, sh), destination(dw, dh), reference(dw, dh);
     source.Paint();
-    uint8_t* from = Morvane::LockSurface(&source.surface);
-    uint8_t* to = Morvane::LockSurface(&reference.surface);
+    SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
+    uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double library = Best(5, [&] {
         stbir_resize_uint8(from, sw, sh, int(source.surface.Pitch), to, dw, dh, int(reference.surface.Pitch), 3);
     });
-    Morvane::UnlockSurface(&reference.surface);
-    Morvane::UnlockSurface(&source.surface);
+    referenceLock.Unlock();
+    sourceLock.Unlock();
     const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
     NoteTimes(ours, library);
     return library / ours;
@@ -211,14 +207,14 @@ double RotateRatio() {
     const TurnedSize turned = RotatedSize(size, size, degrees);
     BenchSurface destination(turned.Width, turned.Height), reference(turned.Width, turned.Height);
     const double ours = Best(5, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
-    uint8_t* from = Morvane::LockSurface(&source.surface);
-    uint8_t* to = Morvane::LockSurface(&reference.surface);
+    SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
+    uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain = Best(5, [&] {
         ReferenceRotate(from, source.surface.Pitch, size, size, to, reference.surface.Pitch, turned.Width,
                         turned.Height, degrees);
     });
-    Morvane::UnlockSurface(&reference.surface);
-    Morvane::UnlockSurface(&source.surface);
+    referenceLock.Unlock();
+    sourceLock.Unlock();
     NoteTimes(ours, plain);
     return plain / ours;
 }
@@ -332,14 +328,12 @@ double FreshSurfaceSeconds(const uint8_t* bitmap) {
     Surface* prototype = nullptr;
     Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
     return Best(3, [&] {
-        Surface picture;
-        Morvane::ConstructSurface(&picture);
+        ScopedSurface picture;
         Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
         if (bitmap) {
             Morvane::FillSurface(&picture, 0);
             Morvane::LoadFromDib(&picture, bitmap, 0, 1);
         }
-        Morvane::DestructSurface(&picture);
     });
 }
 
