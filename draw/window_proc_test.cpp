@@ -17,7 +17,7 @@ protected:
     }
     void Move(int x, int y) { frame.Mouse(WM_MOUSEMOVE, x, y); }
     Lines Pump() {
-        frame.host.PumpMessages();
+        frame.Host.PumpMessages();
         Lines calls = frame.Calls();
         Lines events;
         for (const std::string& call : calls)
@@ -25,8 +25,8 @@ protected:
         return events;
     }
     Colour Shown(int x, int y) {
-        frame.host.DisplayAll();
-        return frame.host.Pixel(x, y);
+        frame.Host.DisplayAll();
+        return frame.Host.Pixel(x, y);
     }
     DrawFrame frame{320, 240};
 };
@@ -55,7 +55,7 @@ TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
 }
 
 TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
-    ASSERT_EQ(frame.host.Action(1, ActPassive), 0);
+    ASSERT_EQ(frame.Action(1, DrawAction::Passive), 0);
     frame.Mouse(WM_LBUTTONDOWN, 50, 50);
     frame.Mouse(WM_MOUSEMOVE, 60, 50);
     frame.Mouse(WM_LBUTTONUP, 60, 50);
@@ -69,13 +69,13 @@ TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
 TEST_F(WindowProcTest, DestroyedHoveredPaperRaisesNoExit) {
     Move(50, 50);
     Pump();
-    EXPECT_EQ(frame.host.Destroy(1), 0);
+    EXPECT_EQ(frame.Host.Destroy(1), 0);
     Move(5, 5);
     EXPECT_EQ(Pump(), Lines{});
 }
 
 TEST_F(WindowProcTest, NegativeCoordinatesComeFromTheLowWord) {
-    frame.host.SetScroll(40, 0);
+    frame.Host.SetScroll(40, 0);
     frame.Create(3, 0, 150, 50, 50);  // shown from x = -40 to 9
     frame.Calls();
     Move(-16, 160);
@@ -92,7 +92,7 @@ TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
 }
 
 TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
-    frame.host.Action(1, ActToolRectangle);
+    frame.Action(1, DrawAction::ToolRectangle);
     frame.Mouse(WM_LBUTTONDOWN, 40, 40);
     frame.Mouse(WM_MOUSEMOVE, 90, 70);
     frame.Mouse(WM_MOUSEMOVE, 170, 150);
@@ -105,7 +105,7 @@ TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
 }
 
 TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
-    frame.host.Action(1, ActToolPolygon);
+    frame.Action(1, DrawAction::ToolPolygon);
     frame.Mouse(WM_LBUTTONDOWN, 30, 30);
     frame.Mouse(WM_MOUSEMOVE, 100, 30);
     frame.Mouse(WM_LBUTTONDOWN, 100, 30);
@@ -121,40 +121,40 @@ TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
 }
 
 TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
-    frame.host.Action(1, ActPaperColour, 0x00FF00);
-    frame.host.Action(1, ActPassive);
-    frame.host.DisplayAll();
-    frame.host.Action(1, ActToolEllipse);
-    frame.host.Action(1, ActToolPicker);
+    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
+    frame.Action(1, DrawAction::Passive);
+    frame.Host.DisplayAll();
+    frame.Action(1, DrawAction::ToolEllipse);
+    frame.Action(1, DrawAction::ToolPicker);
     frame.Mouse(WM_LBUTTONDOWN, 50, 50);
     Pump();
-    EXPECT_EQ(frame.host.Expression(1, ExpOutlineColour), 0x00FF00);
-    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+    EXPECT_EQ(frame.Expression(1, DrawExpression::OutlineColour), 0x00FF00);
+    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
 
-    frame.host.Action(1, ActToolPicker);
+    frame.Action(1, DrawAction::ToolPicker);
     frame.Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
     Pump();
-    EXPECT_EQ(frame.host.Expression(1, ExpFillColour), 0xFFFFFF);
-    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+    EXPECT_EQ(frame.Expression(1, DrawExpression::FillColour), 0xFFFFFF);
+    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
 }
 
 TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
     frame.Mouse(WM_LBUTTONDOWN, 40, 40);
     Pump();
-    EXPECT_EQ(GetCapture(), frame.host.FrameWindow());
-    frame.host.Destroy(1);
+    EXPECT_EQ(GetCapture(), frame.Host.FrameWindow());
+    frame.Host.Destroy(1);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(WindowProcTest, ToolChangeOrPassiveModeEndsADrag) {
-    for (int code : {ActToolLine, ActPassive}) {
-        frame.host.Action(1, ActInteractive);
-        frame.host.Action(1, ActToolBrush);
+    for (DrawAction code : {DrawAction::ToolLine, DrawAction::Passive}) {
+        frame.Action(1, DrawAction::Interactive);
+        frame.Action(1, DrawAction::ToolBrush);
         frame.Mouse(WM_LBUTTONDOWN, 40, 40);
         Pump();
-        ASSERT_EQ(GetCapture(), frame.host.FrameWindow());
-        frame.host.Action(1, code);
-        EXPECT_EQ(GetCapture(), nullptr) << code;
+        ASSERT_EQ(GetCapture(), frame.Host.FrameWindow());
+        frame.Action(1, code);
+        EXPECT_EQ(GetCapture(), nullptr) << int(code);
     }
 }
 
@@ -184,7 +184,7 @@ DWORD WINAPI PlayLongDrag(void* parameter) {
     LongDrag& drag = *static_cast<LongDrag*>(parameter);
     DrawFrame frame(320, 240);
     frame.Create(1, 10, 10, 300, 200);
-    frame.host.Action(1, ActToolLine);
+    frame.Action(1, DrawAction::ToolLine);
     frame.Calls();
 
     WNDCLASSA windowClass = {};
@@ -202,11 +202,11 @@ DWORD WINAPI PlayLongDrag(void* parameter) {
     }
     frame.Mouse(WM_MOUSEMOVE, 220, 120);
     frame.Mouse(WM_LBUTTONUP, 220, 120);
-    frame.host.PumpMessages();
+    frame.Host.PumpMessages();
     drag.captureLeft = GetCapture() != nullptr;
-    frame.host.DisplayAll();
-    drag.onLine = frame.host.Pixel(120, 70);  // the middle of (20, 20) - (220, 120)
-    drag.offLine = frame.host.Pixel(120, 40);
+    frame.Host.DisplayAll();
+    drag.onLine = frame.Host.Pixel(120, 70);  // the middle of (20, 20) - (220, 120)
+    drag.offLine = frame.Host.Pixel(120, 40);
     DestroyWindow(other);
     drag.finished = true;
     return 0;

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(DisplayTest, PlacesThePictureByPositionScrollAndHotSpot) {
-    Act(1, SetHotSpotCode, 2, 1);  // the picture stays; X, Y move to 32, 21
+    Action(1, GlimmetAction::SetHotSpot, 2, 1);  // the picture stays; X, Y move to 32, 21
     Host.SetScroll(5, 3);
     Show();
     EXPECT_EQ(Host.Pixel(25, 17), Column(0, 0));
@@ -51,15 +51,15 @@ TEST_F(DisplayTest, WrappedOffsetsShiftThePictureRound) {
         {-21, {190, 10, 30, 50, 70, 90, 110, 130, 150, 170}},
     };
     for (const Case& c : cases) {
-        Act(1, SetOffsetXCode, c.offset);
+        Action(1, GlimmetAction::SetOffsetX, c.offset);
         Show();
         EXPECT_EQ(Reds(20), c.reds) << c.offset;
     }
 }
 
 TEST_F(DisplayTest, WrappedOffsetsOnBothAxesTakeFourPieces) {
-    Act(1, SetOffsetXCode, 4);
-    Act(1, SetOffsetYCode, 1);
+    Action(1, GlimmetAction::SetOffsetX, 4);
+    Action(1, GlimmetAction::SetOffsetY, 1);
     Show();
     for (int32_t j = 0; j < 4; ++j)
         for (int32_t i = 0; i < 10; ++i)
@@ -67,8 +67,8 @@ TEST_F(DisplayTest, WrappedOffsetsOnBothAxesTakeFourPieces) {
 }
 
 TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
-    Act(1, WrapOffCode);
-    EXPECT_FALSE(Cond(1, WrapOnConditionCode));
+    Action(1, GlimmetAction::WrapOff);
+    EXPECT_FALSE(Condition(1, GlimmetCondition::WrapModeOn));
     struct Case {
         int32_t offset;
         std::vector<int> reds;
@@ -79,7 +79,7 @@ TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
         {-25, std::vector<int>(10, -1)},
     };
     for (const Case& c : cases) {
-        Act(1, SetOffsetXCode, c.offset);
+        Action(1, GlimmetAction::SetOffsetX, c.offset);
         Show();
         EXPECT_EQ(Reds(21), c.reds) << c.offset;
     }
@@ -97,7 +97,7 @@ TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
 TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
     WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
     CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
-    Act(2, SetSizeCode, 200, 21000);  // 4.2 million pixels: no copy is kept
+    Action(2, GlimmetAction::SetSize, 200, 21000);  // 4.2 million pixels: no copy is kept
     ASSERT_EQ(Data(2).DisplaySurface, nullptr);
     Host.Display(2);
     std::vector<int> reds;
@@ -115,7 +115,7 @@ TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
     };
     const int32_t ratios[][2] = {{0, 0}, {1, 1}, {50, 64}, {99, 126}, {100, 128}, {150, 128}, {-3, 0}};
     for (const auto& r : ratios) {
-        Act(1, SetSemiRatioCode, r[0]);
+        Action(1, GlimmetAction::SetSemiRatio, r[0]);
         Show();
         const Colour seen = Host.Pixel(30, 20), expected = blend(r[1]);
         for (int shift = 0; shift < 24; shift += 8)
@@ -125,8 +125,8 @@ TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
 
 TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
     CreateObject(2, 60, 60, "p.bmp", FLAG_TRANSPARENT);
-    Act(1, SetAngleCode, 45);
-    Act(2, SetAngleCode, 45);
+    Action(1, GlimmetAction::SetAngle, 45);
+    Action(2, GlimmetAction::SetAngle, 45);
     Show();
     Host.Display(2);
     const ObjectHeader& opaque = Header(1);
@@ -136,7 +136,7 @@ TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
 }
 
 TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
-    Act(1, SetSizeCode, 0, 4);
+    Action(1, GlimmetAction::SetSize, 0, 4);
     EXPECT_EQ(Header(1).Width, 1);  // the copy is one pixel wide
     Data(1).Header.Base.Width = 0;
     Show();

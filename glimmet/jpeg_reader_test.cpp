@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "bitmap_24.h"
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
 
@@ -14,29 +15,7 @@ using glimmet_test::MakeJpeg;
 using glimmet_test::Rgb;
 using glimmet_test::ScratchFolder;
 using glimmet_test::TwoBandJpeg;
-
-// A bottom-up 24-bit bitmap with its 40-byte header, as the host lays it out.
-struct Bitmap {
-    Bitmap(int32_t width, int32_t height)
-        : Width(width),
-          Height(height),
-          RowBytes(int32_t(BitmapRowBytes(width))),
-          Bytes(sizeof(BITMAPINFOHEADER) + size_t(RowBytes) * height, 0) {
-        BITMAPINFOHEADER header = {};
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = 1;
-        header.biBitCount = 24;
-        memcpy(Bytes.data(), &header, sizeof header);
-    }
-    // Blue, green, red of pixel (x, y) counted from the top of the picture.
-    const uint8_t* At(int32_t x, int32_t y) const {
-        return &Bytes[sizeof(BITMAPINFOHEADER) + size_t(Height - 1 - y) * RowBytes + size_t(x) * 3];
-    }
-    int32_t Width, Height, RowBytes;
-    std::vector<uint8_t> Bytes;
-};
+using Bitmap = test_support::Bitmap24;
 
 struct OpenReader {
     OpenReader() {

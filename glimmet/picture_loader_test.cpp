@@ -21,8 +21,8 @@ class LoaderTest : public GlimmetHostTest {};
 TEST_F(LoaderTest, DecodesAColourJpegAsTheObjectsPicture) {
     WriteFile("photo.jpg", TwoBandJpeg(16, 12, 6, Rgb{250, 10, 20}, Rgb{10, 200, 30}));
     CreateObject(1, 10, 10, "photo.jpg");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 16);
-    EXPECT_EQ(Expr(1, OriginalHeightCode), 12);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 16);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalHeight), 12);
     Host.Display(1);
     const Colour top = Host.Pixel(15, 11), bottom = Host.Pixel(15, 20);
     EXPECT_NEAR(RedOf(top), 250, 4);
@@ -43,8 +43,8 @@ TEST_F(LoaderTest, LoadsAJpegStoredUnderAnotherExtension) {
         EXPECT_TRUE(isJpeg);
     }
     CreateObject(1, 0, 0, "photo.png");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 7);
-    EXPECT_EQ(Expr(1, OriginalHeightCode), 5);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 7);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalHeight), 5);
 }
 
 TEST_F(LoaderTest, GreyJpegHasEqualComponents) {
@@ -75,7 +75,7 @@ TEST_F(LoaderTest, JpegThatFailsAfterItsHeaderGivesColourZeroOfItsSize) {
     WriteFile("broken.jpg", WithoutQuantisationTables(TwoBandJpeg(20, 10, 5, Rgb{200, 200, 200}, Rgb{9, 9, 9})));
     CreateObject(1, 0, 0, "before.bmp");
     NewPicture(1, Files.Path("broken.jpg"));
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 20);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 20);
     EXPECT_EQ(Header(1).Width, 20);
     Host.Display(1);
     EXPECT_EQ(Host.Pixel(19, 9), 0u);
@@ -88,7 +88,7 @@ TEST_F(LoaderTest, TruncatedJpegLoadsWithItsSize) {
     jpeg.resize(jpeg.size() * 3 / 4);
     WriteFile("cut.jpg", jpeg);
     CreateObject(1, 0, 0, "cut.jpg");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 40);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 40);
     Host.Display(1);
     EXPECT_NEAR(RedOf(Host.Pixel(3, 2)), 240, 4);
 }
@@ -100,15 +100,15 @@ TEST_F(LoaderTest, FilesThatAreNoPictureLeaveThePreviousOne) {
     WriteFile("empty.bmp", {});
     WriteFile("huge.jpg", WithDeclaredSize(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 30000, 30000));
     CreateObject(1, 0, 0, "before.bmp");
-    Act(1, FlipHorizontallyCode);
+    Action(1, GlimmetAction::FlipHorizontally);
     for (const char* name : {"text.jpg", "quant.jpg", "empty.bmp", "huge.jpg", "missing.bmp"}) {
         SCOPED_TRACE(name);
         NewPicture(1, Files.Path(name));
-        EXPECT_EQ(Name(1), Files.Path(name));  // the name is stored all the same
-        EXPECT_TRUE(Cond(1, PictureLoadedCode));
-        EXPECT_EQ(Expr(1, OriginalWidthCode), 6);
+        EXPECT_EQ(Text(1, GlimmetExpression::PictureName), Files.Path(name));  // the name is stored all the same
+        EXPECT_TRUE(Condition(1, GlimmetCondition::PictureLoaded));
+        EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 6);
         EXPECT_EQ(Header(1).Width, 6);
-        EXPECT_TRUE(Cond(1, FlippedHCode));
+        EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedHorizontally));
         Host.Clear();
         Host.Display(1);
         EXPECT_EQ(Host.Pixel(5, 3), Solid(0, 0));
@@ -119,7 +119,7 @@ TEST_F(LoaderTest, AnEmptyNameKeepsThePictureOnScreen) {
     WriteBmp("before.bmp", 6, 4, Solid);
     CreateObject(1, 0, 0, "before.bmp");
     NewPicture(1, "");
-    EXPECT_FALSE(Cond(1, PictureLoadedCode));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
     Host.Display(1);
     EXPECT_EQ(Host.Pixel(0, 0), Solid(0, 0));
 }
@@ -131,7 +131,7 @@ TEST_F(LoaderTest, TheSameNameInAnotherCaseLoadsNothing) {
     std::string upper = Files.Path("BEFORE.BMP");
     NewPicture(1, upper);
     EXPECT_EQ(Redraws(), 0);
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), Files.Path("before.bmp"));
 }
 
 TEST_F(LoaderTest, ANameLongerThanTheFieldIsRefused) {
@@ -139,24 +139,24 @@ TEST_F(LoaderTest, ANameLongerThanTheFieldIsRefused) {
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
     NewPicture(1, std::string(MaxFileNameLength + 1, 'x'));
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), Files.Path("before.bmp"));
     EXPECT_EQ(Redraws(), 0);
     const std::string longest(MaxFileNameLength, 'y');
     NewPicture(1, longest);
-    EXPECT_EQ(Name(1), longest);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), longest);
 }
 
 TEST_F(LoaderTest, LoadingClearsBothFlips) {
     WriteBmp("a.bmp", 6, 4, Solid);
     WriteBmp("b.bmp", 5, 3, Solid);
     CreateObject(1, 0, 0, "a.bmp");
-    Act(1, FlipHorizontallyCode);
-    Act(1, FlipVerticallyCode);
-    EXPECT_TRUE(Cond(1, FlippedHCode));
-    EXPECT_TRUE(Cond(1, FlippedVCode));
+    Action(1, GlimmetAction::FlipHorizontally);
+    Action(1, GlimmetAction::FlipVertically);
+    EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedHorizontally));
+    EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedVertically));
     NewPicture(1, Files.Path("b.bmp"));
-    EXPECT_FALSE(Cond(1, FlippedHCode));
-    EXPECT_FALSE(Cond(1, FlippedVCode));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::FlippedHorizontally));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::FlippedVertically));
 }
 
 // A white picture with a black square in its middle.
@@ -200,9 +200,9 @@ TEST_F(LoaderTest, SelectorLoadsTheChosenFile) {
         SetDlgItemTextA(dialog, FileNameControl, chosen.c_str());
         host::PressDialogButton(dialog, IDOK);
     });
-    Act(1, SelectNewPictureCode);
-    EXPECT_EQ(_stricmp(Name(1).c_str(), chosen.c_str()), 0);
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 9);
+    Action(1, GlimmetAction::SelectNewPicture);
+    EXPECT_EQ(_stricmp(Text(1, GlimmetExpression::PictureName).c_str(), chosen.c_str()), 0);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 9);
     EXPECT_EQ(Redraws(), 1);
 }
 
@@ -211,8 +211,8 @@ TEST_F(LoaderTest, CancellingTheSelectorChangesNothing) {
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
     Host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
-    Act(1, SelectNewPictureCode);
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    Action(1, GlimmetAction::SelectNewPicture);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), Files.Path("before.bmp"));
     EXPECT_EQ(Redraws(), 0);
 }
 

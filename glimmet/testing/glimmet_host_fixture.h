@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "glimmet_catalogue.h"
 #include "glimmet_data.h"
-#include "host.h"
 #include "jpeg_test_files.h"
+#include "plugin_host.h"
 
 namespace glimmet_test {
 
@@ -21,46 +22,12 @@ std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, const std::function<
 std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flags = 0, int32_t width = 32,
                                       int32_t height = 32);
 
-enum ActionCode : int {
-    NewPictureCode = 0,
-    SelectNewPictureCode = 1,
-    SetHotSpotCode = 2,
-    SetSizeCode = 3,
-    SetAngleCode = 4,
-    SetSemiRatioCode = 5,
-    HotSpotTopLeftCode = 6,
-    HotSpotCentreCode = 10,
-    HotSpotBottomRightCode = 14,
-    FlipHorizontallyCode = 15,
-    FlipVerticallyCode = 16,
-    LinkToDirectionCode = 17,
-    UnlinkFromDirectionCode = 18,
-    LookTowardsCode = 19,
-    SetOffsetXCode = 20,
-    SetOffsetYCode = 21,
-    FastResizeCode = 22,
-    ResampleResizeCode = 23,
-    WrapOnCode = 24,
-    WrapOffCode = 25,
+// The scratch folder outlives the host, which may hold its files open.
+struct ScratchFiles {
+    ScratchFolder Files;
 };
-enum ExpressionCode : int {
-    PictureNameCode = 0,
-    OriginalWidthCode = 1,
-    OriginalHeightCode = 2,
-    ResizedWidthCode = 3,
-    ResizedHeightCode = 4,
-    ScreenWidthCode = 5,
-    ScreenHeightCode = 6,
-    HotSpotXCode = 7,
-    HotSpotYCode = 8,
-    AngleCode = 9,
-    SemiRatioCode = 10,
-    OffsetXCode = 11,
-    OffsetYCode = 12,
-};
-enum ConditionCode : int { PictureLoadedCode = 0, FlippedHCode = 1, FlippedVCode = 2, WrapOnConditionCode = 3 };
 
-class GlimmetHostTest : public ::testing::Test {
+class GlimmetHostTest : public ::testing::Test, protected ScratchFiles, public test_support::PluginHost {
 protected:
     GlimmetHostTest();
 
@@ -75,13 +42,9 @@ protected:
         return Files.Write(name, bytes);
     }
 
-    uint16_t Act(int id, int code, intptr_t p1 = 0, intptr_t p2 = 0) { return Host.Action(id, code, p1, p2); }
     uint16_t NewPicture(int id, const std::string& path) {
-        return Host.Action(id, NewPictureCode, reinterpret_cast<intptr_t>(path.c_str()));
+        return Action(id, GlimmetAction::NewPicture, reinterpret_cast<intptr_t>(path.c_str()));
     }
-    int32_t Expr(int id, int code) { return int32_t(Host.Expression(id, code)); }
-    std::string Name(int id) { return reinterpret_cast<const char*>(Host.Expression(id, PictureNameCode)); }
-    bool Cond(int id, int code) { return Host.Condition(id, code) != 0; }
 
     ObjectHeader& Header(int id) { return *Host.Object(id)->Header(); }
     GlimmetRunData& Data(int id) { return *reinterpret_cast<GlimmetRunData*>(Host.Object(id)->Data.data()); }
@@ -90,10 +53,6 @@ protected:
 
     // Frame pixels: a row of w from (x, y).
     std::vector<Colour> Row(int x, int y, int w);
-
-    ScratchFolder Files;
-    host::Host Host{160, 120, 0xFFFFFF};
-    host::Plugin& Plugin;
 };
 
 }  // namespace glimmet_test
