@@ -111,9 +111,8 @@ constexpr int16_t kExpressionRows[] = {
 // clang-format on
 
 constexpr Catalogue kCatalogue = CatalogueOf(RowForm::Fixed, kConditionRows, kActionRows, kExpressionRows);
-static_assert(RowForEachRoutine(kCatalogue.Conditions, ConditionRoutines), "a row for each condition");
-static_assert(RowForEachRoutine(kCatalogue.Actions, ActionRoutines), "a row for each action");
-static_assert(RowForEachRoutine(kCatalogue.Expressions, ExpressionRoutines), "a row for each expression");
+static_assert(RowForEachRoutine(kCatalogue, ConditionRoutines, ActionRoutines, ExpressionRoutines),
+              "a catalogue row for each routine");
 
 }  // namespace
 

@@ -40,17 +40,17 @@ class DrawEditorTest : public ::testing::Test {
 protected:
     DrawEditorTest() {
         g_helpRequests.clear();
-        frame.Host.Editor()->ShowHelp = RecordHelp;
+        frame.host.Editor()->ShowHelp = RecordHelp;
     }
 
-    intptr_t Context() { return reinterpret_cast<intptr_t>(frame.Host.Editor()); }
+    intptr_t Context() { return reinterpret_cast<intptr_t>(frame.host.Editor()); }
     static intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
-    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.Plugin.Call(ordinal, args); }
+    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.plugin.Call(ordinal, args); }
 
     // The next dialog is answered with `answer`; what it showed when it came
     // up is kept in Shown, as "border paper" ("1 2", "0 none").
     void AnswerNextDialog(Answer answer) {
-        frame.Host.OnNextDialog([this, answer](HWND dialog) {
+        frame.host.OnNextDialog([this, answer](HWND dialog) {
             Shown = ShownState(dialog);
             if (answer.askHelp) {
                 // The button, the standard help command and F1, each while
@@ -98,7 +98,7 @@ protected:
     }
 
     // --- the editor's picture ------------------------------------------------
-    Surface* EditorSurface() { return Morvane::GetWindowSurface(frame.Host.Editor()->EditorWindowId, 0); }
+    Surface* EditorSurface() { return Morvane::GetWindowSurface(frame.host.Editor()->EditorWindowId, 0); }
     void ClearEditor() { Morvane::FillSurface(EditorSurface(), kEditorBackground); }
     void Display(DrawEditStructure& settings, RECT rect) {
         Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(&settings), Address(&rect)});
@@ -113,7 +113,7 @@ protected:
     Colour StretchedPicture(int x, int y, int w, int h) {
         if (!picture.Width()) {
             picture.Create(1, 1, 24);
-            Morvane::LoadImageResource(picture, frame.Plugin.Module(), 103, 1);
+            Morvane::LoadImageResource(picture, frame.plugin.Module(), 103, 1);
         }
         return picture.At(x * picture.Width() / w, y * picture.Height() / h);
     }
@@ -204,14 +204,14 @@ TEST_F(DrawEditorTest, ThePopupCommandReopensTheDialogOnTheRecord) {
 
     // Other commands show nothing.
     bool shown = false;
-    frame.Host.OnNextDialog([&shown](HWND dialog) {
+    frame.host.OnNextDialog([&shown](HWND dialog) {
         shown = true;
         host::PressDialogButton(dialog, IDCANCEL);
     });
     DrawEditStructure settings = Stored(64, 48, 0, 0);
     for (intptr_t command : {2004, 2019, 2021, 0x10000 + 2020}) EXPECT_EQ(SelectPopup(settings, command), 0);
     EXPECT_FALSE(shown);
-    frame.Host.OnNextDialog(nullptr);
+    frame.host.OnNextDialog(nullptr);
 }
 
 TEST_F(DrawEditorTest, HelpKeepsTheDialogOpenAndTheRecordUnchanged) {
@@ -408,7 +408,7 @@ TEST(DrawDescription, FormatsWhateverTheFormatHolds) {
 }
 
 TEST_F(DrawEditorTest, MakeIconCopiesTheIconAndTheRestAnswersZero) {
-    HMODULE module = frame.Plugin.Module();
+    HMODULE module = frame.plugin.Module();
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(400), MAKEINTRESOURCEA(2));
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(SizeofResource(module, found), 616u);

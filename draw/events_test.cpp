@@ -14,19 +14,19 @@ protected:
         frame.Calls();
     }
     Colour Shown(int x, int y) {
-        frame.Host.DisplayAll();
-        return frame.Host.Pixel(x, y);
+        frame.host.DisplayAll();
+        return frame.host.Pixel(x, y);
     }
     std::string CatalogueText(int ordinal, int code) {
         char buffer[256] = {};
-        frame.Plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+        frame.plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
         return buffer;
     }
     DrawFrame frame{320, 200};
 };
 
 TEST_F(EventsTest, RunObjectInfosDescribeTheDrawObject) {
-    const RunObjectInfos& infos = frame.Plugin.Infos();
+    const RunObjectInfos& infos = frame.plugin.Infos();
     EXPECT_EQ(infos.ConditionCount, 2);
     EXPECT_EQ(infos.ActionCount, 47);
     EXPECT_EQ(infos.ExpressionCount, 15);
@@ -36,27 +36,27 @@ TEST_F(EventsTest, RunObjectInfosDescribeTheDrawObject) {
     EXPECT_EQ(infos.OptionFlags, 0);
     EXPECT_EQ(infos.Identifier, 0x44524157u);
     EXPECT_EQ(infos.EditStructureVersion, 1);
-    EXPECT_EQ(frame.Plugin.RunObjectDataSize(), 152);
-    EXPECT_EQ(frame.Plugin.InterfaceVersion(), 0x0200u);
+    EXPECT_EQ(frame.plugin.RunObjectDataSize(), 152);
+    EXPECT_EQ(frame.plugin.InterfaceVersion(), 0x0200u);
     EXPECT_EQ(frame.Condition(1, DrawCondition::MouseEnter), 1);
     EXPECT_EQ(frame.Condition(1, DrawCondition::MouseExit), 1);
 }
 
 TEST_F(EventsTest, CatalogueRowsMenusAndStrings) {
-    EXPECT_EQ(int16_t(frame.Plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25408})), 44);
-    EXPECT_EQ(int16_t(frame.Plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25999})), -1);
-    EXPECT_EQ(int16_t(frame.Plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26001})), 1);
-    EXPECT_EQ(int16_t(frame.Plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27014})), 14);
+    EXPECT_EQ(int16_t(frame.plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25408})), 44);
+    EXPECT_EQ(int16_t(frame.plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25999})), -1);
+    EXPECT_EQ(int16_t(frame.plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26001})), 1);
+    EXPECT_EQ(int16_t(frame.plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27014})), 14);
     EXPECT_EQ(CatalogueText(host::OrdGetConditionString, 0), "10Mouse enter in %s");
     EXPECT_EQ(CatalogueText(host::OrdGetActionString, 18), "01Move tool to point(%s, %s)");
     EXPECT_EQ(CatalogueText(host::OrdGetExpressionString, 1), "Current tool of $(");
-    const int16_t* row = reinterpret_cast<const int16_t*>(frame.Plugin.Call(host::OrdGetActionInfos, {0, 18}));
+    const int16_t* row = reinterpret_cast<const int16_t*>(frame.plugin.Call(host::OrdGetActionInfos, {0, 18}));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(std::vector<int>(row, row + 6), (std::vector<int>{18, 0, 22, 22, int16_t(40044), int16_t(40045)}));
     char title[128] = {};
-    frame.Plugin.Call(host::OrdGetActionTitle, {0, 44, 0, reinterpret_cast<intptr_t>(title), sizeof title});
+    frame.plugin.Call(host::OrdGetActionTitle, {0, 44, 0, reinterpret_cast<intptr_t>(title), sizeof title});
     EXPECT_STREQ(title, "All tools : new thickness");
-    frame.Plugin.Call(host::OrdGetActionTitle, {0, 12, 0, reinterpret_cast<intptr_t>(title), sizeof title});
+    frame.plugin.Call(host::OrdGetActionTitle, {0, 12, 0, reinterpret_cast<intptr_t>(title), sizeof title});
     EXPECT_STREQ(title, "Color : Outline");
 }
 
@@ -134,7 +134,7 @@ TEST_F(EventsTest, PickerReturnsToTheToolBeforeItAfterOnePick) {
     frame.Action(1, DrawAction::ToolPicker);
     EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "colorpicker");
     frame.Mouse(WM_LBUTTONDOWN, 300, 150);
-    frame.Host.PumpMessages();
+    frame.host.PumpMessages();
     EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "line");
     EXPECT_EQ(frame.Expression(1, DrawExpression::OutlineColour), 0xFFFFFF);
 }
@@ -143,11 +143,11 @@ TEST_F(EventsTest, PickAfterRestoringThePickerKeepsThePicker) {
     frame.Action(1, DrawAction::ToolPicker);
     frame.Action(1, DrawAction::SaveTool);
     frame.Mouse(WM_LBUTTONDOWN, 300, 150);
-    frame.Host.PumpMessages();
+    frame.host.PumpMessages();
     EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "brush");
     frame.Action(1, DrawAction::RestoreTool);
     frame.Mouse(WM_RBUTTONDOWN, 300, 150);
-    frame.Host.PumpMessages();
+    frame.host.PumpMessages();
     EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "colorpicker");
     EXPECT_EQ(frame.Expression(1, DrawExpression::FillColour), 0xFFFFFF);
 }
@@ -203,14 +203,14 @@ TEST_F(EventsTest, PaperColourShowsThroughBlankPixels) {
     EXPECT_EQ(Shown(10 + 50, 10 + 50), 0xFF0000u);
     EXPECT_EQ(Shown(10 + 50, 10 + 20), 255u);
     frame.Action(1, DrawAction::PaperColour, 0);  // transparent: the frame behind shows
-    frame.Host.Clear();
+    frame.host.Clear();
     EXPECT_EQ(Shown(10 + 50, 10 + 50), 0xFFFFFFu);
     EXPECT_EQ(Shown(10 + 50, 10 + 20), 255u);
 }
 
 TEST_F(EventsTest, InstanceWithoutPaperReportsFailure) {
     ASSERT_EQ(frame.Create(3, 0, 0, 0, 10), -1);  // kept by the host, without a paper
-    frame.Host.Destroy(2);
+    frame.host.Destroy(2);
     EXPECT_EQ(frame.Action(3, DrawAction::Clear), 0xFFFF);
     EXPECT_EQ(frame.Action(3, DrawAction::MoveTool, 1, 1), 0xFFFF);
     EXPECT_EQ(frame.Action(3, DrawAction::PaperColour, 5), 0xFFFF);
@@ -230,7 +230,7 @@ TEST_F(EventsTest, InstanceWithoutPaperReportsFailure) {
 }
 
 TEST_F(EventsTest, NoStringBufferGivesNoText) {
-    frame.Host.GiveStringBuffers = false;
+    frame.host.GiveStringBuffers = false;
     EXPECT_EQ(frame.Text(1, DrawExpression::BrushStyle), "(none)");
     EXPECT_EQ(frame.Text(1, DrawExpression::Mode), "(none)");
 }
@@ -239,8 +239,8 @@ TEST_F(EventsTest, PaperLimitIsTwoHundredFiftySix) {
     for (int id = 3; id <= 256; ++id) ASSERT_EQ(frame.Create(id, 0, 0, 2, 2), 0) << id;
     EXPECT_EQ(frame.Create(257, 0, 0, 2, 2), -1);
     EXPECT_EQ(frame.Action(257, DrawAction::Clear), 0xFFFF);
-    EXPECT_EQ(frame.Host.Destroy(257), -1);
-    EXPECT_EQ(frame.Host.Destroy(100), 0);
+    EXPECT_EQ(frame.host.Destroy(257), -1);
+    EXPECT_EQ(frame.host.Destroy(100), 0);
     EXPECT_EQ(frame.Create(258, 0, 0, 2, 2), 0);
 }
 
@@ -256,19 +256,19 @@ void ChooseInDialog(host::Host& host, int red, int green, int blue, int button) 
 }
 
 TEST_F(EventsTest, QueryPaperColourConfirmedOrCancelled) {
-    ChooseInDialog(frame.Host, 0, 0, 255, IDOK);
+    ChooseInDialog(frame.host, 0, 0, 255, IDOK);
     EXPECT_EQ(frame.Action(1, DrawAction::QueryPaper), 0);
     EXPECT_EQ(frame.Expression(1, DrawExpression::PaperColour), 0xFF0000);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"modal 1 begin", "modal 1 end", "redraw 1"}));
 
-    ChooseInDialog(frame.Host, 10, 20, 30, IDCANCEL);
+    ChooseInDialog(frame.host, 10, 20, 30, IDCANCEL);
     EXPECT_EQ(frame.Action(1, DrawAction::QueryPaper), 0);
     EXPECT_EQ(frame.Expression(1, DrawExpression::PaperColour), 0xFF0000);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"modal 1 begin", "modal 1 end"}));
 }
 
 TEST_F(EventsTest, QueryOutlineColourRecoloursTheBrush) {
-    ChooseInDialog(frame.Host, 0, 255, 0, IDOK);
+    ChooseInDialog(frame.host, 0, 255, 0, IDOK);
     EXPECT_EQ(frame.Action(2, DrawAction::QueryOutline), 0);
     EXPECT_EQ(frame.Expression(1, DrawExpression::OutlineColour), 0x00FF00);
     EXPECT_EQ(frame.Expression(1, DrawExpression::FillColour), 255);
@@ -278,10 +278,10 @@ TEST_F(EventsTest, QueryOutlineColourRecoloursTheBrush) {
 }
 
 TEST_F(EventsTest, QueryPaperColourBlackMakesThePaperTransparent) {
-    ChooseInDialog(frame.Host, 0, 0, 0, IDOK);
+    ChooseInDialog(frame.host, 0, 0, 0, IDOK);
     frame.Action(1, DrawAction::QueryPaper);
-    frame.Host.Clear();
-    Morvane::FillRectangle(frame.Host.FrameSurface(), 40, 40, 60, 60, 0x00FFFF, 0, 0, 1);
+    frame.host.Clear();
+    Morvane::FillRectangle(frame.host.FrameSurface(), 40, 40, 60, 60, 0x00FFFF, 0, 0, 1);
     EXPECT_EQ(Shown(50, 50), 0x00FFFFu);
 }
 

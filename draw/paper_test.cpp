@@ -13,13 +13,13 @@ TEST(PaperDisplay, OnePaperIsShownOnlyWhenDirty) {
     DrawFrame frame(200, 150);
     ASSERT_EQ(frame.Create(1, 20, 20, 50, 40), 0);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1"}));
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0xFFFFFFu);
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0xFFFFFFu);
     frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0x00FF00u);
-    frame.Host.Clear();
-    frame.Host.DisplayAll();  // clean: nothing drawn
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0xFFFFFFu);
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
+    frame.host.Clear();
+    frame.host.DisplayAll();  // clean: nothing drawn
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0xFFFFFFu);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1"}));
 }
 
@@ -28,49 +28,49 @@ TEST(PaperDisplay, SeveralPapersAreRedrawnWholeAtEveryDisplay) {
     frame.Create(1, 20, 20, 50, 40);
     frame.Create(2, 100, 20, 50, 40);
     frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.Host.DisplayAll();
+    frame.host.DisplayAll();
     frame.Calls();
-    frame.Host.Clear();
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0x00FF00u);
+    frame.host.Clear();
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1", "redraw 2"}));
 }
 
 TEST(PaperModes, OpaqueTransparentAndGrabbedBackground) {
     DrawFrame frame(200, 150, 0x808080);
-    Morvane::FillRectangle(frame.Host.FrameSurface(), 100, 0, 200, 150, 0x0000FF, 0, 0, 1);
+    Morvane::FillRectangle(frame.host.FrameSurface(), 100, 0, 200, 150, 0x0000FF, 0, 0, 1);
     frame.Create(1, 10, 10, 40, 40, 0, PaperOpaque);
     frame.Create(2, 60, 10, 40, 40, 0, PaperTransparent);
     frame.Create(3, 110, 10, 40, 40, 0, PaperGrabBackground);
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(20, 20), 0xFFFFFFu);
-    EXPECT_EQ(frame.Host.Pixel(70, 20), 0x808080u);
-    EXPECT_EQ(frame.Host.Pixel(120, 20), 0x0000FFu);
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(20, 20), 0xFFFFFFu);
+    EXPECT_EQ(frame.host.Pixel(70, 20), 0x808080u);
+    EXPECT_EQ(frame.host.Pixel(120, 20), 0x0000FFu);
     EXPECT_EQ(frame.Expression(2, DrawExpression::PaperColour), 0);
     frame.Action(3, DrawAction::Clear);
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(120, 20), 0xFFFFFFu);
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(120, 20), 0xFFFFFFu);
 }
 
 TEST(PaperModes, BorderLiesOnePixelOutsideThePaper) {
     DrawFrame frame(200, 150);
     frame.Create(1, 20, 30, 50, 40, 1);
-    frame.Host.DisplayAll();
+    frame.host.DisplayAll();
     for (auto [x, y] : {std::pair<int, int>{19, 29}, {70, 29}, {19, 70}, {70, 70}, {45, 29}, {19, 50}})
-        EXPECT_EQ(frame.Host.Pixel(x, y), 0u) << x << "," << y;
-    EXPECT_EQ(frame.Host.Pixel(20, 30), 0xFFFFFFu);
-    EXPECT_EQ(frame.Host.Pixel(18, 28), 0xFFFFFFu);
+        EXPECT_EQ(frame.host.Pixel(x, y), 0u) << x << "," << y;
+    EXPECT_EQ(frame.host.Pixel(20, 30), 0xFFFFFFu);
+    EXPECT_EQ(frame.host.Pixel(18, 28), 0xFFFFFFu);
 }
 
 TEST(PaperModes, PaperStaysWhereItWasCreated) {
     DrawFrame frame(200, 150);
     frame.Create(1, 20, 20, 50, 40);
     frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.Host.Object(1)->Header()->X = 120;
-    frame.Host.Clear();
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0x00FF00u);
-    EXPECT_EQ(frame.Host.Pixel(130, 30), 0xFFFFFFu);
+    frame.host.Object(1)->Header()->X = 120;
+    frame.host.Clear();
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
+    EXPECT_EQ(frame.host.Pixel(130, 30), 0xFFFFFFu);
 }
 
 TEST(PaperModes, ImpossibleSizeCreatesNoPaper) {
@@ -125,9 +125,9 @@ TEST(StrokeCoverageSize, FollowsThePapersThatExist) {
 TEST(StrokeCoverageSize, LongPapersOneAfterTheOther) {
     DrawFrame frame(200, 150);
     ASSERT_EQ(frame.Create(1, 0, 0, 32767, 1), 0);
-    EXPECT_EQ(frame.Host.Destroy(1), 0);
+    EXPECT_EQ(frame.host.Destroy(1), 0);
     EXPECT_EQ(frame.Create(2, 0, 0, 1, 32767), 0);
-    EXPECT_EQ(frame.Host.Destroy(2), 0);
+    EXPECT_EQ(frame.host.Destroy(2), 0);
     EXPECT_EQ(frame.Create(3, 0, 0, 3, 3), 0);
 }
 
@@ -142,8 +142,8 @@ TEST(PaperModes, NoPaperWhenTheStampMasksCannotBeMade) {
     EXPECT_EQ(frame.Create(2, 10, 10, 50, 40), 0);
     frame.Action(2, DrawAction::MoveTool, 20, 20);
     frame.Action(2, DrawAction::DrawPoint);  // the brush, in the outline colour
-    frame.Host.DisplayAll();
-    EXPECT_EQ(frame.Host.Pixel(30, 30), 0x0000FFu);
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(30, 30), 0x0000FFu);
 }
 
 // A record is read as far as its Size says: the fields beyond read as 0, and
@@ -166,9 +166,9 @@ TEST(PaperSettings, AreReadOnlyAsFarAsTheRecordSays) {
         DrawFrame frame(200, 150);
         std::vector<uint8_t> record = DrawSettings(50, 40, 1, PaperOpaque);
         reinterpret_cast<EditStructureHeader*>(record.data())->Size = c.size;
-        EXPECT_EQ(frame.Host.Create(1, frame.Plugin, 20, 30, record), c.result);
-        frame.Host.DisplayAll();
-        EXPECT_EQ(frame.Host.Pixel(19, 29), c.outside);
+        EXPECT_EQ(frame.host.Create(1, frame.plugin, 20, 30, record), c.result);
+        frame.host.DisplayAll();
+        EXPECT_EQ(frame.host.Pixel(19, 29), c.outside);
     }
 }
 
@@ -215,8 +215,8 @@ TEST(DrawContexts, ThreadsHaveTheirOwnAndCountInitializeCalls) {
 TEST(DrawContexts, CustomColoursOutliveTheDialog) {
     DrawFrame frame(200, 150);
     frame.Create(1, 10, 10, 50, 50);
-    RunObjectData* instance = frame.Host.Object(1)->Run();
-    frame.Host.OnNextDialog([](HWND dialog) {
+    RunObjectData* instance = frame.host.Object(1)->Run();
+    frame.host.OnNextDialog([](HWND dialog) {
         SetDlgItemInt(dialog, 706, 12, FALSE);
         SetDlgItemInt(dialog, 707, 34, FALSE);
         SetDlgItemInt(dialog, 708, 56, FALSE);

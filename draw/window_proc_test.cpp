@@ -17,7 +17,7 @@ protected:
     }
     void Move(int x, int y) { frame.Mouse(WM_MOUSEMOVE, x, y); }
     Lines Pump() {
-        frame.Host.PumpMessages();
+        frame.host.PumpMessages();
         Lines calls = frame.Calls();
         Lines events;
         for (const std::string& call : calls)
@@ -25,8 +25,8 @@ protected:
         return events;
     }
     Colour Shown(int x, int y) {
-        frame.Host.DisplayAll();
-        return frame.Host.Pixel(x, y);
+        frame.host.DisplayAll();
+        return frame.host.Pixel(x, y);
     }
     DrawFrame frame{320, 240};
 };
@@ -69,13 +69,13 @@ TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
 TEST_F(WindowProcTest, DestroyedHoveredPaperRaisesNoExit) {
     Move(50, 50);
     Pump();
-    EXPECT_EQ(frame.Host.Destroy(1), 0);
+    EXPECT_EQ(frame.host.Destroy(1), 0);
     Move(5, 5);
     EXPECT_EQ(Pump(), Lines{});
 }
 
 TEST_F(WindowProcTest, NegativeCoordinatesComeFromTheLowWord) {
-    frame.Host.SetScroll(40, 0);
+    frame.host.SetScroll(40, 0);
     frame.Create(3, 0, 150, 50, 50);  // shown from x = -40 to 9
     frame.Calls();
     Move(-16, 160);
@@ -123,7 +123,7 @@ TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
 TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
     frame.Action(1, DrawAction::PaperColour, 0x00FF00);
     frame.Action(1, DrawAction::Passive);
-    frame.Host.DisplayAll();
+    frame.host.DisplayAll();
     frame.Action(1, DrawAction::ToolEllipse);
     frame.Action(1, DrawAction::ToolPicker);
     frame.Mouse(WM_LBUTTONDOWN, 50, 50);
@@ -141,8 +141,8 @@ TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
 TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
     frame.Mouse(WM_LBUTTONDOWN, 40, 40);
     Pump();
-    EXPECT_EQ(GetCapture(), frame.Host.FrameWindow());
-    frame.Host.Destroy(1);
+    EXPECT_EQ(GetCapture(), frame.host.FrameWindow());
+    frame.host.Destroy(1);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -152,7 +152,7 @@ TEST_F(WindowProcTest, ToolChangeOrPassiveModeEndsADrag) {
         frame.Action(1, DrawAction::ToolBrush);
         frame.Mouse(WM_LBUTTONDOWN, 40, 40);
         Pump();
-        ASSERT_EQ(GetCapture(), frame.Host.FrameWindow());
+        ASSERT_EQ(GetCapture(), frame.host.FrameWindow());
         frame.Action(1, code);
         EXPECT_EQ(GetCapture(), nullptr) << int(code);
     }
@@ -202,11 +202,11 @@ DWORD WINAPI PlayLongDrag(void* parameter) {
     }
     frame.Mouse(WM_MOUSEMOVE, 220, 120);
     frame.Mouse(WM_LBUTTONUP, 220, 120);
-    frame.Host.PumpMessages();
+    frame.host.PumpMessages();
     drag.captureLeft = GetCapture() != nullptr;
-    frame.Host.DisplayAll();
-    drag.onLine = frame.Host.Pixel(120, 70);  // the middle of (20, 20) - (220, 120)
-    drag.offLine = frame.Host.Pixel(120, 40);
+    frame.host.DisplayAll();
+    drag.onLine = frame.host.Pixel(120, 70);  // the middle of (20, 20) - (220, 120)
+    drag.offLine = frame.host.Pixel(120, 40);
     DestroyWindow(other);
     drag.finished = true;
     return 0;

@@ -39,14 +39,14 @@ struct Catalogue {
 // is cut short or a ParamCount is negative.
 template <size_t N>
 constexpr int RowsIn(RowForm form, const int16_t (&fields)[N]) {
-    const size_t fixedRow = 8, variableHead = 5;
-    if (form == RowForm::Fixed) return N % fixedRow == 0 ? int(N / fixedRow) : -1;
+    const size_t kFixedRowFields = 8, kVariableHeadFields = 5;
+    if (form == RowForm::Fixed) return N % kFixedRowFields == 0 ? int(N / kFixedRowFields) : -1;
     int rows = 0;
     size_t at = 0;
-    while (at + variableHead <= N) {
-        const int paramCount = fields[at + variableHead - 1];
+    while (at + kVariableHeadFields <= N) {
+        const int paramCount = fields[at + kVariableHeadFields - 1];
         if (paramCount < 0) return -1;
-        at += variableHead + 2 * size_t(paramCount);
+        at += kVariableHeadFields + 2 * size_t(paramCount);
         ++rows;
     }
     return at == N ? rows : -1;
@@ -70,10 +70,11 @@ constexpr int16_t Field(Value value) {
     return int16_t(uint16_t(value));
 }
 
-// Whether a table has a row for each routine of its routine table.
-template <typename Routine, size_t N>
-constexpr bool RowForEachRoutine(const CatalogueTable& table, Routine (&)[N]) {
-    return table.RowCount == int(N);
+// Whether each table has a row for each routine of its routine table.
+template <typename Condition, size_t C, typename Action, size_t A, typename Expression, size_t E>
+constexpr bool RowForEachRoutine(const Catalogue& catalogue, Condition (&)[C], Action (&)[A], Expression (&)[E]) {
+    return catalogue.Conditions.RowCount == int(C) && catalogue.Actions.RowCount == int(A) &&
+           catalogue.Expressions.RowCount == int(E);
 }
 
 // Menu resources of the three kinds.

@@ -10,10 +10,10 @@ void FillRunObjectInfos(RunObjectInfos* infos, const ConditionRoutine* condition
     infos->ConditionCount = uint16_t(conditionCount);
     infos->ActionCount = uint16_t(actionCount);
     infos->ExpressionCount = uint16_t(expressionCount);
-    infos->EditStructureSize = facts.EditStructureSize;
-    infos->CapabilityFlags = facts.CapabilityFlags;
-    if (facts.Priority != PriorityLeftToHost) infos->PriorityByte = uint8_t(facts.Priority);
-    infos->OptionFlags = facts.OptionFlags;
-    infos->Identifier = facts.Identifier;
-    infos->EditStructureVersion = facts.EditStructureVersion;
+    infos->EditStructureSize = facts.editStructureSize;
+    infos->CapabilityFlags = facts.capabilityFlags;
+    if (facts.priority != kPriorityLeftToHost) infos->PriorityByte = uint8_t(facts.priority);
+    infos->OptionFlags = facts.optionFlags;
+    infos->Identifier = facts.identifier;
+    infos->EditStructureVersion = facts.editStructureVersion;
 }

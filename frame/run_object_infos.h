@@ -21,15 +21,16 @@ enum : uint16_t {
 };
 
 // PriorityByte left as the host set it.
-constexpr int PriorityLeftToHost = -1;
+constexpr int kPriorityLeftToHost = -1;
 
+// An object's fixed answers, in the order of the record's fields.
 struct RunObjectFacts {
-    uint32_t Identifier;  // FourLetterIdentifier
-    uint16_t EditStructureSize;
-    uint16_t EditStructureVersion;
-    uint16_t CapabilityFlags;
-    uint16_t OptionFlags;
-    int Priority;  // 0 to 255, or PriorityLeftToHost
+    uint32_t identifier;  // FourLetterIdentifier
+    uint16_t editStructureSize;
+    uint16_t editStructureVersion;
+    uint16_t capabilityFlags;
+    uint16_t optionFlags;
+    int priority;  // 0 to 255, or kPriorityLeftToHost
 };
 
 // Fills the record from the tables and the facts; the byte after

@@ -17,9 +17,9 @@ protected:
         char buffer[256];
         memset(buffer, 0, sizeof buffer);
         if (paramIndex < 0)
-            Plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+            plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
         else
-            Plugin.Call(ordinal, {0, code, paramIndex, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+            plugin.Call(ordinal, {0, code, paramIndex, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
         return buffer;
     }
 };
@@ -27,7 +27,7 @@ protected:
 TEST_F(EventsTest, RunTimeInformationForTheHost) {
     RunObjectInfos infos;
     memset(&infos, 0xEE, sizeof infos);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
     EXPECT_EQ(infos.ConditionCount, 4);
     EXPECT_EQ(infos.ActionCount, 26);
     EXPECT_EQ(infos.ExpressionCount, 13);
@@ -38,8 +38,8 @@ TEST_F(EventsTest, RunTimeInformationForTheHost) {
     EXPECT_EQ(infos.OptionFlags, 0x0043);
     EXPECT_EQ(infos.Identifier, 0x474C494Du);  // "GLIM"
     EXPECT_EQ(infos.EditStructureVersion, 2);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {0}), 0x0300);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {0}), 0x0300);
 }
 
 TEST_F(EventsTest, CatalogueTextsAndRows) {
@@ -52,25 +52,25 @@ TEST_F(EventsTest, CatalogueTextsAndRows) {
     EXPECT_EQ(Text(host::OrdGetActionTitle, 3, 1), "Height");
     EXPECT_EQ(Text(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
     EXPECT_EQ(Text(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
-    EXPECT_EQ(Plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
-    EXPECT_EQ(Plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
-    EXPECT_EQ(Plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);
+    EXPECT_EQ(plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
+    EXPECT_EQ(plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
+    EXPECT_EQ(plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);
 
-    const int16_t* newPicture = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 0}));
+    const int16_t* newPicture = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetActionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(newPicture, newPicture + 5), (std::vector<int16_t>{0, 0, 1, 40, 0}));
-    const int16_t* lookAt = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 19}));
+    const int16_t* lookAt = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetActionInfos, {0, 19}));
     EXPECT_EQ(std::vector<int16_t>(lookAt, lookAt + 7), (std::vector<int16_t>{19, 0, 2, 22, 22, 20107, 20108}));
-    const int16_t* name = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetExpressionInfos, {0, 0}));
+    const int16_t* name = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetExpressionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(name, name + 3), (std::vector<int16_t>{0, 1, 0}));
-    const int16_t* loaded = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetConditionInfos, {0, 0}));
+    const int16_t* loaded = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetConditionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(loaded, loaded + 3), (std::vector<int16_t>{0, 0x0220, 0}));
     for (int ordinal : {host::OrdInitParameter, host::OrdEditParameter})
-        EXPECT_EQ(Plugin.Call(ordinal, {0, 0, 0}) & 0xFFFF, 0);
-    EXPECT_EQ(Plugin.Call(host::OrdGetParameterString, {0, 0, 0, 0}) & 0xFFFF, 0);
+        EXPECT_EQ(plugin.Call(ordinal, {0, 0, 0}) & 0xFFFF, 0);
+    EXPECT_EQ(plugin.Call(host::OrdGetParameterString, {0, 0, 0, 0}) & 0xFFFF, 0);
 }
 
 TEST_F(EventsTest, ExpressionMenuOrder) {
-    HMENU menu = reinterpret_cast<HMENU>(Plugin.Call(host::OrdGetExpressionMenu, {0, 0, 0}));
+    HMENU menu = reinterpret_cast<HMENU>(plugin.Call(host::OrdGetExpressionMenu, {0, 0, 0}));
     ASSERT_NE(menu, nullptr);
     std::vector<int> ids;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) ids.push_back(int(GetMenuItemID(menu, i)));
@@ -182,17 +182,17 @@ TEST_F(EventsTest, FlipsToggleTheirFlagAndTwiceRestoreThePicture) {
     CreateObject(2, 0, 0, "p.bmp");
     Action(2, GlimmetAction::FlipHorizontally);
     EXPECT_TRUE(Condition(2, GlimmetCondition::FlippedHorizontally));
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 0));
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(4, 0));
     Action(2, GlimmetAction::FlipVertically);
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 2));
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(4, 2));
     Action(2, GlimmetAction::FlipHorizontally);
     Action(2, GlimmetAction::FlipVertically);
     EXPECT_FALSE(Condition(2, GlimmetCondition::FlippedHorizontally));
     EXPECT_FALSE(Condition(2, GlimmetCondition::FlippedVertically));
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(0, 0));
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(0, 0));
 }
 
 TEST_F(EventsTest, LookTowardsAPointTurnsThePicture) {

@@ -13,9 +13,9 @@ namespace {
 
 // The background exports go with CapabilityBackground; the other bits and
 // the options are what the host expects of this object.
-const uint16_t GlimmetCapabilities =
+const uint16_t kCapabilities =
     CapabilityBackground | CapabilityBit4 | CapabilityBit8 | CapabilityBit9 | CapabilityBit10;
-const uint16_t GlimmetOptions = 0x0043;
+const uint16_t kOptions = 0x0043;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
     // The host's PriorityByte is left as it is.
     FillRunObjectInfos(infos, ConditionRoutines, ActionRoutines, ExpressionRoutines,
                        {FourLetterIdentifier('G', 'L', 'I', 'M'), EditStructureMaxSize, EditStructureVersion2,
-                        GlimmetCapabilities, GlimmetOptions, PriorityLeftToHost});
+                        kCapabilities, kOptions, kPriorityLeftToHost});
     return 1;
 }
 

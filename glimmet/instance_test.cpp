@@ -21,7 +21,7 @@ TEST_F(InstanceTest, WithoutAFileHasNoPictureAndKeepsTheStoredSize) {
     EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
     EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 0);
     EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 50);
-    Host.Display(1);
+    host.Display(1);
     for (Colour c : Row(0, 35, 160)) ASSERT_EQ(c, 0xFFFFFFu);
 }
 
@@ -48,8 +48,8 @@ TEST_F(InstanceTest, LoadingANewPictureReplacesTheSizeOnlyWithResizeOff) {
     CreateObject(1, 0, 0, "small.bmp");
     CreateObject(2, 0, 0, "small.bmp", FLAG_RESIZE, 25, 15);
     Action(1, GlimmetAction::SetSize, 20, 20);  // the size action does not turn resize on
-    NewPicture(1, Files.Path("large.bmp"));
-    NewPicture(2, Files.Path("large.bmp"));
+    NewPicture(1, files.Path("large.bmp"));
+    NewPicture(2, files.Path("large.bmp"));
     EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 40);
     EXPECT_EQ(Header(1).Width, 40);
     EXPECT_EQ(Expression(2, GlimmetExpression::ResizedWidth), 25);
@@ -110,12 +110,12 @@ TEST_F(InstanceTest, LinkedAngleFollowsTheDirectionEveryFrame) {
     const int32_t directions[][2] = {{1, 11}, {8, 90}, {16, 180}, {0, 0}};
     for (const auto& d : directions) {
         moving.Direction = uint16_t(d[0]);
-        Host.Handle(1);
+        host.Handle(1);
         EXPECT_EQ(Expression(1, GlimmetExpression::Angle), d[1]) << d[0];
     }
     Action(1, GlimmetAction::UnlinkFromDirection);
     moving.Direction = 8;
-    Host.Handle(1);
+    host.Handle(1);
     EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 0);
 }
 
@@ -124,10 +124,10 @@ TEST_F(InstanceTest, ALinkSurvivesANewPictureAndAFlip) {
     WriteBmp("b.bmp", 9, 7, Gradient);
     CreateObject(1, 0, 0, "a.bmp");
     Action(1, GlimmetAction::LinkToDirection);
-    NewPicture(1, Files.Path("b.bmp"));
+    NewPicture(1, files.Path("b.bmp"));
     Action(1, GlimmetAction::FlipHorizontally);
     Data(1).Header.Direction = 8;
-    Host.Handle(1);
+    host.Handle(1);
     EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 90);
 }
 
@@ -157,8 +157,8 @@ TEST_F(InstanceTest, LargeSizesAreStretchedAtDisplayInsteadOfCopied) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         Action(1, GlimmetAction::SetSize, c.width, c.height);
         EXPECT_EQ(Data(1).DisplaySurface != nullptr, c.copied);
-        Host.Clear();
-        Host.Display(1);  // no crash whatever the size
+        host.Clear();
+        host.Display(1);  // no crash whatever the size
     }
 }
 
@@ -176,10 +176,10 @@ TEST_F(InstanceTest, ATurnedPictureIsResizedAtAnySize) {
 
 TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
     WriteBmp("p.bmp", 8, 6, Gradient);
-    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), 0, 11, 12);
+    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), 0, 11, 12);
     memset(record.data() + EditStructureNameOffset, 'a', record.size() - EditStructureNameOffset);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = uint16_t(record.size());
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), "");
     EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
     EXPECT_EQ(Header(1).Width, 11);
@@ -188,16 +188,16 @@ TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
 TEST_F(InstanceTest, TheLongestNameFitsWithItsNul) {
     const std::string name(MaxFileNameLength, 'n');
     std::vector<uint8_t> record = EditStructureFor(name);
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), name);
     EXPECT_TRUE(Condition(1, GlimmetCondition::PictureLoaded));
 }
 
 TEST_F(InstanceTest, FieldsBeyondTheRecordSizeReadAsZero) {
     WriteBmp("p.bmp", 8, 6, Gradient);
-    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
+    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = 12;  // only Width lies inside
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Header(1).Width, 77);
     EXPECT_EQ(Header(1).Height, 0);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), "");
@@ -208,7 +208,7 @@ TEST_F(InstanceTest, DestroyReleasesThePictures) {
     CreateObject(1, 0, 0, "p.bmp");
     Action(1, GlimmetAction::SetAngle, 30);
     ASSERT_NE(Data(1).DisplaySurface, nullptr);
-    EXPECT_EQ(Host.Destroy(1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     const uint8_t* top = bitmap.At(3, 2);
     EXPECT_NEAR(top[0], 10, 3);
     EXPECT_NEAR(top[1], 20, 3);
@@ -76,7 +76,7 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     EXPECT_NEAR(bottom[1], 30, 3);
     EXPECT_NEAR(bottom[2], 10, 3);
     // The first scan line is the last row in memory.
-    EXPECT_EQ(bitmap.At(0, 0), &bitmap.Bytes[40 + 15 * bitmap.RowBytes]);
+    EXPECT_EQ(bitmap.At(0, 0), &bitmap.bytes[40 + 15 * bitmap.rowBytes]);
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
 }
@@ -88,7 +88,7 @@ TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(24, 8);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const uint8_t* p = bitmap.At(x, y);
@@ -107,8 +107,8 @@ TEST(DecodeJpegToBitmap, LeavesFourComponentPicturesBlack) {
     EXPECT_EQ(open.Info.Width, 9);
     EXPECT_EQ(open.Info.Height, 5);
     Bitmap bitmap(9, 5);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
-    for (size_t i = 40; i < bitmap.Bytes.size(); ++i) ASSERT_EQ(bitmap.Bytes[i], 0) << i;
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    for (size_t i = 40; i < bitmap.bytes.size(); ++i) ASSERT_EQ(bitmap.bytes[i], 0) << i;
 }
 
 TEST(DecodeJpegToBitmap, EndsATruncatedFileWhereItsDataEnds) {
@@ -122,7 +122,7 @@ TEST(DecodeJpegToBitmap, EndsATruncatedFileWhereItsDataEnds) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(64, 64);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     EXPECT_NEAR(bitmap.At(5, 0)[0], 255, 3);  // the part that is there decodes
     EXPECT_TRUE(Deletable(path));
 }
@@ -136,7 +136,7 @@ TEST(DecodeJpegToBitmap, DeclaredSizeBeyondTheDataDecodesWithoutReadingPastIt) {
     EXPECT_EQ(open.Info.Width, 2000);
     EXPECT_EQ(open.Info.Height, 1500);
     Bitmap bitmap(2000, 1500);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
 }
 
 TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
@@ -146,11 +146,11 @@ TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
     // The reader is spent; a second decode only reports the failure.
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
 }
 
 TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
@@ -159,7 +159,7 @@ TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size() - 1, &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size() - 1, &open.Reader));
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
 }

@@ -10,13 +10,13 @@ namespace {
 using V = std::vector<int32_t>;
 
 TEST_F(SortHostTest, DeclaresItsRoutinesAndSizes) {
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {0}), 0x0300);
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {1}), 0);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}), intptr_t(sizeof(SortRunData)));
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {0}), 0x0300);
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {1}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}), intptr_t(sizeof(SortRunData)));
 
     RunObjectInfos infos;
     memset(&infos, 0xAB, sizeof infos);
-    EXPECT_EQ(uint16_t(Plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)})), 1);
+    EXPECT_EQ(uint16_t(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)})), 1);
     EXPECT_EQ(infos.ConditionCount, 4);
     EXPECT_EQ(infos.ActionCount, 7);
     EXPECT_EQ(infos.ExpressionCount, 8);
@@ -31,13 +31,13 @@ TEST_F(SortHostTest, DeclaresItsRoutinesAndSizes) {
 
 TEST_F(SortHostTest, LifeCycleExportsAnswerAsTheHostExpects) {
     ASSERT_EQ(CreateWithSize(1, 3), 0);
-    const intptr_t data = reinterpret_cast<intptr_t>(Host.Object(1)->Run());
-    EXPECT_EQ(uint16_t(Plugin.Call(host::OrdHandleRunObject, {data})), 1);
+    const intptr_t data = reinterpret_cast<intptr_t>(host.Object(1)->Run());
+    EXPECT_EQ(uint16_t(plugin.Call(host::OrdHandleRunObject, {data})), 1);
     for (int ordinal :
          {host::OrdDisplayRunObject, host::OrdPauseRunObject, host::OrdContinueRunObject, host::OrdReInitRunObject})
-        EXPECT_EQ(uint16_t(Plugin.Call(ordinal, {data})), 0) << "ordinal " << ordinal;
+        EXPECT_EQ(uint16_t(plugin.Call(ordinal, {data})), 0) << "ordinal " << ordinal;
     EXPECT_EQ(Values(), V({0, 0, 0}));
-    EXPECT_EQ(Host.Destroy(1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
 }
 
 TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
@@ -61,11 +61,11 @@ TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
     int id = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Host.Create(id, Plugin, 0, 0, c.record), 0);
+        ASSERT_EQ(host.Create(id, plugin, 0, 0, c.record), 0);
         EXPECT_EQ(Expression(id, SortExpression::ArraySize), c.arraySize);
         EXPECT_EQ(Expression(id, SortExpression::SortedCount), 0);
         EXPECT_EQ(Condition(id, SortCondition::HasBeenSorted), 0);
-        EXPECT_EQ(Host.Destroy(id), 0);
+        EXPECT_EQ(host.Destroy(id), 0);
         ++id;
     }
 }
@@ -232,7 +232,7 @@ TEST_F(SortHostTest, EqualValuesEndWhereTheStepsPutThem) {
         EXPECT_EQ(Addresses(), V({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
         EXPECT_EQ(Action(1, code, 1, 16), 0);
         EXPECT_EQ(Addresses(), V({1, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 15, 16}));
-        Host.Destroy(1);
+        host.Destroy(1);
     }
 }
 

@@ -62,12 +62,12 @@ std::string RectText(const RECT& r) {
 }
 
 int16_t DrawFrame::Create(int id, int x, int y, int16_t width, int16_t height, int32_t border, int16_t mode) {
-    return Host.Create(id, Plugin, x, y, DrawSettings(width, height, border, mode));
+    return host.Create(id, plugin, x, y, DrawSettings(width, height, border, mode));
 }
 
 std::vector<std::string> DrawFrame::Calls() {
     std::vector<std::string> lines;
-    for (const host::RecordedCall& call : Host.TakeCalls()) {
+    for (const host::RecordedCall& call : host.TakeCalls()) {
         const std::string id = std::to_string(call.InstanceId);
         switch (call.What) {
             case host::RecordedCall::Generate:

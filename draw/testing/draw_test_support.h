@@ -45,5 +45,5 @@ struct DrawFrame : test_support::PluginHost {
     int16_t Create(int id, int x, int y, int16_t width, int16_t height, int32_t border = 0, int16_t mode = 0);
     // The recorded host calls as "generate 1 0", "redraw 1", "modal 1 begin".
     std::vector<std::string> Calls();
-    void Mouse(UINT message, int x, int y, WPARAM keys = 0) { Host.PostMouse(message, x, y, keys); }
+    void Mouse(UINT message, int x, int y, WPARAM keys = 0) { host.PostMouse(message, x, y, keys); }
 };

@@ -29,24 +29,24 @@ GlimmetHostTest::GlimmetHostTest() : PluginHost("Vistane", 160, 120) {}
 
 int16_t GlimmetHostTest::CreateObject(int id, int x, int y, const std::string& file, uint32_t flags, int32_t width,
                                       int32_t height) {
-    const std::string path = file.empty() ? std::string() : Files.Path(file);
-    return Host.Create(id, Plugin, x, y, EditStructureFor(path, flags, width, height));
+    const std::string path = file.empty() ? std::string() : files.Path(file);
+    return host.Create(id, plugin, x, y, EditStructureFor(path, flags, width, height));
 }
 
 std::string GlimmetHostTest::WriteBmp(const std::string& name, int32_t width, int32_t height,
                                       const std::function<Colour(int32_t, int32_t)>& colour) {
-    return Files.Write(name, MakeBmp(width, height, colour));
+    return files.Write(name, MakeBmp(width, height, colour));
 }
 
 int GlimmetHostTest::Redraws() {
     int count = 0;
-    for (const host::RecordedCall& call : Host.TakeCalls()) count += call.What == host::RecordedCall::Redraw;
+    for (const host::RecordedCall& call : host.TakeCalls()) count += call.What == host::RecordedCall::Redraw;
     return count;
 }
 
 std::vector<Colour> GlimmetHostTest::Row(int x, int y, int w) {
     std::vector<Colour> row;
-    for (int i = 0; i < w; ++i) row.push_back(Host.Pixel(x + i, y));
+    for (int i = 0; i < w; ++i) row.push_back(host.Pixel(x + i, y));
     return row;
 }
 

@@ -24,7 +24,7 @@ std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flag
 
 // The scratch folder outlives the host, which may hold its files open.
 struct ScratchFiles {
-    ScratchFolder Files;
+    ScratchFolder files;
 };
 
 class GlimmetHostTest : public ::testing::Test, protected ScratchFiles, public test_support::PluginHost {
@@ -39,15 +39,15 @@ protected:
     std::string WriteBmp(const std::string& name, int32_t width, int32_t height,
                          const std::function<Colour(int32_t, int32_t)>& colour);
     std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        return Files.Write(name, bytes);
+        return files.Write(name, bytes);
     }
 
     uint16_t NewPicture(int id, const std::string& path) {
         return Action(id, GlimmetAction::NewPicture, reinterpret_cast<intptr_t>(path.c_str()));
     }
 
-    ObjectHeader& Header(int id) { return *Host.Object(id)->Header(); }
-    GlimmetRunData& Data(int id) { return *reinterpret_cast<GlimmetRunData*>(Host.Object(id)->Data.data()); }
+    ObjectHeader& Header(int id) { return *host.Object(id)->Header(); }
+    GlimmetRunData& Data(int id) { return *reinterpret_cast<GlimmetRunData*>(host.Object(id)->Data.data()); }
     // Redraw requests since the last call.
     int Redraws();
 

@@ -18,30 +18,30 @@ public:
     // `library` is a deliverable's name ("sort", "Vistane", "Quorvel"): the
     // test build beside the test program.
     PluginHost(const std::string& library, int frameWidth, int frameHeight, Colour background = 0xFFFFFF)
-        : Host(frameWidth, frameHeight, background), Plugin(Host.Load(library, library)) {}
+        : host(frameWidth, frameHeight, background), plugin(host.Load(library, library)) {}
 
     template <typename Code>
     uint16_t Action(int id, Code code, intptr_t param1 = 0, intptr_t param2 = 0) {
-        return Host.Action(id, int(code), param1, param2);
+        return host.Action(id, int(code), param1, param2);
     }
     template <typename Code>
     int32_t Condition(int id, Code code, intptr_t param1 = 0, intptr_t param2 = 0) {
-        return Host.Condition(id, int(code), param1, param2);
+        return host.Condition(id, int(code), param1, param2);
     }
     // An expression's 32-bit value.
     template <typename Code>
     int32_t Expression(int id, Code code, const std::vector<intptr_t>& parameters = {}) {
-        return int32_t(Host.Expression(id, int(code), parameters));
+        return int32_t(host.Expression(id, int(code), parameters));
     }
     // A text expression's result; "(none)" when it gives no text.
     template <typename Code>
     std::string Text(int id, Code code, const std::vector<intptr_t>& parameters = {}) {
-        const intptr_t text = Host.Expression(id, int(code), parameters);
+        const intptr_t text = host.Expression(id, int(code), parameters);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("(none)");
     }
 
-    host::Host Host;
-    host::Plugin& Plugin;
+    host::Host host;
+    host::Plugin& plugin;
 };
 
 }  // namespace test_support

@@ -21,7 +21,7 @@ protected:
     SortHostTest() : PluginHost("sort", 64, 48) {}
 
     int16_t CreateWithSize(int id, int32_t arraySize) {
-        return Host.Create(id, Plugin, 0, 0, Bytes(StoredSettings(arraySize)));
+        return host.Create(id, plugin, 0, 0, Bytes(StoredSettings(arraySize)));
     }
     // Object 1 holding these values.
     void CreateHolding(const std::vector<int32_t>& values);
