@@ -2,10 +2,26 @@
 // and the code.
 #pragma once
 
-#define IDS_DESCRIPTION 4
+#define IDS_OBJECT_NAME   2
+#define IDS_DESCRIPTION   4
+#define IDS_ABOUT_NAME    128
+#define IDS_ABOUT_AUTHOR  129
+#define IDS_ABOUT_RIGHTS  130
+#define IDS_ABOUT_COMMENT 131
+#define IDS_ABOUT_WEB     132
 
-// The editor picture, stretched over the object's rectangle.
+// The stamp masks; the editor picture, stretched over the object's
+// rectangle; the icon and the second picture.
+#define IDB_BRUSH_MASK     101
+#define IDB_ERASER_MASK    102
 #define IDB_EDITOR_PICTURE 103
+#define IDB_ICON           400
+#define IDB_PICTURE        401
+
+// The three event menus (the same numbers in every plug-in).
+#define IDR_ACTION_MENU     20000
+#define IDR_CONDITION_MENU  20001
+#define IDR_EXPRESSION_MENU 20002
 
 // The settings dialog and its controls.
 #define IDD_SETTINGS              20003
@@ -158,3 +174,23 @@
 #define IDM_EXPRESSION_SHAPE_THICKNESS       27012
 #define IDM_EXPRESSION_POLYGON_STYLE         27013
 #define IDM_EXPRESSION_POLYGON_THICKNESS     27014
+
+// The texts the text expressions give: the mode, the tools in tool order
+// (eraser and colour picker last), the brush styles, the figure styles.
+#define IDS_TEXT_INTERACTIVE     40051
+#define IDS_TEXT_PASSIVE         40052
+#define IDS_TEXT_BRUSH           40053
+#define IDS_TEXT_LINE            40054
+#define IDS_TEXT_RECTANGLE       40055
+#define IDS_TEXT_ELLIPSE         40056
+#define IDS_TEXT_SHAPE           40057
+#define IDS_TEXT_POLYGON         40058
+#define IDS_TEXT_FILL            40059
+#define IDS_TEXT_ERASER          40060
+#define IDS_TEXT_COLOR_PICKER    40061
+#define IDS_TEXT_CONTINUOUS      40062
+#define IDS_TEXT_DISCONTINUOUS   40063
+#define IDS_TEXT_ONE_TOUCH       40064
+#define IDS_TEXT_OUTLINED        40065
+#define IDS_TEXT_FILLED          40066
+#define IDS_TEXT_OUTLINED_FILLED 40067

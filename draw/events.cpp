@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "draw_context.h"
+#include "draw_resources.h"
 #include "plugin_module.h"
 
 namespace {
@@ -179,13 +180,13 @@ intptr_t __stdcall RestoreToolAction(RunObjectData*, intptr_t, intptr_t) {
 // --- expressions ------------------------------------------------------------------
 
 enum : int32_t {
-    TextInteractive = 40051,
-    TextPassive = 40052,
-    TextBrush = 40053,  // brush .. fill follow in tool order
-    TextEraser = 40060,
-    TextColorPicker = 40061,
-    TextContinuous = 40062,  // 3, 4, 5 follow
-    TextOutlined = 40065,    // 0, 1, 2 follow
+    TextInteractive = IDS_TEXT_INTERACTIVE,
+    TextPassive = IDS_TEXT_PASSIVE,
+    TextBrush = IDS_TEXT_BRUSH,  // brush .. fill follow in tool order
+    TextEraser = IDS_TEXT_ERASER,
+    TextColorPicker = IDS_TEXT_COLOR_PICKER,
+    TextContinuous = IDS_TEXT_CONTINUOUS,  // 3, 4, 5 follow
+    TextOutlined = IDS_TEXT_OUTLINED,      // 0, 1, 2 follow
 };
 
 intptr_t NoNumber() { return -1; }
