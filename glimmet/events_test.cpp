@@ -13,7 +13,7 @@ Colour Plain(int32_t x, int32_t y) { return Colour(0x200000 | (y << 8) | x); }
 
 class EventsTest : public GlimmetHostTest {
 protected:
-    std::string Text(int ordinal, intptr_t code, intptr_t paramIndex = -1) {
+    std::string CatalogueText(int ordinal, intptr_t code, intptr_t paramIndex = -1) {
         char buffer[256];
         memset(buffer, 0, sizeof buffer);
         if (paramIndex < 0)
@@ -43,15 +43,15 @@ TEST_F(EventsTest, RunTimeInformationForTheHost) {
 }
 
 TEST_F(EventsTest, CatalogueTextsAndRows) {
-    EXPECT_EQ(Text(host::OrdGetConditionString, 3), "Wrap mode is ON");
-    EXPECT_EQ(Text(host::OrdGetActionString, 2), "Set Hot Spot to (%0, %1)");
-    EXPECT_EQ(Text(host::OrdGetActionString, 4), "Set Angle to %0\xB0");
-    EXPECT_EQ(Text(host::OrdGetActionString, 24), "Wrap mode ON");
-    EXPECT_EQ(Text(host::OrdGetExpressionString, 0), "picture name$(");
-    EXPECT_EQ(Text(host::OrdGetExpressionString, 11), "X Offset of(");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 3, 1), "Height");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
+    EXPECT_EQ(CatalogueText(host::OrdGetConditionString, 3), "Wrap mode is ON");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 2), "Set Hot Spot to (%0, %1)");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 4), "Set Angle to %0\xB0");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 24), "Wrap mode ON");
+    EXPECT_EQ(CatalogueText(host::OrdGetExpressionString, 0), "picture name$(");
+    EXPECT_EQ(CatalogueText(host::OrdGetExpressionString, 11), "X Offset of(");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 3, 1), "Height");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
     EXPECT_EQ(plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
     EXPECT_EQ(plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
     EXPECT_EQ(plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);

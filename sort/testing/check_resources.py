@@ -11,7 +11,7 @@ holds."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from pe_resources import (BUTTON, EDIT, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, STATIC, Pe,  # noqa: E402
                           check_bitmap, check_dialog, check_resource_names, check_strings, menu_lines, run)
 
@@ -54,7 +54,7 @@ STRINGS = {
 }
 
 def read_menus(path):
-    """The menus of sort/testing/menus.txt: {resource number: lines}."""
+    """The menus of menus.txt beside this script: {resource number: lines}."""
     menus, lines = {}, None
     for line in open(path).read().splitlines():
         if line.startswith("#") or not line:
@@ -66,7 +66,7 @@ def read_menus(path):
     return menus
 
 
-MENUS = read_menus(os.path.join(os.path.dirname(os.path.abspath(__file__)), "testing", "menus.txt"))
+MENUS = read_menus(os.path.join(os.path.dirname(os.path.abspath(__file__)), "menus.txt"))
 
 BS_DEFPUSHBUTTON, BS_GROUPBOX, ES_AUTOHSCROLL = 0x1, 0x7, 0x80
 
