@@ -34,7 +34,7 @@ if(PRODUCT_BIN AND Python3_Interpreter_FOUND)
     list(GET parts 0 file)
     list(GET parts 1 folder)
     add_test(NAME product_${file}_resources
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/${folder}/check_resources.py ${PRODUCT_BIN}/${file})
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/${folder}/testing/check_resources.py ${PRODUCT_BIN}/${file})
   endforeach()
 endif()
 

@@ -2,9 +2,10 @@
 
 #include <new>
 
+#include "draw_resources.h"
 #include "plugin_module.h"
 
-enum : int32_t { BrushMaskId = 101, EraserMaskId = 102, StampSpacingPercent = 25 };
+enum : int32_t { BrushMaskId = IDB_BRUSH_MASK, EraserMaskId = IDB_ERASER_MASK, StampSpacingPercent = 25 };
 
 namespace {
 

@@ -45,7 +45,7 @@ protected:
 
     intptr_t Context() { return reinterpret_cast<intptr_t>(frame.host.Editor()); }
     static intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
-    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.draw->Call(ordinal, args); }
+    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.plugin.Call(ordinal, args); }
 
     // The next dialog is answered with `answer`; what it showed when it came
     // up is kept in Shown, as "border paper" ("1 2", "0 none").
@@ -113,7 +113,7 @@ protected:
     Colour StretchedPicture(int x, int y, int w, int h) {
         if (!picture.Width()) {
             picture.Create(1, 1, 24);
-            Morvane::LoadImageResource(picture, frame.draw->Module(), 103, 1);
+            Morvane::LoadImageResource(picture, frame.plugin.Module(), 103, 1);
         }
         return picture.At(x * picture.Width() / w, y * picture.Height() / h);
     }
@@ -408,7 +408,7 @@ TEST(DrawDescription, FormatsWhateverTheFormatHolds) {
 }
 
 TEST_F(DrawEditorTest, MakeIconCopiesTheIconAndTheRestAnswersZero) {
-    HMODULE module = frame.draw->Module();
+    HMODULE module = frame.plugin.Module();
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(400), MAKEINTRESOURCEA(2));
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(SizeofResource(module, found), 616u);

@@ -2,10 +2,26 @@
 // and the code.
 #pragma once
 
-#define IDS_DESCRIPTION 4
+#define IDS_OBJECT_NAME   2
+#define IDS_DESCRIPTION   4
+#define IDS_ABOUT_NAME    128
+#define IDS_ABOUT_AUTHOR  129
+#define IDS_ABOUT_RIGHTS  130
+#define IDS_ABOUT_COMMENT 131
+#define IDS_ABOUT_WEB     132
 
-// The editor picture, stretched over the object's rectangle.
+// The stamp masks; the editor picture, stretched over the object's
+// rectangle; the icon and the second picture.
+#define IDB_BRUSH_MASK     101
+#define IDB_ERASER_MASK    102
 #define IDB_EDITOR_PICTURE 103
+#define IDB_ICON           400
+#define IDB_PICTURE        401
+
+// The three event menus (the same numbers in every plug-in).
+#define IDR_ACTION_MENU     20000
+#define IDR_CONDITION_MENU  20001
+#define IDR_EXPRESSION_MENU 20002
 
 // The settings dialog and its controls.
 #define IDD_SETTINGS              20003
@@ -14,3 +30,167 @@
 #define IDC_PAPER_TRANSPARENT     1003
 #define IDC_PAPER_GRAB_BACKGROUND 1004
 #define IDC_HELP_BUTTON           20004
+
+// Each event's display string, in code order, conditions first, and the
+// parameter titles.
+#define IDS_CONDITION_MOUSE_ENTER            40083
+#define IDS_CONDITION_MOUSE_EXIT             40084
+#define IDS_ACTION_INTERACTIVE               40000
+#define IDS_ACTION_PASSIVE                   40001
+#define IDS_ACTION_TOOL_BRUSH                40002
+#define IDS_ACTION_TOOL_LINE                 40003
+#define IDS_ACTION_TOOL_RECTANGLE            40004
+#define IDS_ACTION_TOOL_ELLIPSE              40005
+#define IDS_ACTION_TOOL_SHAPE                40006
+#define IDS_ACTION_TOOL_POLYGON              40007
+#define IDS_ACTION_TOOL_FILL                 40008
+#define IDS_ACTION_TOOL_PICKER               40009
+#define IDS_ACTION_TOOL_ERASER               40010
+#define IDS_ACTION_FILL_COLOUR               40011
+#define IDS_ACTION_OUTLINE_COLOUR            40012
+#define IDS_ACTION_PAPER_COLOUR              40013
+#define IDS_ACTION_QUERY_FILL                40085
+#define IDS_ACTION_QUERY_OUTLINE             40086
+#define IDS_ACTION_QUERY_PAPER               40087
+#define IDS_ACTION_CLEAR                     40014
+#define IDS_ACTION_MOVE_TOOL                 40015
+#define IDS_ACTION_BRUSH_CONTINUOUS          40016
+#define IDS_ACTION_BRUSH_DISCONTINUOUS       40017
+#define IDS_ACTION_BRUSH_ONE_TOUCH           40018
+#define IDS_ACTION_LINE_THICKNESS            40049
+#define IDS_ACTION_RECTANGLE_OUTLINED        40019
+#define IDS_ACTION_RECTANGLE_FILLED          40020
+#define IDS_ACTION_RECTANGLE_OUTLINED_FILLED 40021
+#define IDS_ACTION_RECTANGLE_THICKNESS       40022
+#define IDS_ACTION_ELLIPSE_OUTLINED          40023
+#define IDS_ACTION_ELLIPSE_FILLED            40024
+#define IDS_ACTION_ELLIPSE_OUTLINED_FILLED   40025
+#define IDS_ACTION_ELLIPSE_THICKNESS         40026
+#define IDS_ACTION_SHAPE_OUTLINED            40027
+#define IDS_ACTION_SHAPE_FILLED              40028
+#define IDS_ACTION_SHAPE_OUTLINED_FILLED     40029
+#define IDS_ACTION_SHAPE_THICKNESS           40030
+#define IDS_ACTION_POLYGON_OUTLINED          40031
+#define IDS_ACTION_POLYGON_FILLED            40032
+#define IDS_ACTION_POLYGON_OUTLINED_FILLED   40033
+#define IDS_ACTION_POLYGON_THICKNESS         40034
+#define IDS_ACTION_DRAW_POINT                40035
+#define IDS_ACTION_DRAW_LINE                 40036
+#define IDS_ACTION_DRAW_RECTANGLE            40037
+#define IDS_ACTION_DRAW_ELLIPSE              40038
+#define IDS_ACTION_FILL                      40039
+#define IDS_ACTION_ALL_THICKNESSES           40088
+#define IDS_ACTION_SAVE_TOOL                 40090
+#define IDS_ACTION_RESTORE_TOOL              40091
+#define IDS_EXPRESSION_MODE                  40068
+#define IDS_EXPRESSION_TOOL                  40069
+#define IDS_EXPRESSION_FILL_COLOUR           40070
+#define IDS_EXPRESSION_OUTLINE_COLOUR        40071
+#define IDS_EXPRESSION_PAPER_COLOUR          40072
+#define IDS_EXPRESSION_BRUSH_STYLE           40073
+#define IDS_EXPRESSION_LINE_THICKNESS        40074
+#define IDS_EXPRESSION_RECTANGLE_STYLE       40075
+#define IDS_EXPRESSION_RECTANGLE_THICKNESS   40076
+#define IDS_EXPRESSION_ELLIPSE_STYLE         40077
+#define IDS_EXPRESSION_ELLIPSE_THICKNESS     40078
+#define IDS_EXPRESSION_SHAPE_STYLE           40079
+#define IDS_EXPRESSION_SHAPE_THICKNESS       40080
+#define IDS_EXPRESSION_POLYGON_STYLE         40081
+#define IDS_EXPRESSION_POLYGON_THICKNESS     40082
+#define IDS_RECTANGLE_THICKNESS_TITLE        40040
+#define IDS_ELLIPSE_THICKNESS_TITLE          40041
+#define IDS_SHAPE_THICKNESS_TITLE            40042
+#define IDS_POLYGON_THICKNESS_TITLE          40043
+#define IDS_POINT_X_TITLE                    40044
+#define IDS_POINT_Y_TITLE                    40045
+#define IDS_FILL_COLOUR_TITLE                40046
+#define IDS_OUTLINE_COLOUR_TITLE             40047
+#define IDS_PAPER_COLOUR_TITLE               40048
+#define IDS_LINE_THICKNESS_TITLE             40050
+#define IDS_ALL_THICKNESSES_TITLE            40089
+
+// Menu command identifiers of the events.
+#define IDM_CONDITION_MOUSE_ENTER            26000
+#define IDM_CONDITION_MOUSE_EXIT             26001
+#define IDM_ACTION_INTERACTIVE               25001
+#define IDM_ACTION_PASSIVE                   25002
+#define IDM_ACTION_TOOL_BRUSH                25200
+#define IDM_ACTION_TOOL_LINE                 25201
+#define IDM_ACTION_TOOL_RECTANGLE            25202
+#define IDM_ACTION_TOOL_ELLIPSE              25203
+#define IDM_ACTION_TOOL_SHAPE                25204
+#define IDM_ACTION_TOOL_POLYGON              25205
+#define IDM_ACTION_TOOL_FILL                 25206
+#define IDM_ACTION_TOOL_PICKER               25207
+#define IDM_ACTION_TOOL_ERASER               25208
+#define IDM_ACTION_FILL_COLOUR               25100
+#define IDM_ACTION_OUTLINE_COLOUR            25101
+#define IDM_ACTION_PAPER_COLOUR              25102
+#define IDM_ACTION_QUERY_FILL                25405
+#define IDM_ACTION_QUERY_OUTLINE             25406
+#define IDM_ACTION_QUERY_PAPER               25407
+#define IDM_ACTION_CLEAR                     25103
+#define IDM_ACTION_MOVE_TOOL                 25104
+#define IDM_ACTION_BRUSH_CONTINUOUS          25300
+#define IDM_ACTION_BRUSH_DISCONTINUOUS       25301
+#define IDM_ACTION_BRUSH_ONE_TOUCH           25302
+#define IDM_ACTION_LINE_THICKNESS            25303
+#define IDM_ACTION_RECTANGLE_OUTLINED        25304
+#define IDM_ACTION_RECTANGLE_FILLED          25305
+#define IDM_ACTION_RECTANGLE_OUTLINED_FILLED 25306
+#define IDM_ACTION_RECTANGLE_THICKNESS       25307
+#define IDM_ACTION_ELLIPSE_OUTLINED          25308
+#define IDM_ACTION_ELLIPSE_FILLED            25309
+#define IDM_ACTION_ELLIPSE_OUTLINED_FILLED   25310
+#define IDM_ACTION_ELLIPSE_THICKNESS         25311
+#define IDM_ACTION_SHAPE_OUTLINED            25312
+#define IDM_ACTION_SHAPE_FILLED              25313
+#define IDM_ACTION_SHAPE_OUTLINED_FILLED     25314
+#define IDM_ACTION_SHAPE_THICKNESS           25315
+#define IDM_ACTION_POLYGON_OUTLINED          25316
+#define IDM_ACTION_POLYGON_FILLED            25317
+#define IDM_ACTION_POLYGON_OUTLINED_FILLED   25318
+#define IDM_ACTION_POLYGON_THICKNESS         25319
+#define IDM_ACTION_DRAW_POINT                25400
+#define IDM_ACTION_DRAW_LINE                 25401
+#define IDM_ACTION_DRAW_RECTANGLE            25402
+#define IDM_ACTION_DRAW_ELLIPSE              25403
+#define IDM_ACTION_FILL                      25404
+#define IDM_ACTION_ALL_THICKNESSES           25408
+#define IDM_ACTION_SAVE_TOOL                 25409
+#define IDM_ACTION_RESTORE_TOOL              25410
+#define IDM_EXPRESSION_MODE                  27000
+#define IDM_EXPRESSION_TOOL                  27001
+#define IDM_EXPRESSION_FILL_COLOUR           27002
+#define IDM_EXPRESSION_OUTLINE_COLOUR        27003
+#define IDM_EXPRESSION_PAPER_COLOUR          27004
+#define IDM_EXPRESSION_BRUSH_STYLE           27005
+#define IDM_EXPRESSION_LINE_THICKNESS        27006
+#define IDM_EXPRESSION_RECTANGLE_STYLE       27007
+#define IDM_EXPRESSION_RECTANGLE_THICKNESS   27008
+#define IDM_EXPRESSION_ELLIPSE_STYLE         27009
+#define IDM_EXPRESSION_ELLIPSE_THICKNESS     27010
+#define IDM_EXPRESSION_SHAPE_STYLE           27011
+#define IDM_EXPRESSION_SHAPE_THICKNESS       27012
+#define IDM_EXPRESSION_POLYGON_STYLE         27013
+#define IDM_EXPRESSION_POLYGON_THICKNESS     27014
+
+// The texts the text expressions give: the mode, the tools in tool order
+// (eraser and colour picker last), the brush styles, the figure styles.
+#define IDS_TEXT_INTERACTIVE     40051
+#define IDS_TEXT_PASSIVE         40052
+#define IDS_TEXT_BRUSH           40053
+#define IDS_TEXT_LINE            40054
+#define IDS_TEXT_RECTANGLE       40055
+#define IDS_TEXT_ELLIPSE         40056
+#define IDS_TEXT_SHAPE           40057
+#define IDS_TEXT_POLYGON         40058
+#define IDS_TEXT_FILL            40059
+#define IDS_TEXT_ERASER          40060
+#define IDS_TEXT_COLOR_PICKER    40061
+#define IDS_TEXT_CONTINUOUS      40062
+#define IDS_TEXT_DISCONTINUOUS   40063
+#define IDS_TEXT_ONE_TOUCH       40064
+#define IDS_TEXT_OUTLINED        40065
+#define IDS_TEXT_FILLED          40066
+#define IDS_TEXT_OUTLINED_FILLED 40067

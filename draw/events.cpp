@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-#include "catalogue.h"
 #include "draw_context.h"
+#include "draw_resources.h"
 #include "plugin_module.h"
 
 namespace {
@@ -180,13 +180,13 @@ intptr_t __stdcall RestoreToolAction(RunObjectData*, intptr_t, intptr_t) {
 // --- expressions ------------------------------------------------------------------
 
 enum : int32_t {
-    TextInteractive = 40051,
-    TextPassive = 40052,
-    TextBrush = 40053,  // brush .. fill follow in tool order
-    TextEraser = 40060,
-    TextColorPicker = 40061,
-    TextContinuous = 40062,  // 3, 4, 5 follow
-    TextOutlined = 40065,    // 0, 1, 2 follow
+    TextInteractive = IDS_TEXT_INTERACTIVE,
+    TextPassive = IDS_TEXT_PASSIVE,
+    TextBrush = IDS_TEXT_BRUSH,  // brush .. fill follow in tool order
+    TextEraser = IDS_TEXT_ERASER,
+    TextColorPicker = IDS_TEXT_COLOR_PICKER,
+    TextContinuous = IDS_TEXT_CONTINUOUS,  // 3, 4, 5 follow
+    TextOutlined = IDS_TEXT_OUTLINED,      // 0, 1, 2 follow
 };
 
 intptr_t NoNumber() { return -1; }
@@ -315,98 +315,3 @@ const ExpressionRoutine ExpressionRoutines[DrawExpressionCount] = {
     ThicknessExpression<ToolPolygon>,
 };
 // clang-format on
-
-// --- catalogue rows: MenuId, DisplayStringId, Code, EventFlags, kind 1, kind 2,
-// title 1, title 2 ---------------------------------------------------------------------
-
-namespace {
-
-// String ids above 32767 are kept in the 16-bit fields by their bit pattern.
-constexpr int16_t Id(int value) { return int16_t(uint16_t(value)); }
-
-// clang-format off
-const int16_t ConditionRows[DrawConditionCount * 8] = {
-    26000, Id(40083), 0, 0, 0, 0, 0, 0,
-    26001, Id(40084), 1, 0, 0, 0, 0, 0,
-};
-
-// Title Id(40089) of "Change all thicknesses to" is in the string table too.
-const int16_t ActionRows[DrawActionCount * 8] = {
-    25001, Id(40000), 0, 0, 0, 0, 0, 0,
-    25002, Id(40001), 1, 0, 0, 0, 0, 0,
-    25200, Id(40002), 2, 0, 0, 0, 0, 0,
-    25201, Id(40003), 3, 0, 0, 0, 0, 0,
-    25202, Id(40004), 4, 0, 0, 0, 0, 0,
-    25203, Id(40005), 5, 0, 0, 0, 0, 0,
-    25204, Id(40006), 6, 0, 0, 0, 0, 0,
-    25205, Id(40007), 7, 0, 0, 0, 0, 0,
-    25206, Id(40008), 8, 0, 0, 0, 0, 0,
-    25207, Id(40009), 9, 0, 0, 0, 0, 0,
-    25208, Id(40010), 10, 0, 0, 0, 0, 0,
-    25100, Id(40011), 11, 0, ParamColour, 0, Id(40046), 0,
-    25101, Id(40012), 12, 0, ParamColour, 0, Id(40047), 0,
-    25102, Id(40013), 13, 0, ParamColour, 0, Id(40048), 0,
-    25405, Id(40085), 14, 0, 0, 0, 0, 0,
-    25406, Id(40086), 15, 0, 0, 0, 0, 0,
-    25407, Id(40087), 16, 0, 0, 0, 0, 0,
-    25103, Id(40014), 17, 0, 0, 0, 0, 0,
-    25104, Id(40015), 18, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
-    25300, Id(40016), 19, 0, 0, 0, 0, 0,
-    25301, Id(40017), 20, 0, 0, 0, 0, 0,
-    25302, Id(40018), 21, 0, 0, 0, 0, 0,
-    25303, Id(40049), 22, 0, ParamInteger, 0, Id(40050), 0,
-    25304, Id(40019), 23, 0, 0, 0, 0, 0,
-    25305, Id(40020), 24, 0, 0, 0, 0, 0,
-    25306, Id(40021), 25, 0, 0, 0, 0, 0,
-    25307, Id(40022), 26, 0, ParamInteger, 0, Id(40040), 0,
-    25308, Id(40023), 27, 0, 0, 0, 0, 0,
-    25309, Id(40024), 28, 0, 0, 0, 0, 0,
-    25310, Id(40025), 29, 0, 0, 0, 0, 0,
-    25311, Id(40026), 30, 0, ParamInteger, 0, Id(40041), 0,
-    25312, Id(40027), 31, 0, 0, 0, 0, 0,
-    25313, Id(40028), 32, 0, 0, 0, 0, 0,
-    25314, Id(40029), 33, 0, 0, 0, 0, 0,
-    25315, Id(40030), 34, 0, ParamInteger, 0, Id(40042), 0,
-    25316, Id(40031), 35, 0, 0, 0, 0, 0,
-    25317, Id(40032), 36, 0, 0, 0, 0, 0,
-    25318, Id(40033), 37, 0, 0, 0, 0, 0,
-    25319, Id(40034), 38, 0, ParamInteger, 0, Id(40043), 0,
-    25400, Id(40035), 39, 0, 0, 0, 0, 0,
-    25401, Id(40036), 40, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
-    25402, Id(40037), 41, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
-    25403, Id(40038), 42, 0, ParamInteger, ParamInteger, Id(40044), Id(40045),
-    25404, Id(40039), 43, 0, 0, 0, 0, 0,
-    25408, Id(40088), 44, 0, ParamInteger, 0, Id(40089), 0,
-    25409, Id(40090), 45, 0, 0, 0, 0, 0,
-    25410, Id(40091), 46, 0, 0, 0, 0, 0,
-};
-
-const int16_t ExpressionRows[DrawExpressionCount * 8] = {
-    27000, Id(40068), 0, 0, 0, 0, 0, 0,
-    27001, Id(40069), 1, 0, 0, 0, 0, 0,
-    27002, Id(40070), 2, 0, 0, 0, 0, 0,
-    27003, Id(40071), 3, 0, 0, 0, 0, 0,
-    27004, Id(40072), 4, 0, 0, 0, 0, 0,
-    27005, Id(40073), 5, 0, 0, 0, 0, 0,
-    27006, Id(40074), 6, 0, 0, 0, 0, 0,
-    27007, Id(40075), 7, 0, 0, 0, 0, 0,
-    27008, Id(40076), 8, 0, 0, 0, 0, 0,
-    27009, Id(40077), 9, 0, 0, 0, 0, 0,
-    27010, Id(40078), 10, 0, 0, 0, 0, 0,
-    27011, Id(40079), 11, 0, 0, 0, 0, 0,
-    27012, Id(40080), 12, 0, 0, 0, 0, 0,
-    27013, Id(40081), 13, 0, 0, 0, 0, 0,
-    27014, Id(40082), 14, 0, 0, 0, 0, 0,
-};
-// clang-format on
-
-const Catalogue DrawCatalogue = {
-    RowForm::Fixed,
-    {ConditionRows, DrawConditionCount, DrawConditionCount * 8},
-    {ActionRows, DrawActionCount, DrawActionCount * 8},
-    {ExpressionRows, DrawExpressionCount, DrawExpressionCount * 8},
-};
-
-}  // namespace
-
-const Catalogue& PluginCatalogue() { return DrawCatalogue; }

@@ -3,6 +3,7 @@
 #include "draw_context.h"
 #include "events.h"
 #include "exports.h"
+#include "run_object_infos.h"
 
 PLUGIN_EXPORT intptr_t Initialize(intptr_t, intptr_t) { return InitializeContext(); }
 
@@ -11,18 +12,9 @@ PLUGIN_EXPORT intptr_t Free(intptr_t) { return FreeContext(); }
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(ObjectHeader); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    infos->ConditionRoutines = ConditionRoutines;
-    infos->ActionRoutines = ActionRoutines;
-    infos->ExpressionRoutines = ExpressionRoutines;
-    infos->ConditionCount = DrawConditionCount;
-    infos->ActionCount = DrawActionCount;
-    infos->ExpressionCount = DrawExpressionCount;
-    infos->EditStructureSize = sizeof(DrawEditStructure);
-    infos->CapabilityFlags = 0x0082;  // 0x0080: the object has a WindowProc
-    infos->PriorityByte = 100;
-    infos->OptionFlags = 0;
-    infos->Identifier = FourLetterIdentifier('D', 'R', 'A', 'W');
-    infos->EditStructureVersion = 1;
+    FillRunObjectInfos(infos, ConditionRoutines, ActionRoutines, ExpressionRoutines,
+                       {FourLetterIdentifier('D', 'R', 'A', 'W'), sizeof(DrawEditStructure), 1,
+                        CapabilityWindowProc | CapabilityBit1, 0, 100});
     return 1;
 }
 

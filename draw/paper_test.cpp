@@ -14,7 +14,7 @@ TEST(PaperDisplay, OnePaperIsShownOnlyWhenDirty) {
     ASSERT_EQ(frame.Create(1, 20, 20, 50, 40), 0);
     EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1"}));
     EXPECT_EQ(frame.host.Pixel(30, 30), 0xFFFFFFu);
-    frame.host.Action(1, ActPaperColour, 0x00FF00);
+    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
     frame.host.DisplayAll();
     EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
     frame.host.Clear();
@@ -27,7 +27,7 @@ TEST(PaperDisplay, SeveralPapersAreRedrawnWholeAtEveryDisplay) {
     DrawFrame frame(200, 150);
     frame.Create(1, 20, 20, 50, 40);
     frame.Create(2, 100, 20, 50, 40);
-    frame.host.Action(1, ActPaperColour, 0x00FF00);
+    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
     frame.host.DisplayAll();
     frame.Calls();
     frame.host.Clear();
@@ -46,8 +46,8 @@ TEST(PaperModes, OpaqueTransparentAndGrabbedBackground) {
     EXPECT_EQ(frame.host.Pixel(20, 20), 0xFFFFFFu);
     EXPECT_EQ(frame.host.Pixel(70, 20), 0x808080u);
     EXPECT_EQ(frame.host.Pixel(120, 20), 0x0000FFu);
-    EXPECT_EQ(frame.host.Expression(2, ExpPaperColour), 0);
-    frame.host.Action(3, ActClear);
+    EXPECT_EQ(frame.Expression(2, DrawExpression::PaperColour), 0);
+    frame.Action(3, DrawAction::Clear);
     frame.host.DisplayAll();
     EXPECT_EQ(frame.host.Pixel(120, 20), 0xFFFFFFu);
 }
@@ -65,7 +65,7 @@ TEST(PaperModes, BorderLiesOnePixelOutsideThePaper) {
 TEST(PaperModes, PaperStaysWhereItWasCreated) {
     DrawFrame frame(200, 150);
     frame.Create(1, 20, 20, 50, 40);
-    frame.host.Action(1, ActPaperColour, 0x00FF00);
+    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
     frame.host.Object(1)->Header()->X = 120;
     frame.host.Clear();
     frame.host.DisplayAll();
@@ -77,7 +77,7 @@ TEST(PaperModes, ImpossibleSizeCreatesNoPaper) {
     DrawFrame frame(200, 150);
     EXPECT_EQ(frame.Create(1, 0, 0, 0, 40), -1);
     EXPECT_EQ(frame.Create(2, 0, 0, -5, 40), -1);
-    EXPECT_EQ(frame.host.Action(1, ActClear), 0xFFFF);
+    EXPECT_EQ(frame.Action(1, DrawAction::Clear), 0xFFFF);
     EXPECT_EQ(frame.Create(3, 0, 0, 10, 10), 0);
 }
 
@@ -140,8 +140,8 @@ TEST(PaperModes, NoPaperWhenTheStampMasksCannotBeMade) {
         EXPECT_EQ(frame.Create(1, 10, 10, 50, 40), -1);
     }
     EXPECT_EQ(frame.Create(2, 10, 10, 50, 40), 0);
-    frame.host.Action(2, ActMoveTool, 20, 20);
-    frame.host.Action(2, ActDrawPoint);  // the brush, in the outline colour
+    frame.Action(2, DrawAction::MoveTool, 20, 20);
+    frame.Action(2, DrawAction::DrawPoint);  // the brush, in the outline colour
     frame.host.DisplayAll();
     EXPECT_EQ(frame.host.Pixel(30, 30), 0x0000FFu);
 }
@@ -166,7 +166,7 @@ TEST(PaperSettings, AreReadOnlyAsFarAsTheRecordSays) {
         DrawFrame frame(200, 150);
         std::vector<uint8_t> record = DrawSettings(50, 40, 1, PaperOpaque);
         reinterpret_cast<EditStructureHeader*>(record.data())->Size = c.size;
-        EXPECT_EQ(frame.host.Create(1, *frame.draw, 20, 30, record), c.result);
+        EXPECT_EQ(frame.host.Create(1, frame.plugin, 20, 30, record), c.result);
         frame.host.DisplayAll();
         EXPECT_EQ(frame.host.Pixel(19, 29), c.outside);
     }

@@ -55,7 +55,7 @@ TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
 }
 
 TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
-    ASSERT_EQ(frame.host.Action(1, ActPassive), 0);
+    ASSERT_EQ(frame.Action(1, DrawAction::Passive), 0);
     frame.Mouse(WM_LBUTTONDOWN, 50, 50);
     frame.Mouse(WM_MOUSEMOVE, 60, 50);
     frame.Mouse(WM_LBUTTONUP, 60, 50);
@@ -92,7 +92,7 @@ TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
 }
 
 TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
-    frame.host.Action(1, ActToolRectangle);
+    frame.Action(1, DrawAction::ToolRectangle);
     frame.Mouse(WM_LBUTTONDOWN, 40, 40);
     frame.Mouse(WM_MOUSEMOVE, 90, 70);
     frame.Mouse(WM_MOUSEMOVE, 170, 150);
@@ -105,7 +105,7 @@ TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
 }
 
 TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
-    frame.host.Action(1, ActToolPolygon);
+    frame.Action(1, DrawAction::ToolPolygon);
     frame.Mouse(WM_LBUTTONDOWN, 30, 30);
     frame.Mouse(WM_MOUSEMOVE, 100, 30);
     frame.Mouse(WM_LBUTTONDOWN, 100, 30);
@@ -121,21 +121,21 @@ TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
 }
 
 TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
-    frame.host.Action(1, ActPaperColour, 0x00FF00);
-    frame.host.Action(1, ActPassive);
+    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
+    frame.Action(1, DrawAction::Passive);
     frame.host.DisplayAll();
-    frame.host.Action(1, ActToolEllipse);
-    frame.host.Action(1, ActToolPicker);
+    frame.Action(1, DrawAction::ToolEllipse);
+    frame.Action(1, DrawAction::ToolPicker);
     frame.Mouse(WM_LBUTTONDOWN, 50, 50);
     Pump();
-    EXPECT_EQ(frame.host.Expression(1, ExpOutlineColour), 0x00FF00);
-    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+    EXPECT_EQ(frame.Expression(1, DrawExpression::OutlineColour), 0x00FF00);
+    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
 
-    frame.host.Action(1, ActToolPicker);
+    frame.Action(1, DrawAction::ToolPicker);
     frame.Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
     Pump();
-    EXPECT_EQ(frame.host.Expression(1, ExpFillColour), 0xFFFFFF);
-    EXPECT_EQ(frame.Text(1, ExpTool), "ellipse");
+    EXPECT_EQ(frame.Expression(1, DrawExpression::FillColour), 0xFFFFFF);
+    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
 }
 
 TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
@@ -147,14 +147,14 @@ TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
 }
 
 TEST_F(WindowProcTest, ToolChangeOrPassiveModeEndsADrag) {
-    for (int code : {ActToolLine, ActPassive}) {
-        frame.host.Action(1, ActInteractive);
-        frame.host.Action(1, ActToolBrush);
+    for (DrawAction code : {DrawAction::ToolLine, DrawAction::Passive}) {
+        frame.Action(1, DrawAction::Interactive);
+        frame.Action(1, DrawAction::ToolBrush);
         frame.Mouse(WM_LBUTTONDOWN, 40, 40);
         Pump();
         ASSERT_EQ(GetCapture(), frame.host.FrameWindow());
-        frame.host.Action(1, code);
-        EXPECT_EQ(GetCapture(), nullptr) << code;
+        frame.Action(1, code);
+        EXPECT_EQ(GetCapture(), nullptr) << int(code);
     }
 }
 
@@ -184,7 +184,7 @@ DWORD WINAPI PlayLongDrag(void* parameter) {
     LongDrag& drag = *static_cast<LongDrag*>(parameter);
     DrawFrame frame(320, 240);
     frame.Create(1, 10, 10, 300, 200);
-    frame.host.Action(1, ActToolLine);
+    frame.Action(1, DrawAction::ToolLine);
     frame.Calls();
 
     WNDCLASSA windowClass = {};

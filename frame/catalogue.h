@@ -35,6 +35,48 @@ struct Catalogue {
     CatalogueTable Expressions;
 };
 
+// Rows a whole array of fields holds in the given form; -1 when its last row
+// is cut short or a ParamCount is negative.
+template <size_t N>
+constexpr int RowsIn(RowForm form, const int16_t (&fields)[N]) {
+    const size_t kFixedRowFields = 8, kVariableHeadFields = 5;
+    if (form == RowForm::Fixed) return N % kFixedRowFields == 0 ? int(N / kFixedRowFields) : -1;
+    int rows = 0;
+    size_t at = 0;
+    while (at + kVariableHeadFields <= N) {
+        const int paramCount = fields[at + kVariableHeadFields - 1];
+        if (paramCount < 0) return -1;
+        at += kVariableHeadFields + 2 * size_t(paramCount);
+        ++rows;
+    }
+    return at == N ? rows : -1;
+}
+
+// How every object declares its catalogue: the row form and three arrays,
+// each table counting its own rows. Each catalogue file then ties the counts
+// to the routine tables with a static_assert.
+template <size_t C, size_t A, size_t E>
+constexpr Catalogue CatalogueOf(RowForm form, const int16_t (&conditions)[C], const int16_t (&actions)[A],
+                                const int16_t (&expressions)[E]) {
+    return Catalogue{form, CatalogueTableOf(conditions, RowsIn(form, conditions)),
+                     CatalogueTableOf(actions, RowsIn(form, actions)),
+                     CatalogueTableOf(expressions, RowsIn(form, expressions))};
+}
+
+// An event code or a resource id as a row field. Ids above 32767 keep their
+// bit pattern.
+template <typename Value>
+constexpr int16_t Field(Value value) {
+    return int16_t(uint16_t(value));
+}
+
+// Whether each table has a row for each routine of its routine table.
+template <typename Condition, size_t C, typename Action, size_t A, typename Expression, size_t E>
+constexpr bool RowForEachRoutine(const Catalogue& catalogue, Condition (&)[C], Action (&)[A], Expression (&)[E]) {
+    return catalogue.Conditions.RowCount == int(C) && catalogue.Actions.RowCount == int(A) &&
+           catalogue.Expressions.RowCount == int(E);
+}
+
 // Menu resources of the three kinds.
 enum : int {
     ActionMenuId = 20000,

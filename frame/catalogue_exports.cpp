@@ -1,6 +1,7 @@
 // The catalogue exports every plug-in has (ordinals 60 to 68 and 72 to 77),
-// over the tables the plug-in supplies through PluginCatalogue(). The
-// editor context they are given is not needed.
+// over the tables the plug-in supplies through PluginCatalogue(), and
+// GetInfos, whose interface version follows the row form. The editor
+// context they are given is not needed.
 //
 // Codes and menu ids are compared on their low 16 bits and buffer sizes
 // taken from the low 16 bits, as the host passes them. For a code the table
@@ -119,4 +120,9 @@ PLUGIN_EXPORT const int16_t* GetActionInfos(EditorContext*, intptr_t code) {
 }
 PLUGIN_EXPORT const int16_t* GetExpressionInfos(EditorContext*, intptr_t code) {
     return Infos(CatalogueKind::Expression, code);
+}
+
+// The fixed-row catalogue belongs to the older interface.
+PLUGIN_EXPORT intptr_t GetInfos(intptr_t which) {
+    return which == 0 ? intptr_t(InterfaceVersionOf(PluginCatalogue().Form)) : 0;
 }

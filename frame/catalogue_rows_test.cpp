@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "records.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -25,6 +26,37 @@ const int16_t kFixedRows[] = {
 const CatalogueTable kFixed = CatalogueTableOf(kFixedRows, 2);
 
 int CodeOf(const CatalogueRow& row) { return row.Fields ? row.Fields[RowCode] : -1; }
+
+// A catalogue counts its rows from its arrays; a row cut short or a negative
+// ParamCount gives -1, which no routine table matches.
+TEST(CatalogueRows, RowsAreCountedFromTheArrays) {
+    static constexpr int16_t kCutShort[] = {26000, 1000, 0, 0, 0, 26005, 1001, 1, 0, 2, 22, 22, 5000};
+    static constexpr int16_t kNegativeCount[] = {26000, 1000, 0, 0, -1};
+    static constexpr int16_t kFixedCutShort[] = {25001, 2000, 0, 0, 22, 0, 6000};
+    static constexpr int16_t kVariable3[] = {
+        26000, 1000, 0, 0x0220, 0,                   //
+        26005, 1001, 1, 0x0000, 1, 1,  0,            //
+        26010, 1002, 2, 0x0020, 2, 22, 23, 5000, 0,  //
+    };
+    static constexpr int16_t kFixed2[] = {
+        25001, 2000, 0, 0, 22, 0,  6000, 0,     //
+        25100, 2001, 1, 0, 22, 24, 0,    6001,  //
+    };
+    static_assert(RowsIn(RowForm::Variable, kVariable3) == 3, "");
+    static_assert(RowsIn(RowForm::Fixed, kFixed2) == 2, "");
+    static_assert(RowsIn(RowForm::Variable, kCutShort) == -1, "");
+    static_assert(RowsIn(RowForm::Variable, kNegativeCount) == -1, "");
+    static_assert(RowsIn(RowForm::Fixed, kFixedCutShort) == -1, "");
+
+    constexpr Catalogue catalogue = CatalogueOf(RowForm::Fixed, kFixed2, kFixed2, kFixedCutShort);
+    const ConditionRoutine conditions[2] = {}, actions[2] = {};
+    const ExpressionRoutine expressions[1] = {};
+    EXPECT_EQ(catalogue.Conditions.FieldCount, 16);
+    EXPECT_FALSE(RowForEachRoutine(catalogue, conditions, actions, expressions));
+    constexpr Catalogue whole = CatalogueOf(RowForm::Fixed, kFixed2, kFixed2, kFixed2);
+    const ExpressionRoutine twoExpressions[2] = {};
+    EXPECT_TRUE(RowForEachRoutine(whole, conditions, actions, twoExpressions));
+}
 
 TEST(CatalogueRows, FindsRowsByCodeAndMenuIdInBothForms) {
     const struct {

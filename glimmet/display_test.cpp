@@ -24,19 +24,19 @@ protected:
         return reds;
     }
     void Show() {
-        Host.Clear();
-        Host.Display(1);
+        host.Clear();
+        host.Display(1);
     }
 };
 
 TEST_F(DisplayTest, PlacesThePictureByPositionScrollAndHotSpot) {
-    Act(1, SetHotSpotCode, 2, 1);  // the picture stays; X, Y move to 32, 21
-    Host.SetScroll(5, 3);
+    Action(1, GlimmetAction::SetHotSpot, 2, 1);  // the picture stays; X, Y move to 32, 21
+    host.SetScroll(5, 3);
     Show();
-    EXPECT_EQ(Host.Pixel(25, 17), Column(0, 0));
-    EXPECT_EQ(Host.Pixel(34, 20), Column(9, 3));
-    EXPECT_EQ(Host.Pixel(24, 17), White);
-    EXPECT_EQ(Host.Pixel(35, 17), White);
+    EXPECT_EQ(host.Pixel(25, 17), Column(0, 0));
+    EXPECT_EQ(host.Pixel(34, 20), Column(9, 3));
+    EXPECT_EQ(host.Pixel(24, 17), White);
+    EXPECT_EQ(host.Pixel(35, 17), White);
 }
 
 TEST_F(DisplayTest, WrappedOffsetsShiftThePictureRound) {
@@ -51,24 +51,24 @@ TEST_F(DisplayTest, WrappedOffsetsShiftThePictureRound) {
         {-21, {190, 10, 30, 50, 70, 90, 110, 130, 150, 170}},
     };
     for (const Case& c : cases) {
-        Act(1, SetOffsetXCode, c.offset);
+        Action(1, GlimmetAction::SetOffsetX, c.offset);
         Show();
         EXPECT_EQ(Reds(20), c.reds) << c.offset;
     }
 }
 
 TEST_F(DisplayTest, WrappedOffsetsOnBothAxesTakeFourPieces) {
-    Act(1, SetOffsetXCode, 4);
-    Act(1, SetOffsetYCode, 1);
+    Action(1, GlimmetAction::SetOffsetX, 4);
+    Action(1, GlimmetAction::SetOffsetY, 1);
     Show();
     for (int32_t j = 0; j < 4; ++j)
         for (int32_t i = 0; i < 10; ++i)
-            ASSERT_EQ(Host.Pixel(30 + i, 20 + j), Column((i + 4) % 10, (j + 1) % 4)) << i << "," << j;
+            ASSERT_EQ(host.Pixel(30 + i, 20 + j), Column((i + 4) % 10, (j + 1) % 4)) << i << "," << j;
 }
 
 TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
-    Act(1, WrapOffCode);
-    EXPECT_FALSE(Cond(1, WrapOnConditionCode));
+    Action(1, GlimmetAction::WrapOff);
+    EXPECT_FALSE(Condition(1, GlimmetCondition::WrapModeOn));
     struct Case {
         int32_t offset;
         std::vector<int> reds;
@@ -79,7 +79,7 @@ TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
         {-25, std::vector<int>(10, -1)},
     };
     for (const Case& c : cases) {
-        Act(1, SetOffsetXCode, c.offset);
+        Action(1, GlimmetAction::SetOffsetX, c.offset);
         Show();
         EXPECT_EQ(Reds(21), c.reds) << c.offset;
     }
@@ -88,7 +88,7 @@ TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
 TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
     WriteBmp("row.bmp", 4, 1, [](int32_t x, int32_t) { return Colour(10 * (x + 1)); });
     CreateObject(2, 0, 0, "row.bmp", FLAG_RESAMPLE | FLAG_RESIZE, 8, 1);
-    Host.Display(2);
+    host.Display(2);
     std::vector<int> reds;
     for (Colour c : Row(0, 0, 8)) reds.push_back(int(c & 0xFF));
     EXPECT_EQ(reds, (std::vector<int>{10, 15, 20, 25, 30, 35, 40, 40}));
@@ -97,9 +97,9 @@ TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
 TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
     WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
     CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
-    Act(2, SetSizeCode, 200, 21000);  // 4.2 million pixels: no copy is kept
+    Action(2, GlimmetAction::SetSize, 200, 21000);  // 4.2 million pixels: no copy is kept
     ASSERT_EQ(Data(2).DisplaySurface, nullptr);
-    Host.Display(2);
+    host.Display(2);
     std::vector<int> reds;
     for (Colour c : Row(0, 5, 8)) reds.push_back(int(c & 0xFF));
     EXPECT_EQ(reds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -115,9 +115,9 @@ TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
     };
     const int32_t ratios[][2] = {{0, 0}, {1, 1}, {50, 64}, {99, 126}, {100, 128}, {150, 128}, {-3, 0}};
     for (const auto& r : ratios) {
-        Act(1, SetSemiRatioCode, r[0]);
+        Action(1, GlimmetAction::SetSemiRatio, r[0]);
         Show();
-        const Colour seen = Host.Pixel(30, 20), expected = blend(r[1]);
+        const Colour seen = host.Pixel(30, 20), expected = blend(r[1]);
         for (int shift = 0; shift < 24; shift += 8)
             EXPECT_NEAR(int((seen >> shift) & 0xFF), int((expected >> shift) & 0xFF), 1) << r[0];
     }
@@ -125,18 +125,18 @@ TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
 
 TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
     CreateObject(2, 60, 60, "p.bmp", FLAG_TRANSPARENT);
-    Act(1, SetAngleCode, 45);
-    Act(2, SetAngleCode, 45);
+    Action(1, GlimmetAction::SetAngle, 45);
+    Action(2, GlimmetAction::SetAngle, 45);
     Show();
-    Host.Display(2);
+    host.Display(2);
     const ObjectHeader& opaque = Header(1);
     const ObjectHeader& clear = Header(2);
-    EXPECT_EQ(Host.Pixel(opaque.X - opaque.HotSpotX, opaque.Y - opaque.HotSpotY), 0u);
-    EXPECT_EQ(Host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), White);
+    EXPECT_EQ(host.Pixel(opaque.X - opaque.HotSpotX, opaque.Y - opaque.HotSpotY), 0u);
+    EXPECT_EQ(host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), White);
 }
 
 TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
-    Act(1, SetSizeCode, 0, 4);
+    Action(1, GlimmetAction::SetSize, 0, 4);
     EXPECT_EQ(Header(1).Width, 1);  // the copy is one pixel wide
     Data(1).Header.Base.Width = 0;
     Show();
@@ -144,20 +144,20 @@ TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
 }
 
 TEST_F(DisplayTest, SavedBackgroundComesBackAndGoesWithAnEmptyObject) {
-    Host.SetFrame(160, 120, 0x0000FF);
-    Plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(30, 20), Column(0, 0));
-    Plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    host.SetFrame(160, 120, 0x0000FF);
+    plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(30, 20), Column(0, 0));
+    plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
     for (Colour c : Row(28, 21, 14)) EXPECT_EQ(c, 0x0000FFu);
 
     // An object of width 0 drops what was saved; restoring then does nothing.
-    Host.Display(1);
+    host.Display(1);
     Data(1).Header.Base.Width = 0;
-    Plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
+    plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
     EXPECT_EQ(Data(1).BackgroundSurface, nullptr);
-    Plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(Host.Object(1)->Run())});
-    EXPECT_EQ(Host.Pixel(30, 20), Column(0, 0));
+    plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
+    EXPECT_EQ(host.Pixel(30, 20), Column(0, 0));
 }
 
 TEST(ShiftedPieces, ScaleOffsetsToTheDisplaySize) {

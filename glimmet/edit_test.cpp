@@ -33,11 +33,11 @@ Colour Quarters(int32_t x, int32_t y) {
 class GlimmetEditorTest : public GlimmetHostTest {
 protected:
     GlimmetEditorTest() {
-        Host.AnswerDialogsFromQueue();
-        Host.ClearEditor();
+        host.AnswerDialogsFromQueue();
+        host.ClearEditor();
     }
 
-    intptr_t Context() { return Address(Host.Editor()); }
+    intptr_t Context() { return Address(host.Editor()); }
 
     // A record as the host hands it to CreateObject: zero-filled, its own
     // header bytes set.
@@ -63,13 +63,13 @@ protected:
         answer.Press = press;
         answer.Look = std::move(look_);
         look_ = nullptr;
-        Host.QueueDialogAnswer(answer);
+        host.QueueDialogAnswer(answer);
     }
     void AnswerFile(const std::string& path) {
         host::DialogAnswer answer;
         answer.HasFile = true;
         answer.File = path;
-        Host.QueueDialogAnswer(answer);
+        host.QueueDialogAnswer(answer);
     }
     // Looks at the dialog that the next Answer answers, before it does.
     void Inspect(std::function<void(HWND)> look) {
@@ -78,28 +78,28 @@ protected:
             ++Inspected;
         };
     }
-    std::vector<host::DialogReport> Reports() { return Host.TakeDialogReports(); }
+    std::vector<host::DialogReport> Reports() { return host.TakeDialogReports(); }
 
     intptr_t Create(GlimmetEditStructure& record) {
-        return Plugin.Call(host::OrdCreateObject, {Context(), 0, Address(&record)});
+        return plugin.Call(host::OrdCreateObject, {Context(), 0, Address(&record)});
     }
     intptr_t Popup(GlimmetEditStructure& record, intptr_t command = 2020) {
-        return Plugin.Call(host::OrdSelectPopup, {Context(), command, 0, 0, Address(&record), 0, 0});
+        return plugin.Call(host::OrdSelectPopup, {Context(), command, 0, 0, Address(&record), 0, 0});
     }
     void Modify(GlimmetEditStructure& record, intptr_t kind, uint16_t width, uint16_t height) {
         const uint16_t size[4] = {0, 0, width, height};
-        Plugin.Call(host::OrdModifyObject, {Context(), Address(&record), 0, 0, kind, Address(size)});
+        plugin.Call(host::OrdModifyObject, {Context(), Address(&record), 0, 0, kind, Address(size)});
     }
     void Preview(const void* record, RECT rect) {
-        Plugin.Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(record), Address(&rect)});
+        plugin.Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(record), Address(&rect)});
     }
-    intptr_t UsesFile(const char* name) { return Plugin.Call(host::OrdUsesFile, {Address(name)}); }
+    intptr_t UsesFile(const char* name) { return plugin.Call(host::OrdUsesFile, {Address(name)}); }
     void FromFile(const char* name, GlimmetEditStructure& record) {
-        Plugin.Call(host::OrdCreateFromFile, {Address(name), Address(&record)});
+        plugin.Call(host::OrdCreateFromFile, {Address(name), Address(&record)});
     }
     std::vector<Colour> EditorRow(int x, int y, int w) {
         std::vector<Colour> row;
-        for (int i = 0; i < w; ++i) row.push_back(Host.EditorPixel(x + i, y));
+        for (int i = 0; i < w; ++i) row.push_back(host.EditorPixel(x + i, y));
         return row;
     }
 
@@ -250,7 +250,7 @@ TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
     EXPECT_EQ(Popup(record), 4);
     EXPECT_EQ(record.Width, 20);
     EXPECT_EQ(record.Height, 10);
-    Answer({{IDC_FILE_NAME, Files.Path("missing.bmp")}, {IDC_PICTURE_RESIZE, "on"}});
+    Answer({{IDC_FILE_NAME, files.Path("missing.bmp")}, {IDC_PICTURE_RESIZE, "on"}});
     Popup(record);
     Modify(record, 0, 44, 33);
     Answer({{IDC_PICTURE_RESIZE, "off"}});
@@ -259,7 +259,7 @@ TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
     EXPECT_EQ(record.Flags & FLAG_RESIZE, 0u);
 
     RECT rect = {10, 20, 0, 0};
-    Plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&record)});
+    plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&record)});
     EXPECT_EQ(rect.right, 54);
     EXPECT_EQ(rect.bottom, 53);
 }
@@ -315,24 +315,24 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
     };
     int id = 1;
     for (const auto& c : cases) {
-        Host.Clear();
-        Host.ClearEditor();
-        Morvane::FillSurface(Host.FrameSurface(), Background);
-        Morvane::FillSurface(Host.EditorSurface(), Background);
-        const GlimmetEditStructure record = Stored(Files.Path(c.File), c.Flags, c.Width, c.Height);
+        host.Clear();
+        host.ClearEditor();
+        Morvane::FillSurface(host.FrameSurface(), Background);
+        Morvane::FillSurface(host.EditorSurface(), Background);
+        const GlimmetEditStructure record = Stored(files.Path(c.File), c.Flags, c.Width, c.Height);
         Preview(&record, RECT{7, 5, 7 + c.Width, 5 + c.Height});
         const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&record),
                                          reinterpret_cast<const uint8_t*>(&record) + sizeof record);
-        ASSERT_EQ(Host.Create(id, Plugin, 7, 5, bytes), 0);
-        Host.Display(id++);
+        ASSERT_EQ(host.Create(id, plugin, 7, 5, bytes), 0);
+        host.Display(id++);
         for (int y = 4; y < 5 + c.Height + 1; ++y)
             ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2))
                 << c.File << " flags " << c.Flags << " row " << y;
     }
     // The keyed picture (doubled): its white corner shows the background,
     // its own black stays visible as black.
-    EXPECT_EQ(Host.EditorPixel(7, 5), Background);
-    EXPECT_EQ(Host.EditorPixel(9, 7), 0x000008u);
+    EXPECT_EQ(host.EditorPixel(7, 5), Background);
+    EXPECT_EQ(host.EditorPixel(9, 7), 0x000008u);
 }
 
 TEST_F(GlimmetEditorTest, WithoutAPictureThePreviewIsAGreyCrossedBox) {
@@ -343,30 +343,30 @@ TEST_F(GlimmetEditorTest, WithoutAPictureThePreviewIsAGreyCrossedBox) {
     GlimmetEditStructure unterminated = Stored("x.bmp");
     memset(unterminated.FileName, 'x', sizeof unterminated.FileName);  // no NUL anywhere
 
-    const std::vector<GlimmetEditStructure> records = {Stored(Files.Path("missing.bmp")), Stored(""),
+    const std::vector<GlimmetEditStructure> records = {Stored(files.Path("missing.bmp")), Stored(""),
                                                        Stored(notPicture), Stored(cut), unterminated};
     for (const GlimmetEditStructure& record : records) {
-        Host.ClearEditor();
+        host.ClearEditor();
         Preview(&record, RECT{10, 10, 30, 20});
-        EXPECT_EQ(Host.EditorPixel(20, 12), Grey) << record.FileName;
-        EXPECT_EQ(Host.EditorPixel(10, 10), Black);  // the X from corner to corner
-        EXPECT_EQ(Host.EditorPixel(20, 15), Black);
-        EXPECT_EQ(Host.EditorPixel(31, 15), White);  // nothing outside
+        EXPECT_EQ(host.EditorPixel(20, 12), Grey) << record.FileName;
+        EXPECT_EQ(host.EditorPixel(10, 10), Black);  // the X from corner to corner
+        EXPECT_EQ(host.EditorPixel(20, 15), Black);
+        EXPECT_EQ(host.EditorPixel(31, 15), White);  // nothing outside
     }
-    Host.ClearEditor();
+    host.ClearEditor();
     Preview(nullptr, RECT{10, 10, 30, 20});
-    EXPECT_EQ(Host.EditorPixel(20, 12), Grey);
+    EXPECT_EQ(host.EditorPixel(20, 12), Grey);
 }
 
 TEST_F(GlimmetEditorTest, AJpegIsPreviewedThroughTheObjectsOwnReader) {
     const std::string photo = WriteFile("photo.jpg", TwoBandJpeg(16, 12, 6, {250, 0, 0}, {0, 0, 250}));
     const GlimmetEditStructure record = Stored(photo);
     Preview(&record, RECT{0, 0, 16, 12});
-    const Colour top = Host.EditorPixel(4, 2), bottom = Host.EditorPixel(4, 10);
+    const Colour top = host.EditorPixel(4, 2), bottom = host.EditorPixel(4, 10);
     EXPECT_GT(top & 0xFF, 240u);
     EXPECT_LT((top >> 16) & 0xFF, 10u);
     EXPECT_GT((bottom >> 16) & 0xFF, 240u);
-    EXPECT_EQ(Host.EditorPixel(16, 2), White);
+    EXPECT_EQ(host.EditorPixel(16, 2), White);
 }
 
 // --- dropped files, names, the popup menu -------------------------------------------
@@ -382,7 +382,7 @@ TEST_F(GlimmetEditorTest, DroppedFiles) {
     EXPECT_EQ(UsesFile(photo.c_str()), 1);
     EXPECT_EQ(UsesFile(cut.c_str()), 0);
     EXPECT_EQ(UsesFile(text.c_str()), 0);
-    EXPECT_EQ(UsesFile(Files.Path("missing.bmp").c_str()), 0);
+    EXPECT_EQ(UsesFile(files.Path("missing.bmp").c_str()), 0);
     EXPECT_EQ(UsesFile(""), 0);
     EXPECT_EQ(UsesFile(nullptr), 0);
 
@@ -406,7 +406,7 @@ TEST_F(GlimmetEditorTest, DroppedFiles) {
 
     // A name no record can hold: never cut into another file's name, never
     // written past the record.
-    const std::string longName = Files.Path(std::string(300, 'n') + ".bmp");
+    const std::string longName = files.Path(std::string(300, 'n') + ".bmp");
     EXPECT_EQ(UsesFile(longName.c_str()), 0);
     std::vector<uint8_t> guarded(sizeof(GlimmetEditStructure) + 16, 0xEE);
     GlimmetEditStructure* guardedRecord = reinterpret_cast<GlimmetEditStructure*>(guarded.data());
@@ -433,7 +433,7 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
         char name[40];
         memset(name, '#', sizeof name);
         std::vector<uint8_t> icon(700, 0xEE);
-        EXPECT_EQ(Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
+        EXPECT_EQ(plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
                   0);
         EXPECT_STREQ(name, c.Name);
         EXPECT_EQ(name[strlen(c.Name) + 1], '#');  // nothing after the NUL
@@ -445,7 +445,7 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
     for (GlimmetEditStructure record : {Stored(""), unterminated}) {
         char name[8] = "before";
         std::vector<uint8_t> icon(700, 0);
-        Plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)});
+        plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)});
         EXPECT_STREQ(name, "before");
     }
 }
@@ -453,7 +453,7 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
 TEST_F(GlimmetEditorTest, ThePopupMenuLosesTheHostsCommands2004And2006) {
     HMENU menu = CreatePopupMenu();
     for (UINT id : {2003u, 2004u, 2005u, 2006u, 2020u}) AppendMenuA(menu, MF_STRING, id, "command");
-    Plugin.Call(host::OrdAppendPopup, {Context(), Address(menu), 0, 0, 0});
+    plugin.Call(host::OrdAppendPopup, {Context(), Address(menu), 0, 0, 0});
     std::vector<UINT> left;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) left.push_back(GetMenuItemID(menu, i));
     DestroyMenu(menu);
@@ -474,7 +474,7 @@ struct RenameCalls {
 
 TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     auto update = [&](GlimmetEditStructure& record) {
-        Plugin.Call(host::OrdUpdateFileNames, {Context(), 77, Address(&record), Address((void*)&RenameCalls::Rename)});
+        plugin.Call(host::OrdUpdateFileNames, {Context(), 77, Address(&record), Address((void*)&RenameCalls::Rename)});
     };
     RenameCalls::Calls.clear();
     RenameCalls::NewPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
@@ -526,7 +526,7 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     // Through the export: Size 25 (an empty name) becomes 29.
     std::vector<uint8_t> empty = Version1("", 32, 32, 0);
     HGLOBAL block =
-        reinterpret_cast<HGLOBAL>(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(empty.data())}));
+        reinterpret_cast<HGLOBAL>(plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(empty.data())}));
     ASSERT_NE(block, nullptr);
     const GlimmetEditStructure* emptyConverted = static_cast<const GlimmetEditStructure*>(GlobalLock(block));
     EXPECT_EQ(emptyConverted->Header.Size, 29);
@@ -563,7 +563,7 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     for (uint16_t version : {0, 2, 3}) {
         std::vector<uint8_t> other = Version1("a.bmp", 1, 1, 0);
         reinterpret_cast<EditStructureHeader*>(other.data())->Version = version;
-        EXPECT_EQ(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(other.data())}), 0) << version;
+        EXPECT_EQ(plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(other.data())}), 0) << version;
     }
 }
 

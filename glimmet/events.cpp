@@ -10,8 +10,6 @@ namespace {
 
 const int32_t SemiRatioMax = 100;
 const int32_t SemiCoefficientMax = 128;
-const uint16_t CapabilityFlags = 0x0714;
-const uint16_t OptionFlags = 0x0043;
 
 GlimmetRunData* Data(RunObjectData* instance) { return GlimmetOf(instance); }
 int32_t Integer(intptr_t parameter) { return int32_t(parameter); }
@@ -144,14 +142,14 @@ intptr_t __stdcall OffsetYOf(RunObjectData* instance, intptr_t) { return Data(in
 
 }  // namespace
 
-const ConditionRoutine ConditionRoutines[ConditionCount] = {
+const ConditionRoutine ConditionRoutines[GlimmetConditionCount] = {
     PictureIsLoaded,
     IsFlippedHorizontally,
     IsFlippedVertically,
     IsWrapModeOn,
 };
 
-const ActionRoutine ActionRoutines[ActionCount] = {
+const ActionRoutine ActionRoutines[GlimmetActionCount] = {
     NewPictureAction,                            // 0
     SelectNewPictureAction,                      // 1
     SetHotSpotAction,                            // 2
@@ -180,24 +178,10 @@ const ActionRoutine ActionRoutines[ActionCount] = {
     WrapOffAction,                               // 25
 };
 
-const ExpressionRoutine ExpressionRoutines[ExpressionCount] = {
+const ExpressionRoutine ExpressionRoutines[GlimmetExpressionCount] = {
     PictureName, OriginalWidthOf, OriginalHeightOf, ResizedWidthOf, ResizedHeightOf, ScreenWidthOf, ScreenHeightOf,
     HotSpotXOf,  HotSpotYOf,      AngleOf,          SemiRatioOf,    OffsetXOf,       OffsetYOf,
 };
-
-void FillRunObjectInfos(RunObjectInfos* infos) {
-    infos->ConditionRoutines = ConditionRoutines;
-    infos->ActionRoutines = ActionRoutines;
-    infos->ExpressionRoutines = ExpressionRoutines;
-    infos->ConditionCount = ConditionCount;
-    infos->ActionCount = ActionCount;
-    infos->ExpressionCount = ExpressionCount;
-    infos->EditStructureSize = EditStructureMaxSize;
-    infos->CapabilityFlags = CapabilityFlags;
-    infos->OptionFlags = OptionFlags;
-    infos->Identifier = FourLetterIdentifier('G', 'L', 'I', 'M');
-    infos->EditStructureVersion = EditStructureVersion2;
-}
 
 // --- the routines' work ----------------------------------------------------------
 

@@ -4,21 +4,8 @@
 
 #include <stdint.h>
 
+#include "glimmet_catalogue.h"
 #include "glimmet_data.h"
-
-enum : int {
-    ConditionCount = 4,
-    ActionCount = 26,
-    ExpressionCount = 13,
-};
-
-extern const ConditionRoutine ConditionRoutines[ConditionCount];
-extern const ActionRoutine ActionRoutines[ActionCount];
-extern const ExpressionRoutine ExpressionRoutines[ExpressionCount];
-
-// Fills the run-time information the host asks for once (PriorityByte and
-// the byte after it are left as they are).
-void FillRunObjectInfos(RunObjectInfos* infos);
 
 // The routines' work, by name.
 void NewPicture(GlimmetRunData* data, const char* fileName);

@@ -13,13 +13,13 @@ Colour Plain(int32_t x, int32_t y) { return Colour(0x200000 | (y << 8) | x); }
 
 class EventsTest : public GlimmetHostTest {
 protected:
-    std::string Text(int ordinal, intptr_t code, intptr_t paramIndex = -1) {
+    std::string CatalogueText(int ordinal, intptr_t code, intptr_t paramIndex = -1) {
         char buffer[256];
         memset(buffer, 0, sizeof buffer);
         if (paramIndex < 0)
-            Plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+            plugin.Call(ordinal, {0, code, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
         else
-            Plugin.Call(ordinal, {0, code, paramIndex, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
+            plugin.Call(ordinal, {0, code, paramIndex, reinterpret_cast<intptr_t>(buffer), sizeof buffer});
         return buffer;
     }
 };
@@ -27,7 +27,7 @@ protected:
 TEST_F(EventsTest, RunTimeInformationForTheHost) {
     RunObjectInfos infos;
     memset(&infos, 0xEE, sizeof infos);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
     EXPECT_EQ(infos.ConditionCount, 4);
     EXPECT_EQ(infos.ActionCount, 26);
     EXPECT_EQ(infos.ExpressionCount, 13);
@@ -38,39 +38,39 @@ TEST_F(EventsTest, RunTimeInformationForTheHost) {
     EXPECT_EQ(infos.OptionFlags, 0x0043);
     EXPECT_EQ(infos.Identifier, 0x474C494Du);  // "GLIM"
     EXPECT_EQ(infos.EditStructureVersion, 2);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {0}), 0x0300);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {0}), 0x0300);
 }
 
 TEST_F(EventsTest, CatalogueTextsAndRows) {
-    EXPECT_EQ(Text(host::OrdGetConditionString, 3), "Wrap mode is ON");
-    EXPECT_EQ(Text(host::OrdGetActionString, 2), "Set Hot Spot to (%0, %1)");
-    EXPECT_EQ(Text(host::OrdGetActionString, 4), "Set Angle to %0\xB0");
-    EXPECT_EQ(Text(host::OrdGetActionString, 24), "Wrap mode ON");
-    EXPECT_EQ(Text(host::OrdGetExpressionString, 0), "picture name$(");
-    EXPECT_EQ(Text(host::OrdGetExpressionString, 11), "X Offset of(");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 3, 1), "Height");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
-    EXPECT_EQ(Text(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
-    EXPECT_EQ(Plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
-    EXPECT_EQ(Plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
-    EXPECT_EQ(Plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);
+    EXPECT_EQ(CatalogueText(host::OrdGetConditionString, 3), "Wrap mode is ON");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 2), "Set Hot Spot to (%0, %1)");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 4), "Set Angle to %0\xB0");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionString, 24), "Wrap mode ON");
+    EXPECT_EQ(CatalogueText(host::OrdGetExpressionString, 0), "picture name$(");
+    EXPECT_EQ(CatalogueText(host::OrdGetExpressionString, 11), "X Offset of(");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 3, 1), "Height");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 5, 0), "Semi-transparency ratio (0 to 100)");
+    EXPECT_EQ(CatalogueText(host::OrdGetActionTitle, 0, 0), "&New picture");  // no title: the menu text
+    EXPECT_EQ(plugin.Call(host::OrdGetActionCodeFromMenu, {0, 25025}) & 0xFFFF, 25);
+    EXPECT_EQ(plugin.Call(host::OrdGetConditionCodeFromMenu, {0, 26003}) & 0xFFFF, 3);
+    EXPECT_EQ(plugin.Call(host::OrdGetExpressionCodeFromMenu, {0, 27013}) & 0xFFFF, 0xFFFF);
 
-    const int16_t* newPicture = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 0}));
+    const int16_t* newPicture = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetActionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(newPicture, newPicture + 5), (std::vector<int16_t>{0, 0, 1, 40, 0}));
-    const int16_t* lookAt = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetActionInfos, {0, 19}));
+    const int16_t* lookAt = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetActionInfos, {0, 19}));
     EXPECT_EQ(std::vector<int16_t>(lookAt, lookAt + 7), (std::vector<int16_t>{19, 0, 2, 22, 22, 20107, 20108}));
-    const int16_t* name = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetExpressionInfos, {0, 0}));
+    const int16_t* name = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetExpressionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(name, name + 3), (std::vector<int16_t>{0, 1, 0}));
-    const int16_t* loaded = reinterpret_cast<const int16_t*>(Plugin.Call(host::OrdGetConditionInfos, {0, 0}));
+    const int16_t* loaded = reinterpret_cast<const int16_t*>(plugin.Call(host::OrdGetConditionInfos, {0, 0}));
     EXPECT_EQ(std::vector<int16_t>(loaded, loaded + 3), (std::vector<int16_t>{0, 0x0220, 0}));
     for (int ordinal : {host::OrdInitParameter, host::OrdEditParameter})
-        EXPECT_EQ(Plugin.Call(ordinal, {0, 0, 0}) & 0xFFFF, 0);
-    EXPECT_EQ(Plugin.Call(host::OrdGetParameterString, {0, 0, 0, 0}) & 0xFFFF, 0);
+        EXPECT_EQ(plugin.Call(ordinal, {0, 0, 0}) & 0xFFFF, 0);
+    EXPECT_EQ(plugin.Call(host::OrdGetParameterString, {0, 0, 0, 0}) & 0xFFFF, 0);
 }
 
 TEST_F(EventsTest, ExpressionMenuOrder) {
-    HMENU menu = reinterpret_cast<HMENU>(Plugin.Call(host::OrdGetExpressionMenu, {0, 0, 0}));
+    HMENU menu = reinterpret_cast<HMENU>(plugin.Call(host::OrdGetExpressionMenu, {0, 0, 0}));
     ASSERT_NE(menu, nullptr);
     std::vector<int> ids;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) ids.push_back(int(GetMenuItemID(menu, i)));
@@ -92,8 +92,8 @@ TEST_F(EventsTest, SemiRatioIsClampedAndRedrawsOnlyWhenTheCoefficientChanges) {
         int32_t ratio, stored, redraws;
     } const steps[] = {{0, 0, 0}, {1, 1, 1}, {150, 100, 1}, {100, 100, 0}, {-7, 0, 1}};
     for (const Step& s : steps) {
-        Act(1, SetSemiRatioCode, s.ratio);
-        EXPECT_EQ(Expr(1, SemiRatioCode), s.stored) << s.ratio;
+        Action(1, GlimmetAction::SetSemiRatio, s.ratio);
+        EXPECT_EQ(Expression(1, GlimmetExpression::SemiRatio), s.stored) << s.ratio;
         EXPECT_EQ(Redraws(), s.redraws) << s.ratio;
     }
 }
@@ -101,32 +101,33 @@ TEST_F(EventsTest, SemiRatioIsClampedAndRedrawsOnlyWhenTheCoefficientChanges) {
 TEST_F(EventsTest, HotSpotIsCutTo16Bits) {
     WriteBmp("p.bmp", 5, 5, Plain);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetHotSpotCode, 65636, 0);
-    EXPECT_EQ(Expr(1, HotSpotXCode), 100);
+    Action(1, GlimmetAction::SetHotSpot, 65636, 0);
+    EXPECT_EQ(Expression(1, GlimmetExpression::HotSpotX), 100);
     Redraws();
-    Act(1, SetHotSpotCode, 100, 65536);  // the same spot again
+    Action(1, GlimmetAction::SetHotSpot, 100, 65536);  // the same spot again
     EXPECT_EQ(Redraws(), 0);
 }
 
 TEST_F(EventsTest, HotSpotPresetsUseTheOriginalSize) {
     WriteBmp("p.bmp", 101, 51, Plain);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetSizeCode, 200, 100);
-    const int32_t presets[][3] = {{HotSpotTopLeftCode, 0, 0},
-                                  {7, 50, 0},
-                                  {8, 100, 0},
-                                  {9, 0, 25},
-                                  {10, 50, 25},
-                                  {11, 100, 25},
-                                  {12, 0, 50},
-                                  {13, 50, 50},
-                                  {14, 100, 50}};
+    Action(1, GlimmetAction::SetSize, 200, 100);
+    const struct {
+        GlimmetAction code;
+        int32_t x, y;
+    } presets[] = {
+        {GlimmetAction::HotSpotTopLeft, 0, 0},        {GlimmetAction::HotSpotTopCentre, 50, 0},
+        {GlimmetAction::HotSpotTopRight, 100, 0},     {GlimmetAction::HotSpotLeftCentre, 0, 25},
+        {GlimmetAction::HotSpotCentre, 50, 25},       {GlimmetAction::HotSpotRightCentre, 100, 25},
+        {GlimmetAction::HotSpotBottomLeft, 0, 50},    {GlimmetAction::HotSpotBottomCentre, 50, 50},
+        {GlimmetAction::HotSpotBottomRight, 100, 50},
+    };
     for (const auto& p : presets) {
-        Act(1, p[0]);
-        EXPECT_EQ(Expr(1, HotSpotXCode), p[1]) << p[0];
-        EXPECT_EQ(Expr(1, HotSpotYCode), p[2]) << p[0];
+        Action(1, p.code);
+        EXPECT_EQ(Expression(1, GlimmetExpression::HotSpotX), p.x) << int(p.code);
+        EXPECT_EQ(Expression(1, GlimmetExpression::HotSpotY), p.y) << int(p.code);
     }
-    Act(1, HotSpotCentreCode);
+    Action(1, GlimmetAction::HotSpotCentre);
     EXPECT_EQ(Header(1).HotSpotX, 99);  // 200 x 50 / 101
     EXPECT_EQ(Header(1).HotSpotY, 49);  // 100 x 25 / 51
 }
@@ -134,11 +135,11 @@ TEST_F(EventsTest, HotSpotPresetsUseTheOriginalSize) {
 TEST_F(EventsTest, ScreenSizeOfAQuarterTurnSwapsTheResizedSize) {
     WriteBmp("p.bmp", 30, 20, Plain);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetSizeCode, 60, 25);
-    Act(1, SetAngleCode, 90);
-    EXPECT_EQ(Expr(1, ScreenWidthCode), 25);
-    EXPECT_EQ(Expr(1, ScreenHeightCode), 60);
-    EXPECT_EQ(Expr(1, ResizedWidthCode), 60);
+    Action(1, GlimmetAction::SetSize, 60, 25);
+    Action(1, GlimmetAction::SetAngle, 90);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenWidth), 25);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenHeight), 60);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 60);
 }
 
 TEST_F(EventsTest, WhichChangesRebuildAndRedraw) {
@@ -146,52 +147,52 @@ TEST_F(EventsTest, WhichChangesRebuildAndRedraw) {
     CreateObject(1, 0, 0, "p.bmp");
     Redraws();
     struct Step {
-        int code;
+        GlimmetAction code;
         intptr_t p1, p2;
         int redraws;
     } const steps[] = {
-        {SetOffsetXCode, 3, 0, 1},
-        {SetOffsetXCode, 3, 0, 0},  // the same offset: once
-        {SetOffsetYCode, -2, 0, 1},
-        {WrapOffCode, 0, 0, 1},
-        {WrapOffCode, 0, 0, 1},  // the same mode: twice
-        {WrapOnCode, 0, 0, 1},
-        {ResampleResizeCode, 0, 0, 1},
-        {ResampleResizeCode, 0, 0, 1},
-        {FastResizeCode, 0, 0, 1},
-        {SetSizeCode, 5, 5, 0},
-        {SetSizeCode, 6, 5, 1},
-        {UnlinkFromDirectionCode, 0, 0, 0},
+        {GlimmetAction::SetOffsetX, 3, 0, 1},
+        {GlimmetAction::SetOffsetX, 3, 0, 0},  // the same offset: once
+        {GlimmetAction::SetOffsetY, -2, 0, 1},
+        {GlimmetAction::WrapOff, 0, 0, 1},
+        {GlimmetAction::WrapOff, 0, 0, 1},  // the same mode: twice
+        {GlimmetAction::WrapOn, 0, 0, 1},
+        {GlimmetAction::ResampleResize, 0, 0, 1},
+        {GlimmetAction::ResampleResize, 0, 0, 1},
+        {GlimmetAction::FastResize, 0, 0, 1},
+        {GlimmetAction::SetSize, 5, 5, 0},
+        {GlimmetAction::SetSize, 6, 5, 1},
+        {GlimmetAction::UnlinkFromDirection, 0, 0, 0},
     };
     for (const Step& s : steps) {
-        Act(1, s.code, s.p1, s.p2);
-        EXPECT_EQ(Redraws(), s.redraws) << "action " << s.code;
+        Action(1, s.code, s.p1, s.p2);
+        EXPECT_EQ(Redraws(), s.redraws) << "action " << int(s.code);
     }
-    EXPECT_EQ(Expr(1, OffsetXCode), 3);
-    EXPECT_EQ(Expr(1, OffsetYCode), -2);
-    EXPECT_TRUE(Cond(1, WrapOnConditionCode));
+    EXPECT_EQ(Expression(1, GlimmetExpression::OffsetX), 3);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OffsetY), -2);
+    EXPECT_TRUE(Condition(1, GlimmetCondition::WrapModeOn));
 }
 
 TEST_F(EventsTest, FlipsToggleTheirFlagAndTwiceRestoreThePicture) {
     CreateObject(1, 0, 0, "");
-    Act(1, FlipHorizontallyCode);
-    EXPECT_FALSE(Cond(1, FlippedHCode));  // no picture: nothing to flip
+    Action(1, GlimmetAction::FlipHorizontally);
+    EXPECT_FALSE(Condition(1, GlimmetCondition::FlippedHorizontally));  // no picture: nothing to flip
 
     WriteBmp("p.bmp", 5, 3, Plain);
     CreateObject(2, 0, 0, "p.bmp");
-    Act(2, FlipHorizontallyCode);
-    EXPECT_TRUE(Cond(2, FlippedHCode));
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 0));
-    Act(2, FlipVerticallyCode);
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(4, 2));
-    Act(2, FlipHorizontallyCode);
-    Act(2, FlipVerticallyCode);
-    EXPECT_FALSE(Cond(2, FlippedHCode));
-    EXPECT_FALSE(Cond(2, FlippedVCode));
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(0, 0), Plain(0, 0));
+    Action(2, GlimmetAction::FlipHorizontally);
+    EXPECT_TRUE(Condition(2, GlimmetCondition::FlippedHorizontally));
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(4, 0));
+    Action(2, GlimmetAction::FlipVertically);
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(4, 2));
+    Action(2, GlimmetAction::FlipHorizontally);
+    Action(2, GlimmetAction::FlipVertically);
+    EXPECT_FALSE(Condition(2, GlimmetCondition::FlippedHorizontally));
+    EXPECT_FALSE(Condition(2, GlimmetCondition::FlippedVertically));
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(0, 0), Plain(0, 0));
 }
 
 TEST_F(EventsTest, LookTowardsAPointTurnsThePicture) {
@@ -199,9 +200,9 @@ TEST_F(EventsTest, LookTowardsAPointTurnsThePicture) {
     CreateObject(1, 50, 50, "p.bmp");  // centre (60, 55)
     const int32_t cases[][3] = {{60, 0, 90}, {60, 100, 270}, {60, 55, 270}, {1060, 64, 0}, {0, 55, 180}};
     for (const auto& c : cases) {
-        Act(1, LookTowardsCode, c[0], c[1]);
-        EXPECT_EQ(Expr(1, AngleCode), c[2]) << c[0] << "," << c[1];
-        Act(1, SetAngleCode, 0);
+        Action(1, GlimmetAction::LookTowards, c[0], c[1]);
+        EXPECT_EQ(Expression(1, GlimmetExpression::Angle), c[2]) << c[0] << "," << c[1];
+        Action(1, GlimmetAction::SetAngle, 0);
     }
 }
 

@@ -7,13 +7,27 @@
 #include "exports.h"
 #include "glimmet_data.h"
 #include "instance.h"
+#include "run_object_infos.h"
+
+namespace {
+
+// The background exports go with CapabilityBackground; the other bits and
+// the options are what the host expects of this object.
+const uint16_t kCapabilities =
+    CapabilityBackground | CapabilityBit4 | CapabilityBit8 | CapabilityBit9 | CapabilityBit10;
+const uint16_t kOptions = 0x0043;
+
+}  // namespace
 
 // --- run time ------------------------------------------------------------------
 
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(GlimmetRunData); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    if (infos) FillRunObjectInfos(infos);
+    // The host's PriorityByte is left as it is.
+    FillRunObjectInfos(infos, ConditionRoutines, ActionRoutines, ExpressionRoutines,
+                       {FourLetterIdentifier('G', 'L', 'I', 'M'), EditStructureMaxSize, EditStructureVersion2,
+                        kCapabilities, kOptions, kPriorityLeftToHost});
     return 1;
 }
 

@@ -18,10 +18,10 @@ TEST_F(InstanceTest, WithoutAFileHasNoPictureAndKeepsTheStoredSize) {
     EXPECT_EQ(Header(1).Y, 30);
     EXPECT_EQ(Header(1).Width, 50);
     EXPECT_EQ(Header(1).Height, 40);
-    EXPECT_FALSE(Cond(1, PictureLoadedCode));
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 0);
-    EXPECT_EQ(Expr(1, ResizedWidthCode), 50);
-    Host.Display(1);
+    EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 0);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 50);
+    host.Display(1);
     for (Colour c : Row(0, 35, 160)) ASSERT_EQ(c, 0xFFFFFFu);
 }
 
@@ -30,16 +30,16 @@ TEST_F(InstanceTest, TakesThePictureSizeUnlessResizeIsOn) {
     CreateObject(1, 0, 0, "p.bmp", 0, 64, 48);
     EXPECT_EQ(Header(1).Width, 30);
     EXPECT_EQ(Header(1).Height, 20);
-    EXPECT_EQ(Expr(1, ResizedWidthCode), 30);
-    EXPECT_EQ(Expr(1, ResizedHeightCode), 20);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 30);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedHeight), 20);
 
     CreateObject(2, 0, 0, "p.bmp", FLAG_RESIZE, 64, 48);
     EXPECT_EQ(Header(2).Width, 64);
     EXPECT_EQ(Header(2).Height, 48);
-    EXPECT_EQ(Expr(2, OriginalWidthCode), 30);
-    EXPECT_EQ(Expr(2, OriginalHeightCode), 20);
-    EXPECT_EQ(Expr(2, ScreenWidthCode), 64);
-    EXPECT_EQ(Expr(2, ScreenHeightCode), 48);
+    EXPECT_EQ(Expression(2, GlimmetExpression::OriginalWidth), 30);
+    EXPECT_EQ(Expression(2, GlimmetExpression::OriginalHeight), 20);
+    EXPECT_EQ(Expression(2, GlimmetExpression::ScreenWidth), 64);
+    EXPECT_EQ(Expression(2, GlimmetExpression::ScreenHeight), 48);
 }
 
 TEST_F(InstanceTest, LoadingANewPictureReplacesTheSizeOnlyWithResizeOff) {
@@ -47,41 +47,41 @@ TEST_F(InstanceTest, LoadingANewPictureReplacesTheSizeOnlyWithResizeOff) {
     WriteBmp("large.bmp", 40, 30, Gradient);
     CreateObject(1, 0, 0, "small.bmp");
     CreateObject(2, 0, 0, "small.bmp", FLAG_RESIZE, 25, 15);
-    Act(1, SetSizeCode, 20, 20);  // the size action does not turn resize on
-    NewPicture(1, Files.Path("large.bmp"));
-    NewPicture(2, Files.Path("large.bmp"));
-    EXPECT_EQ(Expr(1, ResizedWidthCode), 40);
+    Action(1, GlimmetAction::SetSize, 20, 20);  // the size action does not turn resize on
+    NewPicture(1, files.Path("large.bmp"));
+    NewPicture(2, files.Path("large.bmp"));
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 40);
     EXPECT_EQ(Header(1).Width, 40);
-    EXPECT_EQ(Expr(2, ResizedWidthCode), 25);
+    EXPECT_EQ(Expression(2, GlimmetExpression::ResizedWidth), 25);
     EXPECT_EQ(Header(2).Width, 25);
 }
 
 TEST_F(InstanceTest, HotSpotFollowsResizing) {
     WriteBmp("p.bmp", 100, 50, Gradient);
     CreateObject(1, 50, 60, "p.bmp");
-    Act(1, SetSizeCode, 200, 50);
+    Action(1, GlimmetAction::SetSize, 200, 50);
     Redraws();
-    Act(1, SetHotSpotCode, 10, 0);
+    Action(1, GlimmetAction::SetHotSpot, 10, 0);
     EXPECT_EQ(Header(1).HotSpotX, 20);
     EXPECT_EQ(Header(1).HotSpotY, 0);
     // The picture stays put: the position moves to the new hot spot.
     EXPECT_EQ(Header(1).X, 70);
     EXPECT_EQ(Header(1).Y, 60);
-    EXPECT_EQ(Expr(1, HotSpotXCode), 10);
+    EXPECT_EQ(Expression(1, GlimmetExpression::HotSpotX), 10);
     EXPECT_EQ(Redraws(), 1);
 }
 
 TEST_F(InstanceTest, HotSpotTurnsWithThePicture) {
     WriteBmp("p.bmp", 100, 50, Gradient);
     CreateObject(1, 80, 60, "p.bmp");
-    Act(1, SetHotSpotCode, 50, 25);
-    Act(1, SetAngleCode, 90);
+    Action(1, GlimmetAction::SetHotSpot, 50, 25);
+    Action(1, GlimmetAction::SetAngle, 90);
     EXPECT_EQ(Header(1).Width, 50);
     EXPECT_EQ(Header(1).Height, 100);
     EXPECT_EQ(Header(1).HotSpotX, 25);
     EXPECT_EQ(Header(1).HotSpotY, 50);
     // A corner hot spot: the top-left corner turns to the bottom-left.
-    Act(1, SetHotSpotCode, 0, 0);
+    Action(1, GlimmetAction::SetHotSpot, 0, 0);
     EXPECT_EQ(Header(1).HotSpotX, 0);
     EXPECT_EQ(Header(1).HotSpotY, 100);
 }
@@ -90,13 +90,13 @@ TEST_F(InstanceTest, AnglesAreNormalisedAndOnlyChangesRebuild) {
     WriteBmp("p.bmp", 8, 6, Gradient);
     CreateObject(1, 0, 0, "p.bmp");
     Redraws();
-    Act(1, SetAngleCode, 360);
-    EXPECT_EQ(Expr(1, AngleCode), 0);
+    Action(1, GlimmetAction::SetAngle, 360);
+    EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 0);
     EXPECT_EQ(Redraws(), 0);
     const int32_t cases[][2] = {{-1, 359}, {-360, 0}, {725, 5}, {90, 90}};
     for (const auto& c : cases) {
-        Act(1, SetAngleCode, c[0]);
-        EXPECT_EQ(Expr(1, AngleCode), c[1]) << c[0];
+        Action(1, GlimmetAction::SetAngle, c[0]);
+        EXPECT_EQ(Expression(1, GlimmetExpression::Angle), c[1]) << c[0];
     }
 }
 
@@ -105,39 +105,39 @@ TEST_F(InstanceTest, LinkedAngleFollowsTheDirectionEveryFrame) {
     CreateObject(1, 0, 0, "p.bmp");
     MovingObjectHeader& moving = Data(1).Header;
     moving.Direction = 31;
-    Act(1, LinkToDirectionCode);
-    EXPECT_EQ(Expr(1, AngleCode), 348);  // 31 x 11.25 = 348.75, truncated
+    Action(1, GlimmetAction::LinkToDirection);
+    EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 348);  // 31 x 11.25 = 348.75, truncated
     const int32_t directions[][2] = {{1, 11}, {8, 90}, {16, 180}, {0, 0}};
     for (const auto& d : directions) {
         moving.Direction = uint16_t(d[0]);
-        Host.Handle(1);
-        EXPECT_EQ(Expr(1, AngleCode), d[1]) << d[0];
+        host.Handle(1);
+        EXPECT_EQ(Expression(1, GlimmetExpression::Angle), d[1]) << d[0];
     }
-    Act(1, UnlinkFromDirectionCode);
+    Action(1, GlimmetAction::UnlinkFromDirection);
     moving.Direction = 8;
-    Host.Handle(1);
-    EXPECT_EQ(Expr(1, AngleCode), 0);
+    host.Handle(1);
+    EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 0);
 }
 
 TEST_F(InstanceTest, ALinkSurvivesANewPictureAndAFlip) {
     WriteBmp("a.bmp", 8, 6, Gradient);
     WriteBmp("b.bmp", 9, 7, Gradient);
     CreateObject(1, 0, 0, "a.bmp");
-    Act(1, LinkToDirectionCode);
-    NewPicture(1, Files.Path("b.bmp"));
-    Act(1, FlipHorizontallyCode);
+    Action(1, GlimmetAction::LinkToDirection);
+    NewPicture(1, files.Path("b.bmp"));
+    Action(1, GlimmetAction::FlipHorizontally);
     Data(1).Header.Direction = 8;
-    Host.Handle(1);
-    EXPECT_EQ(Expr(1, AngleCode), 90);
+    host.Handle(1);
+    EXPECT_EQ(Expression(1, GlimmetExpression::Angle), 90);
 }
 
 TEST_F(InstanceTest, SizesBelowOneGiveAOnePixelCopyButAreReportedAsSet) {
     WriteBmp("p.bmp", 8, 6, Gradient);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetSizeCode, -5, 10);
-    EXPECT_EQ(Expr(1, ResizedWidthCode), -5);
-    EXPECT_EQ(Expr(1, ScreenWidthCode), 1);
-    EXPECT_EQ(Expr(1, ScreenHeightCode), 10);
+    Action(1, GlimmetAction::SetSize, -5, 10);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), -5);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenWidth), 1);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenHeight), 10);
     EXPECT_EQ(Header(1).Width, 1);
 }
 
@@ -155,60 +155,60 @@ TEST_F(InstanceTest, LargeSizesAreStretchedAtDisplayInsteadOfCopied) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        Act(1, SetSizeCode, c.width, c.height);
+        Action(1, GlimmetAction::SetSize, c.width, c.height);
         EXPECT_EQ(Data(1).DisplaySurface != nullptr, c.copied);
-        Host.Clear();
-        Host.Display(1);  // no crash whatever the size
+        host.Clear();
+        host.Display(1);  // no crash whatever the size
     }
 }
 
 TEST_F(InstanceTest, ATurnedPictureIsResizedAtAnySize) {
     WriteBmp("p.bmp", 8, 6, Gradient);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetSizeCode, 3000, 1500);
+    Action(1, GlimmetAction::SetSize, 3000, 1500);
     EXPECT_EQ(Data(1).DisplaySurface, nullptr);
-    Act(1, SetAngleCode, 90);
-    EXPECT_EQ(Expr(1, ScreenWidthCode), 1500);
-    EXPECT_EQ(Expr(1, ScreenHeightCode), 3000);
+    Action(1, GlimmetAction::SetAngle, 90);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenWidth), 1500);
+    EXPECT_EQ(Expression(1, GlimmetExpression::ScreenHeight), 3000);
 }
 
 // --- stored records that are not what they should be ---------------------------
 
 TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
     WriteBmp("p.bmp", 8, 6, Gradient);
-    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), 0, 11, 12);
+    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), 0, 11, 12);
     memset(record.data() + EditStructureNameOffset, 'a', record.size() - EditStructureNameOffset);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = uint16_t(record.size());
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
-    EXPECT_EQ(Name(1), "");
-    EXPECT_FALSE(Cond(1, PictureLoadedCode));
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), "");
+    EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
     EXPECT_EQ(Header(1).Width, 11);
 }
 
 TEST_F(InstanceTest, TheLongestNameFitsWithItsNul) {
     const std::string name(MaxFileNameLength, 'n');
     std::vector<uint8_t> record = EditStructureFor(name);
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
-    EXPECT_EQ(Name(1), name);
-    EXPECT_TRUE(Cond(1, PictureLoadedCode));
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), name);
+    EXPECT_TRUE(Condition(1, GlimmetCondition::PictureLoaded));
 }
 
 TEST_F(InstanceTest, FieldsBeyondTheRecordSizeReadAsZero) {
     WriteBmp("p.bmp", 8, 6, Gradient);
-    std::vector<uint8_t> record = EditStructureFor(Files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
+    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = 12;  // only Width lies inside
-    ASSERT_EQ(Host.Create(1, Plugin, 0, 0, record), 0);
+    ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Header(1).Width, 77);
     EXPECT_EQ(Header(1).Height, 0);
-    EXPECT_EQ(Name(1), "");
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), "");
 }
 
 TEST_F(InstanceTest, DestroyReleasesThePictures) {
     WriteBmp("p.bmp", 8, 6, Gradient);
     CreateObject(1, 0, 0, "p.bmp");
-    Act(1, SetAngleCode, 30);
+    Action(1, GlimmetAction::SetAngle, 30);
     ASSERT_NE(Data(1).DisplaySurface, nullptr);
-    EXPECT_EQ(Host.Destroy(1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
 }
 
 }  // namespace

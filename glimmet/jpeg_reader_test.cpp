@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "bitmap_24.h"
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
 
@@ -16,29 +17,7 @@ using glimmet_test::MakeJpeg;
 using glimmet_test::Rgb;
 using glimmet_test::ScratchFolder;
 using glimmet_test::TwoBandJpeg;
-
-// A bottom-up 24-bit bitmap with its 40-byte header, as the host lays it out.
-struct Bitmap {
-    Bitmap(int32_t width, int32_t height)
-        : Width(width),
-          Height(height),
-          RowBytes(int32_t(BitmapRowBytes(width))),
-          Bytes(sizeof(BITMAPINFOHEADER) + size_t(RowBytes) * height, 0) {
-        BITMAPINFOHEADER header = {};
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = 1;
-        header.biBitCount = 24;
-        memcpy(Bytes.data(), &header, sizeof header);
-    }
-    // Blue, green, red of pixel (x, y) counted from the top of the picture.
-    const uint8_t* At(int32_t x, int32_t y) const {
-        return &Bytes[sizeof(BITMAPINFOHEADER) + size_t(Height - 1 - y) * RowBytes + size_t(x) * 3];
-    }
-    int32_t Width, Height, RowBytes;
-    std::vector<uint8_t> Bytes;
-};
+using Bitmap = test_support::Bitmap24;
 
 struct OpenReader {
     OpenReader() {
@@ -89,7 +68,7 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     const uint8_t* top = bitmap.At(3, 2);
     EXPECT_NEAR(top[0], 10, 3);
     EXPECT_NEAR(top[1], 20, 3);
@@ -99,7 +78,7 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     EXPECT_NEAR(bottom[1], 30, 3);
     EXPECT_NEAR(bottom[2], 10, 3);
     // The first scan line is the last row in memory.
-    EXPECT_EQ(bitmap.At(0, 0), &bitmap.Bytes[40 + 15 * bitmap.RowBytes]);
+    EXPECT_EQ(bitmap.At(0, 0), &bitmap.bytes[40 + 15 * bitmap.rowBytes]);
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
 }
@@ -111,7 +90,7 @@ TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(24, 8);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const uint8_t* p = bitmap.At(x, y);
@@ -165,17 +144,17 @@ TEST(DecodeJpegToBitmap, GivesTheLibrarysOwnPixelsInBitmapsOfAnySize) {
         OpenReader open;
         ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
         Bitmap bitmap(c.width, c.height);
-        ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
-        std::vector<uint8_t> expected(bitmap.Bytes.size() - sizeof(BITMAPINFOHEADER), 0);
+        ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+        std::vector<uint8_t> expected(bitmap.bytes.size() - sizeof(BITMAPINFOHEADER), 0);
         for (int32_t y = 0; y < std::min(c.height, pictureHeight); ++y)
             for (int32_t x = 0; x < std::min(c.width, pictureWidth); ++x) {
                 const uint8_t* from = &decoded[(size_t(y) * pictureWidth + x) * components];
-                uint8_t* to = &expected[size_t(c.height - 1 - y) * bitmap.RowBytes + size_t(x) * 3];
+                uint8_t* to = &expected[size_t(c.height - 1 - y) * bitmap.rowBytes + size_t(x) * 3];
                 to[0] = from[components - 1];
                 to[1] = from[components / 2];
                 to[2] = from[0];
             }
-        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bitmap.Bytes.begin() + sizeof(BITMAPINFOHEADER)));
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), bitmap.bytes.begin() + sizeof(BITMAPINFOHEADER)));
     }
 }
 
@@ -188,8 +167,8 @@ TEST(DecodeJpegToBitmap, LeavesFourComponentPicturesBlack) {
     EXPECT_EQ(open.Info.Width, 9);
     EXPECT_EQ(open.Info.Height, 5);
     Bitmap bitmap(9, 5);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
-    for (size_t i = 40; i < bitmap.Bytes.size(); ++i) ASSERT_EQ(bitmap.Bytes[i], 0) << i;
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    for (size_t i = 40; i < bitmap.bytes.size(); ++i) ASSERT_EQ(bitmap.bytes[i], 0) << i;
 }
 
 TEST(DecodeJpegToBitmap, EndsATruncatedFileWhereItsDataEnds) {
@@ -203,7 +182,7 @@ TEST(DecodeJpegToBitmap, EndsATruncatedFileWhereItsDataEnds) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(64, 64);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     EXPECT_NEAR(bitmap.At(5, 0)[0], 255, 3);  // the part that is there decodes
     EXPECT_TRUE(Deletable(path));
 }
@@ -217,7 +196,7 @@ TEST(DecodeJpegToBitmap, DeclaredSizeBeyondTheDataDecodesWithoutReadingPastIt) {
     EXPECT_EQ(open.Info.Width, 2000);
     EXPECT_EQ(open.Info.Height, 1500);
     Bitmap bitmap(2000, 1500);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
 }
 
 TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
@@ -227,11 +206,11 @@ TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
     // The reader is spent; a second decode only reports the failure.
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size(), &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
 }
 
 TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
@@ -240,7 +219,7 @@ TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.Bytes.data(), bitmap.Bytes.size() - 1, &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size() - 1, &open.Reader));
     EXPECT_FALSE(open.Reader.Created);
     EXPECT_TRUE(Deletable(path));
 }

@@ -21,16 +21,16 @@ class LoaderTest : public GlimmetHostTest {};
 TEST_F(LoaderTest, DecodesAColourJpegAsTheObjectsPicture) {
     WriteFile("photo.jpg", TwoBandJpeg(16, 12, 6, Rgb{250, 10, 20}, Rgb{10, 200, 30}));
     CreateObject(1, 10, 10, "photo.jpg");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 16);
-    EXPECT_EQ(Expr(1, OriginalHeightCode), 12);
-    Host.Display(1);
-    const Colour top = Host.Pixel(15, 11), bottom = Host.Pixel(15, 20);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 16);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalHeight), 12);
+    host.Display(1);
+    const Colour top = host.Pixel(15, 11), bottom = host.Pixel(15, 20);
     EXPECT_NEAR(RedOf(top), 250, 4);
     EXPECT_NEAR(GreenOf(top), 10, 4);
     EXPECT_NEAR(BlueOf(top), 20, 4);
     EXPECT_NEAR(RedOf(bottom), 10, 4);
     EXPECT_NEAR(GreenOf(bottom), 200, 4);
-    EXPECT_EQ(Host.Pixel(26, 10), White);  // just right of the picture
+    EXPECT_EQ(host.Pixel(26, 10), White);  // just right of the picture
 }
 
 TEST_F(LoaderTest, LoadsAJpegStoredUnderAnotherExtension) {
@@ -39,20 +39,20 @@ TEST_F(LoaderTest, LoadsAJpegStoredUnderAnotherExtension) {
         PictureInfo info{};
         uint8_t palette[PaletteBufferSize] = {};
         bool isJpeg = false;
-        EXPECT_EQ(ReadPictureInfo(Files.Path(name).c_str(), &info, palette, &isJpeg, nullptr), JpegFormatCode) << name;
+        EXPECT_EQ(ReadPictureInfo(files.Path(name).c_str(), &info, palette, &isJpeg, nullptr), JpegFormatCode) << name;
         EXPECT_TRUE(isJpeg);
     }
     CreateObject(1, 0, 0, "photo.png");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 7);
-    EXPECT_EQ(Expr(1, OriginalHeightCode), 5);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 7);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalHeight), 5);
 }
 
 TEST_F(LoaderTest, GreyJpegHasEqualComponents) {
     WriteFile("grey.jpg", MakeJpeg(16, 8, JCS_GRAYSCALE, [](int32_t x, int32_t, int32_t) { return uint8_t(x * 15); }));
     CreateObject(1, 0, 0, "grey.jpg");
-    Host.Display(1);
+    host.Display(1);
     for (int x = 0; x < 16; ++x) {
-        const Colour c = Host.Pixel(x, 3);
+        const Colour c = host.Pixel(x, 3);
         EXPECT_EQ(RedOf(c), GreenOf(c));
         EXPECT_EQ(GreenOf(c), BlueOf(c));
     }
@@ -64,21 +64,21 @@ TEST_F(LoaderTest, FourComponentJpegIsABlackPictureOfItsSize) {
     CreateObject(1, 0, 0, "cmyk.jpg");
     EXPECT_EQ(Header(1).Width, 12);
     EXPECT_EQ(Header(1).Height, 9);
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(0, 0), 0u);
-    EXPECT_EQ(Host.Pixel(11, 8), 0u);
-    EXPECT_EQ(Host.Pixel(12, 8), White);
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(0, 0), 0u);
+    EXPECT_EQ(host.Pixel(11, 8), 0u);
+    EXPECT_EQ(host.Pixel(12, 8), White);
 }
 
 TEST_F(LoaderTest, JpegThatFailsAfterItsHeaderGivesColourZeroOfItsSize) {
     WriteBmp("before.bmp", 5, 5, Solid);
     WriteFile("broken.jpg", WithoutQuantisationTables(TwoBandJpeg(20, 10, 5, Rgb{200, 200, 200}, Rgb{9, 9, 9})));
     CreateObject(1, 0, 0, "before.bmp");
-    NewPicture(1, Files.Path("broken.jpg"));
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 20);
+    NewPicture(1, files.Path("broken.jpg"));
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 20);
     EXPECT_EQ(Header(1).Width, 20);
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(19, 9), 0u);
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(19, 9), 0u);
 }
 
 TEST_F(LoaderTest, TruncatedJpegLoadsWithItsSize) {
@@ -88,9 +88,9 @@ TEST_F(LoaderTest, TruncatedJpegLoadsWithItsSize) {
     jpeg.resize(jpeg.size() * 3 / 4);
     WriteFile("cut.jpg", jpeg);
     CreateObject(1, 0, 0, "cut.jpg");
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 40);
-    Host.Display(1);
-    EXPECT_NEAR(RedOf(Host.Pixel(3, 2)), 240, 4);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 40);
+    host.Display(1);
+    EXPECT_NEAR(RedOf(host.Pixel(3, 2)), 240, 4);
 }
 
 TEST_F(LoaderTest, FilesThatAreNoPictureLeaveThePreviousOne) {
@@ -100,18 +100,18 @@ TEST_F(LoaderTest, FilesThatAreNoPictureLeaveThePreviousOne) {
     WriteFile("empty.bmp", {});
     WriteFile("huge.jpg", WithDeclaredSize(TwoBandJpeg(8, 8, 4, Rgb{1, 2, 3}, Rgb{4, 5, 6}), 30000, 30000));
     CreateObject(1, 0, 0, "before.bmp");
-    Act(1, FlipHorizontallyCode);
+    Action(1, GlimmetAction::FlipHorizontally);
     for (const char* name : {"text.jpg", "quant.jpg", "empty.bmp", "huge.jpg", "missing.bmp"}) {
         SCOPED_TRACE(name);
-        NewPicture(1, Files.Path(name));
-        EXPECT_EQ(Name(1), Files.Path(name));  // the name is stored all the same
-        EXPECT_TRUE(Cond(1, PictureLoadedCode));
-        EXPECT_EQ(Expr(1, OriginalWidthCode), 6);
+        NewPicture(1, files.Path(name));
+        EXPECT_EQ(Text(1, GlimmetExpression::PictureName), files.Path(name));  // the name is stored all the same
+        EXPECT_TRUE(Condition(1, GlimmetCondition::PictureLoaded));
+        EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 6);
         EXPECT_EQ(Header(1).Width, 6);
-        EXPECT_TRUE(Cond(1, FlippedHCode));
-        Host.Clear();
-        Host.Display(1);
-        EXPECT_EQ(Host.Pixel(5, 3), Solid(0, 0));
+        EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedHorizontally));
+        host.Clear();
+        host.Display(1);
+        EXPECT_EQ(host.Pixel(5, 3), Solid(0, 0));
     }
 }
 
@@ -119,19 +119,19 @@ TEST_F(LoaderTest, AnEmptyNameKeepsThePictureOnScreen) {
     WriteBmp("before.bmp", 6, 4, Solid);
     CreateObject(1, 0, 0, "before.bmp");
     NewPicture(1, "");
-    EXPECT_FALSE(Cond(1, PictureLoadedCode));
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(0, 0), Solid(0, 0));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::PictureLoaded));
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(0, 0), Solid(0, 0));
 }
 
 TEST_F(LoaderTest, TheSameNameInAnotherCaseLoadsNothing) {
     WriteBmp("before.bmp", 6, 4, Solid);
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
-    std::string upper = Files.Path("BEFORE.BMP");
+    std::string upper = files.Path("BEFORE.BMP");
     NewPicture(1, upper);
     EXPECT_EQ(Redraws(), 0);
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), files.Path("before.bmp"));
 }
 
 TEST_F(LoaderTest, ANameLongerThanTheFieldIsRefused) {
@@ -139,24 +139,24 @@ TEST_F(LoaderTest, ANameLongerThanTheFieldIsRefused) {
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
     NewPicture(1, std::string(MaxFileNameLength + 1, 'x'));
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), files.Path("before.bmp"));
     EXPECT_EQ(Redraws(), 0);
     const std::string longest(MaxFileNameLength, 'y');
     NewPicture(1, longest);
-    EXPECT_EQ(Name(1), longest);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), longest);
 }
 
 TEST_F(LoaderTest, LoadingClearsBothFlips) {
     WriteBmp("a.bmp", 6, 4, Solid);
     WriteBmp("b.bmp", 5, 3, Solid);
     CreateObject(1, 0, 0, "a.bmp");
-    Act(1, FlipHorizontallyCode);
-    Act(1, FlipVerticallyCode);
-    EXPECT_TRUE(Cond(1, FlippedHCode));
-    EXPECT_TRUE(Cond(1, FlippedVCode));
-    NewPicture(1, Files.Path("b.bmp"));
-    EXPECT_FALSE(Cond(1, FlippedHCode));
-    EXPECT_FALSE(Cond(1, FlippedVCode));
+    Action(1, GlimmetAction::FlipHorizontally);
+    Action(1, GlimmetAction::FlipVertically);
+    EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedHorizontally));
+    EXPECT_TRUE(Condition(1, GlimmetCondition::FlippedVertically));
+    NewPicture(1, files.Path("b.bmp"));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::FlippedHorizontally));
+    EXPECT_FALSE(Condition(1, GlimmetCondition::FlippedVertically));
 }
 
 // A white picture with a black square in its middle.
@@ -164,28 +164,28 @@ Colour BlackSquareOnWhite(int32_t x, int32_t y) { return (x >= 2 && x < 6 && y >
 Colour WhiteSquareOnBlack(int32_t x, int32_t y) { return BlackSquareOnWhite(x, y) == 0 ? White : 0; }
 
 TEST_F(LoaderTest, FirstPixelColourBecomesTransparentAndBlackStaysVisible) {
-    Host.SetFrame(160, 120, Green);
+    host.SetFrame(160, 120, Green);
     WriteBmp("keyed.bmp", 8, 8, BlackSquareOnWhite);
     CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(0, 0), Green);
-    EXPECT_EQ(Host.Pixel(7, 7), Green);
-    EXPECT_EQ(Host.Pixel(3, 3), 0x000008u);  // black that the transparent blit draws
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(0, 0), Green);
+    EXPECT_EQ(host.Pixel(7, 7), Green);
+    EXPECT_EQ(host.Pixel(3, 3), 0x000008u);  // black that the transparent blit draws
 
     // Without the transparent flag the key does nothing.
     CreateObject(2, 20, 0, "keyed.bmp", FLAG_FIRST_PIXEL_KEY);
-    Host.Display(2);
-    EXPECT_EQ(Host.Pixel(20, 0), White);
-    EXPECT_EQ(Host.Pixel(23, 3), 0u);
+    host.Display(2);
+    EXPECT_EQ(host.Pixel(20, 0), White);
+    EXPECT_EQ(host.Pixel(23, 3), 0u);
 }
 
 TEST_F(LoaderTest, BlackFirstPixelLeavesThePictureAsItIs) {
-    Host.SetFrame(160, 120, Green);
+    host.SetFrame(160, 120, Green);
     WriteBmp("keyed.bmp", 8, 8, WhiteSquareOnBlack);
     CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
-    Host.Display(1);
-    EXPECT_EQ(Host.Pixel(0, 0), Green);  // colour 0 was transparent already
-    EXPECT_EQ(Host.Pixel(3, 3), White);
+    host.Display(1);
+    EXPECT_EQ(host.Pixel(0, 0), Green);  // colour 0 was transparent already
+    EXPECT_EQ(host.Pixel(3, 3), White);
 }
 
 // --- the file selector ------------------------------------------------------------
@@ -196,13 +196,13 @@ TEST_F(LoaderTest, SelectorLoadsTheChosenFile) {
     const std::string chosen = WriteBmp("chosen.bmp", 9, 7, Solid);
     CreateObject(1, 0, 0, "");
     Redraws();
-    Host.OnNextDialog([&](HWND dialog) {
+    host.OnNextDialog([&](HWND dialog) {
         SetDlgItemTextA(dialog, FileNameControl, chosen.c_str());
         host::PressDialogButton(dialog, IDOK);
     });
-    Act(1, SelectNewPictureCode);
-    EXPECT_EQ(_stricmp(Name(1).c_str(), chosen.c_str()), 0);
-    EXPECT_EQ(Expr(1, OriginalWidthCode), 9);
+    Action(1, GlimmetAction::SelectNewPicture);
+    EXPECT_EQ(_stricmp(Text(1, GlimmetExpression::PictureName).c_str(), chosen.c_str()), 0);
+    EXPECT_EQ(Expression(1, GlimmetExpression::OriginalWidth), 9);
     EXPECT_EQ(Redraws(), 1);
 }
 
@@ -210,9 +210,9 @@ TEST_F(LoaderTest, CancellingTheSelectorChangesNothing) {
     WriteBmp("before.bmp", 6, 4, Solid);
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
-    Host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
-    Act(1, SelectNewPictureCode);
-    EXPECT_EQ(Name(1), Files.Path("before.bmp"));
+    host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
+    Action(1, GlimmetAction::SelectNewPicture);
+    EXPECT_EQ(Text(1, GlimmetExpression::PictureName), files.Path("before.bmp"));
     EXPECT_EQ(Redraws(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host.h"
+#include "play_lines.h"
 #include "player.h"
 
 namespace {
@@ -36,38 +37,27 @@ Lines Play(const Lines& script) {
     return lines;
 }
 
+// The menu called `name` in the menus file shared with check_resources.py.
+Lines ExpectedMenu(const std::string& name) {
+    Lines lines;
+    bool inMenu = false;
+    for (const std::string& line : player::ReadLines(SORT_MENUS)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("menu ", 0) == 0)
+            inMenu = line.compare(5, name.size() + 1, name + " ") == 0;
+        else if (inMenu)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST(SortCatalogue, MenusComeBackWithTheirSubmenus) {
-    EXPECT_EQ(Play({"menu S conditions"}), (Lines{
-                                               "26000 Compare to unsorted array",
-                                               "26005 Compare to sorted array",
-                                               "26010 Compare to sorted address array",
-                                               "separator",
-                                               "26015 Array has been sorted",
-                                           }));
-    EXPECT_EQ(Play({"menu S actions"}), (Lines{
-                                            "popup Change values",
-                                            " 25000 Set value",
-                                            " 25020 Add value",
-                                            " 25025 Sub value",
-                                            " 25015 Clear arrays",
-                                            "popup Change array",
-                                            " 25005 Sort array increasing order",
-                                            " 25030 Sort array decreasing order",
-                                            " 25010 Resize array",
-                                        }));
-    EXPECT_EQ(Play({"menu S expressions"}), (Lines{
-                                                "27020 Get arraysize",
-                                                "27040 Number of sorted items",
-                                                "separator",
-                                                "popup Get value",
-                                                " 27000 Get value from unsorted array",
-                                                " 27005 Get value from sorted array",
-                                                " 27015 Get value from address array",
-                                                "popup Find value",
-                                                " 27025 Find value in unsorted array",
-                                                " 27030 Find value in sorted array",
-                                                " 27035 Find value in address array",
-                                            }));
+    for (const char* menu : {"conditions", "actions", "expressions"}) {
+        SCOPED_TRACE(menu);
+        const Lines expected = ExpectedMenu(menu);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Play({std::string("menu S ") + menu}), expected);
+    }
 }
 
 TEST(SortCatalogue, CodesFromMenuIds) {

@@ -14,13 +14,13 @@ constexpr int kEditBox = 1001;
 
 class SortEditorTest : public SortHostTest {
 protected:
-    intptr_t Context() { return reinterpret_cast<intptr_t>(Host.Editor()); }
+    intptr_t Context() { return reinterpret_cast<intptr_t>(host.Editor()); }
     intptr_t Address(void* p) { return reinterpret_cast<intptr_t>(p); }
 
     // The next dialog gets `text` typed into the edit box, then `button`;
     // what the box showed when it came up is kept in Shown.
     void AnswerNextDialog(const std::string& text, int button) {
-        Host.OnNextDialog([this, text, button](HWND dialog) {
+        host.OnNextDialog([this, text, button](HWND dialog) {
             char shown[64] = {};
             GetDlgItemTextA(dialog, kEditBox, shown, sizeof shown);
             Shown = shown;
@@ -30,10 +30,10 @@ protected:
         });
     }
     intptr_t CreateObject(SortEditStructure& settings) {
-        return Plugin.Call(host::OrdCreateObject, {Context(), 0, Address(&settings)});
+        return plugin.Call(host::OrdCreateObject, {Context(), 0, Address(&settings)});
     }
     intptr_t SelectPopup(SortEditStructure& settings, intptr_t command) {
-        return Plugin.Call(host::OrdSelectPopup, {Context(), command, 0, 0, Address(&settings), 0, 0});
+        return plugin.Call(host::OrdSelectPopup, {Context(), command, 0, 0, Address(&settings), 0, 0});
     }
     SortEditStructure NewRecord() {
         SortEditStructure settings;
@@ -63,10 +63,10 @@ TEST_F(SortEditorTest, CreateObjectWritesDefaultsAndTakesTheDialogsSize) {
     EXPECT_EQ(settings.Unwritten12[0], 0x5A);
     // The editor picture went into the application's bank.
     ASSERT_NE(settings.IconImage, 0);
-    EXPECT_TRUE(Morvane::StandinBankHasImage(Host.ApplicationId(), settings.IconImage));
+    EXPECT_TRUE(Morvane::StandinBankHasImage(host.ApplicationId(), settings.IconImage));
 
     RECT rect = {10, 20, 0, 0};
-    Plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&settings)});
+    plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&settings)});
     EXPECT_EQ(rect.right, 42);
     EXPECT_EQ(rect.bottom, 52);
 }
@@ -121,10 +121,10 @@ TEST_F(SortEditorTest, ThePopupCommandReopensTheDialogOnTheStoredSize) {
 
     // Other commands show nothing.
     const int shownBefore = DialogsShown;
-    Host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
+    host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
     for (intptr_t command : {2004, 2019, 2021, 0x10000 + 2020}) EXPECT_EQ(SelectPopup(settings, command), 0);
     EXPECT_EQ(DialogsShown, shownBefore);
-    Host.OnNextDialog(nullptr);
+    host.OnNextDialog(nullptr);
 }
 
 TEST_F(SortEditorTest, RemoveObjectDeletesTheBankImageOnlyWhenCleaning) {
@@ -132,20 +132,20 @@ TEST_F(SortEditorTest, RemoveObjectDeletesTheBankImageOnlyWhenCleaning) {
     AnswerNextDialog("1", IDOK);
     ASSERT_EQ(CreateObject(settings), 0);
     const uint16_t image = settings.IconImage;
-    const uint32_t application = Host.ApplicationId();
+    const uint32_t application = host.ApplicationId();
 
     for (intptr_t cleanMode : {1, 0xFFFF}) {
-        Plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), cleanMode});
+        plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), cleanMode});
         EXPECT_TRUE(Morvane::StandinBankHasImage(application, image)) << cleanMode;
     }
-    Plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), 0x10000});  // low half 0
+    plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), 0x10000});  // low half 0
     EXPECT_FALSE(Morvane::StandinBankHasImage(application, image));
     EXPECT_EQ(settings.IconImage, image);
 
     // Without an image nothing is deleted: image 0 is never asked for.
     const int32_t count = Morvane::StandinBankImageCount(application);
     settings.IconImage = 0;
-    Plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), 0});
+    plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&settings), 0});
     EXPECT_EQ(Morvane::StandinBankImageCount(application), count);
 }
 
@@ -173,7 +173,7 @@ TEST_F(SortEditorTest, EnumEltsReportsTheBankImage) {
         SortEditStructure settings = NewRecord();
         settings.IconImage = 3;
         const intptr_t result =
-            Plugin.Call(host::OrdEnumElts, {Context(), Address(&settings), reinterpret_cast<intptr_t>(&EnumCalls::Enum),
+            plugin.Call(host::OrdEnumElts, {Context(), Address(&settings), reinterpret_cast<intptr_t>(&EnumCalls::Enum),
                                             reinterpret_cast<intptr_t>(&EnumCalls::Undo), 11, 22});
         EXPECT_EQ(result, answer);
         EXPECT_EQ(EnumCalls::Enums, (std::vector<std::vector<intptr_t>>{{3, 0, 11, 22}}));
@@ -186,23 +186,23 @@ TEST_F(SortEditorTest, EnumEltsReportsTheBankImage) {
 }
 
 TEST_F(SortEditorTest, MakeIconCopiesTheIconBitmapExactly) {
-    HRSRC found = FindResourceA(Plugin.Module(), MAKEINTRESOURCEA(400), MAKEINTRESOURCEA(2));
+    HRSRC found = FindResourceA(plugin.Module(), MAKEINTRESOURCEA(400), MAKEINTRESOURCEA(2));
     ASSERT_NE(found, nullptr);
-    ASSERT_EQ(SizeofResource(Plugin.Module(), found), 616u);
-    const uint8_t* icon = static_cast<const uint8_t*>(LockResource(LoadResource(Plugin.Module(), found)));
+    ASSERT_EQ(SizeofResource(plugin.Module(), found), 616u);
+    const uint8_t* icon = static_cast<const uint8_t*>(LockResource(LoadResource(plugin.Module(), found)));
     const BITMAPINFOHEADER* header = reinterpret_cast<const BITMAPINFOHEADER*>(icon);
     EXPECT_EQ(header->biWidth, 32);
     EXPECT_EQ(header->biHeight, 32);
     EXPECT_EQ(header->biBitCount, 4);
 
     std::vector<uint8_t> buffer(700, 0xEE);
-    EXPECT_EQ(Plugin.Call(host::OrdMakeIcon, {Context(), Address(buffer.data()), 0, 0, 0}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdMakeIcon, {Context(), Address(buffer.data()), 0, 0, 0}), 0);
     EXPECT_TRUE(std::equal(icon, icon + 616, buffer.begin()));
     EXPECT_EQ(std::count(buffer.begin() + 616, buffer.end(), 0xEE), 700 - 616);
 }
 
 TEST_F(SortEditorTest, EditorDisplayDrawsThePictureAtTheCornerTransparently) {
-    Surface* window = Morvane::GetWindowSurface(Host.Editor()->EditorWindowId, 0);
+    Surface* window = Morvane::GetWindowSurface(host.Editor()->EditorWindowId, 0);
     ASSERT_NE(window, nullptr);
     const Colour background = 0x00FF00;
     Morvane::FillSurface(window, background);
@@ -210,7 +210,7 @@ TEST_F(SortEditorTest, EditorDisplayDrawsThePictureAtTheCornerTransparently) {
     settings.Width = 8;  // the picture keeps its own size
     settings.Height = 8;
     RECT rect = {5, 7, 13, 15};
-    Plugin.Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(&settings), Address(&rect)});
+    plugin.Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(&settings), Address(&rect)});
 
     auto pixel = [&](int x, int y) {
         Colour colour = 0;
@@ -231,32 +231,32 @@ TEST_F(SortEditorTest, EditorDisplayDrawsThePictureAtTheCornerTransparently) {
 TEST_F(SortEditorTest, SizesFilesAndConversion) {
     SortEditStructure settings = NewRecord();
     const int16_t sizeRecord[4] = {0, 0, 48, 20};
-    Plugin.Call(host::OrdModifyObject, {Context(), Address(&settings), 0, 0, 1, Address((void*)sizeRecord)});
+    plugin.Call(host::OrdModifyObject, {Context(), Address(&settings), 0, 0, 1, Address((void*)sizeRecord)});
     EXPECT_EQ(settings.Width, 0x5A5A);  // another change kind: nothing taken
-    EXPECT_EQ(Plugin.Call(host::OrdModifyObject, {Context(), Address(&settings), 0, 0, 0, Address((void*)sizeRecord)}),
+    EXPECT_EQ(plugin.Call(host::OrdModifyObject, {Context(), Address(&settings), 0, 0, 0, Address((void*)sizeRecord)}),
               0);
     EXPECT_EQ(settings.Width, 48);
     EXPECT_EQ(settings.Height, 20);
 
-    EXPECT_EQ(Plugin.Call(host::OrdUsesFile, {Address((void*)"C:\\pictures\\a.bmp")}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdUsesFile, {Address((void*)"C:\\pictures\\a.bmp")}), 0);
     SortEditStructure fromFile = NewRecord();
-    Plugin.Call(host::OrdCreateFromFile, {Address((void*)"a.bmp"), Address(&fromFile)});
+    plugin.Call(host::OrdCreateFromFile, {Address((void*)"a.bmp"), Address(&fromFile)});
     EXPECT_EQ(fromFile.Width, 32);
     EXPECT_EQ(fromFile.Height, 32);
     EXPECT_EQ(fromFile.IconImage, 0x5A5A);
     EXPECT_EQ(fromFile.ArraySize, 0);
 
     SortEditStructure stored = StoredSettings(3);
-    EXPECT_EQ(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(&stored)}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(&stored)}), 0);
     stored.Header.Version = 7;
-    EXPECT_EQ(Plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(&stored)}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdUpdateEditStructure, {Context(), Address(&stored)}), 0);
 }
 
 TEST_F(SortEditorTest, AboutTextsAreTheLongNameOnly) {
     char texts[5][256];
     memset(texts, '#', sizeof texts);
     for (auto& text : texts) text[255] = '\0';
-    const intptr_t result = Plugin.Call(
+    const intptr_t result = plugin.Call(
         host::OrdGetObjInfos,
         {Context(), 0, Address(texts[0]), Address(texts[1]), Address(texts[2]), Address(texts[3]), Address(texts[4])});
     EXPECT_STREQ(texts[0], "Sort object");

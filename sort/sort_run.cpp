@@ -2,6 +2,8 @@
 // exports the run-time engine calls. Parameters arrive as 32-bit values; the
 // routines take their low 32 bits as signed integers.
 #include "exports.h"
+#include "run_object_infos.h"
+#include "sort_catalogue.h"
 #include "sort_data.h"
 
 namespace {
@@ -93,30 +95,18 @@ int32_t StoredArraySize(const void* editStructure) {
 
 }  // namespace
 
-// Entry n is the routine of the event whose code is n. The tables keep these
-// names, with external linkage, in every plug-in: the product check finds
-// them by name to read each routine's code.
-extern const ConditionRoutine ConditionRoutines[] = {CompareValue, CompareSortedValue, CompareAddress, HasBeenSorted};
-extern const ActionRoutine ActionRoutines[] = {SetValue, SortIncreasing, Resize,        Clear,
-                                               AddValue, SubValue,       SortDecreasing};
-extern const ExpressionRoutine ExpressionRoutines[] = {GetValue,     GetSorted,  GetAddress, GetArraySize,
-                                                       FindUnsorted, FindSorted, FindIndex,  GetSortedCount};
+const ConditionRoutine ConditionRoutines[SortConditionCount] = {CompareValue, CompareSortedValue, CompareAddress,
+                                                                HasBeenSorted};
+const ActionRoutine ActionRoutines[SortActionCount] = {SetValue, SortIncreasing, Resize,        Clear,
+                                                       AddValue, SubValue,       SortDecreasing};
+const ExpressionRoutine ExpressionRoutines[SortExpressionCount] = {
+    GetValue, GetSorted, GetAddress, GetArraySize, FindUnsorted, FindSorted, FindIndex, GetSortedCount};
 
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(SortRunData); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
-    infos->ConditionRoutines = ConditionRoutines;
-    infos->ActionRoutines = ActionRoutines;
-    infos->ExpressionRoutines = ExpressionRoutines;
-    infos->ConditionCount = sizeof ConditionRoutines / sizeof ConditionRoutines[0];
-    infos->ActionCount = sizeof ActionRoutines / sizeof ActionRoutines[0];
-    infos->ExpressionCount = sizeof ExpressionRoutines / sizeof ExpressionRoutines[0];
-    infos->EditStructureSize = kEditStructureSize;
-    infos->CapabilityFlags = 0;
-    infos->PriorityByte = 100;
-    infos->OptionFlags = 0;
-    infos->Identifier = FourLetterIdentifier('S', 'O', 'R', 'T');
-    infos->EditStructureVersion = 0;
+    FillRunObjectInfos(infos, ConditionRoutines, ActionRoutines, ExpressionRoutines,
+                       {FourLetterIdentifier('S', 'O', 'R', 'T'), kEditStructureSize, 0, 0, 0, 100});
     return 1;
 }
 

@@ -10,13 +10,13 @@ namespace {
 using V = std::vector<int32_t>;
 
 TEST_F(SortHostTest, DeclaresItsRoutinesAndSizes) {
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {0}), 0x0300);
-    EXPECT_EQ(Plugin.Call(host::OrdGetInfos, {1}), 0);
-    EXPECT_EQ(Plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}), intptr_t(sizeof(SortRunData)));
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {0}), 0x0300);
+    EXPECT_EQ(plugin.Call(host::OrdGetInfos, {1}), 0);
+    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}), intptr_t(sizeof(SortRunData)));
 
     RunObjectInfos infos;
     memset(&infos, 0xAB, sizeof infos);
-    EXPECT_EQ(uint16_t(Plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)})), 1);
+    EXPECT_EQ(uint16_t(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)})), 1);
     EXPECT_EQ(infos.ConditionCount, 4);
     EXPECT_EQ(infos.ActionCount, 7);
     EXPECT_EQ(infos.ExpressionCount, 8);
@@ -31,13 +31,13 @@ TEST_F(SortHostTest, DeclaresItsRoutinesAndSizes) {
 
 TEST_F(SortHostTest, LifeCycleExportsAnswerAsTheHostExpects) {
     ASSERT_EQ(CreateWithSize(1, 3), 0);
-    const intptr_t data = reinterpret_cast<intptr_t>(Host.Object(1)->Run());
-    EXPECT_EQ(uint16_t(Plugin.Call(host::OrdHandleRunObject, {data})), 1);
+    const intptr_t data = reinterpret_cast<intptr_t>(host.Object(1)->Run());
+    EXPECT_EQ(uint16_t(plugin.Call(host::OrdHandleRunObject, {data})), 1);
     for (int ordinal :
          {host::OrdDisplayRunObject, host::OrdPauseRunObject, host::OrdContinueRunObject, host::OrdReInitRunObject})
-        EXPECT_EQ(uint16_t(Plugin.Call(ordinal, {data})), 0) << "ordinal " << ordinal;
+        EXPECT_EQ(uint16_t(plugin.Call(ordinal, {data})), 0) << "ordinal " << ordinal;
     EXPECT_EQ(Values(), V({0, 0, 0}));
-    EXPECT_EQ(Host.Destroy(1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
 }
 
 TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
@@ -61,174 +61,178 @@ TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
     int id = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Host.Create(id, Plugin, 0, 0, c.record), 0);
-        EXPECT_EQ(Host.Expression(id, ArraySize), c.arraySize);
-        EXPECT_EQ(Host.Expression(id, NoItems), 0);
-        EXPECT_EQ(Host.Condition(id, HasBeenSorted), 0);
-        EXPECT_EQ(Host.Destroy(id), 0);
+        ASSERT_EQ(host.Create(id, plugin, 0, 0, c.record), 0);
+        EXPECT_EQ(Expression(id, SortExpression::ArraySize), c.arraySize);
+        EXPECT_EQ(Expression(id, SortExpression::SortedCount), 0);
+        EXPECT_EQ(Condition(id, SortCondition::HasBeenSorted), 0);
+        EXPECT_EQ(host.Destroy(id), 0);
         ++id;
     }
 }
 
 TEST_F(SortHostTest, SortsARangeWithItsAddresses) {
     CreateHolding({5, 3, 9, 3, 1});
-    EXPECT_EQ(Ask(HasBeenSorted, 0), 0);
-    Act(SortIncreasing, 1, 5);
+    EXPECT_EQ(Condition(1, SortCondition::HasBeenSorted, 0, 12345), 0);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 5), 0);
     EXPECT_EQ(SortedValues(), V({1, 3, 3, 5, 9}));
     EXPECT_EQ(Addresses(), V({5, 2, 4, 1, 3}));
-    EXPECT_EQ(Eval(NoItems), 5);
-    EXPECT_EQ(Ask(HasBeenSorted, 0), 1);
+    EXPECT_EQ(Expression(1, SortExpression::SortedCount), 5);
+    EXPECT_EQ(Condition(1, SortCondition::HasBeenSorted, 0, 12345), 1);
     EXPECT_EQ(Values(), V({5, 3, 9, 3, 1}));  // the array itself is not sorted
 
-    Act(SortDecreasing, 1, 5);
+    EXPECT_EQ(Action(1, SortAction::SortDecreasing, 1, 5), 0);
     EXPECT_EQ(SortedValues(), V({9, 5, 3, 3, 1}));
     EXPECT_EQ(Addresses(), V({3, 1, 2, 4, 5}));
 
-    Act(SortIncreasing, 2, 4);  // a part only
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 2, 4), 0);  // a part only
     EXPECT_EQ(SortedValues(), V({3, 3, 9}));
     EXPECT_EQ(Addresses(), V({2, 4, 3}));
 }
 
 TEST_F(SortHostTest, ConditionsReturnTheElementToCompare) {
     CreateHolding({5, 3, 9});
-    Act(SortIncreasing, 1, 3);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 3), 0);
     const struct {
-        int code;
+        SortCondition code;
         int32_t position;
         int32_t result;
     } cases[] = {
-        {CompareValue, 1, 5},   {CompareValue, 3, 9},   {CompareValue, 0, 0},   {CompareValue, 4, 0},
-        {CompareSorted, 1, 3},  {CompareSorted, 3, 9},  {CompareSorted, -1, 0}, {CompareAddress, 1, 2},
-        {CompareAddress, 3, 3}, {CompareAddress, 4, 0},
+        {SortCondition::CompareValue, 1, 5},        {SortCondition::CompareValue, 3, 9},
+        {SortCondition::CompareValue, 0, 0},        {SortCondition::CompareValue, 4, 0},
+        {SortCondition::CompareSortedValue, 1, 3},  {SortCondition::CompareSortedValue, 3, 9},
+        {SortCondition::CompareSortedValue, -1, 0}, {SortCondition::CompareAddress, 1, 2},
+        {SortCondition::CompareAddress, 3, 3},      {SortCondition::CompareAddress, 4, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Ask(c.code, c.position), c.result) << c.code << " at " << c.position;
+    for (const auto& c : cases)
+        EXPECT_EQ(Condition(1, c.code, c.position, 12345), c.result) << int(c.code) << " at " << c.position;
 }
 
 TEST_F(SortHostTest, InvalidRangesChangeNothing) {
     CreateHolding({5, 3, 9, 3, 1});
-    Act(SortDecreasing, 2, 4);
+    EXPECT_EQ(Action(1, SortAction::SortDecreasing, 2, 4), 0);
     const V sorted = SortedValues(), addresses = Addresses();
     const std::pair<int32_t, int32_t> ranges[] = {{2, 2}, {3, 2}, {0, 3}, {-1, 3}, {1, 6}, {4, INT32_MAX}};
     for (auto [from, to] : ranges) {
-        for (int code : {SortIncreasing, SortDecreasing}) {
-            Act(code, from, to);
+        for (SortAction code : {SortAction::SortIncreasing, SortAction::SortDecreasing}) {
+            EXPECT_EQ(Action(1, code, from, to), 0);
             EXPECT_EQ(SortedValues(), sorted) << from << " to " << to;
             EXPECT_EQ(Addresses(), addresses);
         }
     }
-    EXPECT_EQ(Eval(NoItems), 3);
+    EXPECT_EQ(Expression(1, SortExpression::SortedCount), 3);
 }
 
 TEST_F(SortHostTest, SetAddSubtractActOnlyInRangeAndWrap) {
     CreateHolding({10, 20, 30});
-    Act(Add, 2, 5);
-    Act(Sub, 3, 40);
+    EXPECT_EQ(Action(1, SortAction::Add, 2, 5), 0);
+    EXPECT_EQ(Action(1, SortAction::Sub, 3, 40), 0);
     for (int32_t position : {0, -1, 4, INT32_MIN}) {
-        Act(Set, position, 99);
-        Act(Add, position, 1);
-        Act(Sub, position, 1);
-        EXPECT_EQ(Eval(GetValue, position), 0);
+        EXPECT_EQ(Action(1, SortAction::Set, position, 99), 0);
+        EXPECT_EQ(Action(1, SortAction::Add, position, 1), 0);
+        EXPECT_EQ(Action(1, SortAction::Sub, position, 1), 0);
+        EXPECT_EQ(Expression(1, SortExpression::GetValue, {position}), 0);
     }
     EXPECT_EQ(Values(), V({10, 25, -10}));
 
-    Act(Set, 1, INT32_MAX);
-    Act(Add, 1, 1);
-    EXPECT_EQ(Eval(GetValue, 1), INT32_MIN);
-    Act(Sub, 1, 1);
-    EXPECT_EQ(Eval(GetValue, 1), INT32_MAX);
-    Act(Sub, 2, INT32_MIN);  // 25 - (-2^31) wraps too
-    EXPECT_EQ(Eval(GetValue, 2), int32_t(25u + 0x80000000u));
+    EXPECT_EQ(Action(1, SortAction::Set, 1, INT32_MAX), 0);
+    EXPECT_EQ(Action(1, SortAction::Add, 1, 1), 0);
+    EXPECT_EQ(Expression(1, SortExpression::GetValue, {1}), INT32_MIN);
+    EXPECT_EQ(Action(1, SortAction::Sub, 1, 1), 0);
+    EXPECT_EQ(Expression(1, SortExpression::GetValue, {1}), INT32_MAX);
+    EXPECT_EQ(Action(1, SortAction::Sub, 2, INT32_MIN), 0);  // 25 - (-2^31) wraps too
+    EXPECT_EQ(Expression(1, SortExpression::GetValue, {2}), int32_t(25u + 0x80000000u));
 }
 
 TEST_F(SortHostTest, TheSortedArraysAreASnapshot) {
     CreateHolding({4, 2, 8});
-    Act(SortIncreasing, 1, 3);
-    Act(Set, 1, 100);
-    Act(Add, 2, 100);
-    Act(Sub, 3, 100);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 3), 0);
+    EXPECT_EQ(Action(1, SortAction::Set, 1, 100), 0);
+    EXPECT_EQ(Action(1, SortAction::Add, 2, 100), 0);
+    EXPECT_EQ(Action(1, SortAction::Sub, 3, 100), 0);
     EXPECT_EQ(SortedValues(), V({2, 4, 8}));
     EXPECT_EQ(Addresses(), V({2, 1, 3}));
-    EXPECT_EQ(Ask(HasBeenSorted, 0), 1);
+    EXPECT_EQ(Condition(1, SortCondition::HasBeenSorted, 0, 12345), 1);
 }
 
 TEST_F(SortHostTest, ResizeAndClear) {
     CreateHolding({4, 2, 8});
-    Act(SortIncreasing, 1, 3);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 3), 0);
 
-    Act(Resize, -1);  // nothing changes
+    EXPECT_EQ(Action(1, SortAction::Resize, -1), 0);  // nothing changes
     EXPECT_EQ(Values(), V({4, 2, 8}));
-    EXPECT_EQ(Eval(NoItems), 3);
+    EXPECT_EQ(Expression(1, SortExpression::SortedCount), 3);
 
-    Act(Resize, 3);  // the same size still starts afresh
+    EXPECT_EQ(Action(1, SortAction::Resize, 3), 0);  // the same size still starts afresh
     EXPECT_EQ(Values(), V({0, 0, 0}));
-    EXPECT_EQ(Eval(NoItems), 0);
-    EXPECT_EQ(Ask(HasBeenSorted, 0), 0);
-    EXPECT_EQ(Eval(GetSort, 1), 0);
+    EXPECT_EQ(Expression(1, SortExpression::SortedCount), 0);
+    EXPECT_EQ(Condition(1, SortCondition::HasBeenSorted, 0, 12345), 0);
+    EXPECT_EQ(Expression(1, SortExpression::GetSorted, {1}), 0);
 
-    Act(Set, 2, 7);
-    Act(SortIncreasing, 1, 3);
-    Act(Clear);
-    EXPECT_EQ(Eval(ArraySize), 3);
+    EXPECT_EQ(Action(1, SortAction::Set, 2, 7), 0);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 3), 0);
+    EXPECT_EQ(Action(1, SortAction::Clear), 0);
+    EXPECT_EQ(Expression(1, SortExpression::ArraySize), 3);
     EXPECT_EQ(Values(), V({0, 0, 0}));
-    EXPECT_EQ(Eval(NoItems), 0);
-    EXPECT_EQ(Eval(FindSorted, 0), -1);
-    EXPECT_EQ(Eval(FindIndex, 1), -1);
+    EXPECT_EQ(Expression(1, SortExpression::SortedCount), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {0}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {1}), -1);
 
-    Act(Resize, 0);
-    EXPECT_EQ(Eval(ArraySize), 0);
-    EXPECT_EQ(Eval(FindUnsorted, 0), -1);
-    EXPECT_EQ(Eval(GetValue, 1), 0);
-    Act(Clear);  // on an empty array too
-    Act(Resize, 2);
+    EXPECT_EQ(Action(1, SortAction::Resize, 0), 0);
+    EXPECT_EQ(Expression(1, SortExpression::ArraySize), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {0}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::GetValue, {1}), 0);
+    EXPECT_EQ(Action(1, SortAction::Clear), 0);  // on an empty array too
+    EXPECT_EQ(Action(1, SortAction::Resize, 2), 0);
     EXPECT_EQ(Values(), V({0, 0}));
 }
 
 // An array that cannot be allocated leaves the object as it was.
 TEST_F(SortHostTest, AResizeThatCannotAllocateChangesNothing) {
     CreateHolding({6, 1, 4});
-    Act(SortDecreasing, 1, 3);
-    Act(Resize, INT32_MAX);
-    EXPECT_EQ(Eval(ArraySize), 3);
+    EXPECT_EQ(Action(1, SortAction::SortDecreasing, 1, 3), 0);
+    EXPECT_EQ(Action(1, SortAction::Resize, INT32_MAX), 0);
+    EXPECT_EQ(Expression(1, SortExpression::ArraySize), 3);
     EXPECT_EQ(Values(), V({6, 1, 4}));
     EXPECT_EQ(SortedValues(), V({6, 4, 1}));
     EXPECT_EQ(Addresses(), V({1, 3, 2}));
-    Act(Set, 3, 5);  // and it stays usable
-    EXPECT_EQ(Eval(GetValue, 3), 5);
+    EXPECT_EQ(Action(1, SortAction::Set, 3, 5), 0);  // and it stays usable
+    EXPECT_EQ(Expression(1, SortExpression::GetValue, {3}), 5);
 }
 
 TEST_F(SortHostTest, Searches) {
     CreateHolding({7, 3, 7, -2, 3});
-    EXPECT_EQ(Eval(FindUnsorted, 7), 1);  // the first of two
-    EXPECT_EQ(Eval(FindUnsorted, 3), 2);
-    EXPECT_EQ(Eval(FindUnsorted, 8), 0);
-    EXPECT_EQ(Eval(FindSorted, 3), -1);  // nothing sorted yet
-    EXPECT_EQ(Eval(FindIndex, 1), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {7}), 1);  // the first of two
+    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {3}), 2);
+    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {8}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), -1);  // nothing sorted yet
+    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {1}), -1);
 
-    Act(SortIncreasing, 1, 5);  // -2 3 3 7 7, addresses 4 2 5 1 3
-    EXPECT_EQ(Eval(FindSorted, -2), 1);
-    EXPECT_EQ(Eval(FindSorted, 3), 3);  // the first element a step lands on
-    EXPECT_EQ(Eval(FindSorted, 7), 5);
-    EXPECT_EQ(Eval(FindSorted, 100), 0);  // above every element: not found, nothing read past the end
-    EXPECT_EQ(Eval(FindSorted, -100), 0);
-    EXPECT_EQ(Eval(FindIndex, 5), 3);
-    EXPECT_EQ(Eval(FindIndex, 6), 0);
+    EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 5), 0);  // -2 3 3 7 7, addresses 4 2 5 1 3
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-2}), 1);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), 3);  // the first element a step lands on
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {7}), 5);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {100}),
+              0);  // above every element: not found, nothing read past the end
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-100}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {5}), 3);
+    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {6}), 0);
 
     // The binary search assumes increasing order whatever the last sort was.
-    Act(SortDecreasing, 1, 5);  // 7 7 3 3 -2
-    EXPECT_EQ(Eval(FindSorted, 3), 3);
-    EXPECT_EQ(Eval(FindSorted, 7), 0);
-    EXPECT_EQ(Eval(FindSorted, -2), 0);
+    EXPECT_EQ(Action(1, SortAction::SortDecreasing, 1, 5), 0);  // 7 7 3 3 -2
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), 3);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {7}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-2}), 0);
 }
 
 TEST_F(SortHostTest, EqualValuesEndWhereTheStepsPutThem) {
-    for (int code : {SortIncreasing, SortDecreasing}) {
-        SCOPED_TRACE(code == SortIncreasing ? "increasing" : "decreasing");
+    for (SortAction code : {SortAction::SortIncreasing, SortAction::SortDecreasing}) {
+        SCOPED_TRACE(code == SortAction::SortIncreasing ? "increasing" : "decreasing");
         CreateHolding(V(16, 42));
-        Act(code, 1, 15);
+        EXPECT_EQ(Action(1, code, 1, 15), 0);
         EXPECT_EQ(Addresses(), V({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
-        Act(code, 1, 16);
+        EXPECT_EQ(Action(1, code, 1, 16), 0);
         EXPECT_EQ(Addresses(), V({1, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 15, 16}));
-        Host.Destroy(1);
+        host.Destroy(1);
     }
 }
 
@@ -248,7 +252,9 @@ TEST_F(SortHostTest, RandomRangesWithTies) {
         for (int32_t k = from; k <= to; ++k) expectedAddresses.push_back(k);
         RangeSort(expectedValues.data(), expectedAddresses.data(), int32_t(expectedValues.size()), order);
 
-        Act(order == SortOrder::Increasing ? SortIncreasing : SortDecreasing, from, to);
+        EXPECT_EQ(Action(1, order == SortOrder::Increasing ? SortAction::SortIncreasing : SortAction::SortDecreasing,
+                         from, to),
+                  0);
         ASSERT_EQ(SortedValues(), expectedValues) << from << " to " << to;
         ASSERT_EQ(Addresses(), expectedAddresses) << from << " to " << to;
     }

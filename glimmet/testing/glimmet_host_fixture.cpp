@@ -2,33 +2,14 @@
 
 #include <string.h>
 
+#include "bitmap_24.h"
+
 namespace glimmet_test {
 
 std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, const std::function<Colour(int32_t, int32_t)>& colour) {
-    const int32_t rowBytes = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biSizeImage = DWORD(rowBytes) * height;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + info.biSizeImage;
-    std::vector<uint8_t> bytes(file.bfSize, 0);
-    memcpy(bytes.data(), &file, sizeof file);
-    memcpy(bytes.data() + sizeof file, &info, sizeof info);
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) {
-            const Colour c = colour(x, y);
-            uint8_t* p = &bytes[file.bfOffBits + size_t(height - 1 - y) * rowBytes + size_t(x) * 3];
-            p[0] = uint8_t(c >> 16);
-            p[1] = uint8_t(c >> 8);
-            p[2] = uint8_t(c);
-        }
-    return bytes;
+    test_support::Bitmap24 bitmap(width, height);
+    bitmap.Paint(colour);
+    return bitmap.File();
 }
 
 std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flags, int32_t width, int32_t height) {
@@ -44,28 +25,28 @@ std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flag
     return std::vector<uint8_t>(bytes, bytes + sizeof record);
 }
 
-GlimmetHostTest::GlimmetHostTest() : Plugin(Host.Load("V", "Vistane")) {}
+GlimmetHostTest::GlimmetHostTest() : PluginHost("Vistane", 160, 120) {}
 
 int16_t GlimmetHostTest::CreateObject(int id, int x, int y, const std::string& file, uint32_t flags, int32_t width,
                                       int32_t height) {
-    const std::string path = file.empty() ? std::string() : Files.Path(file);
-    return Host.Create(id, Plugin, x, y, EditStructureFor(path, flags, width, height));
+    const std::string path = file.empty() ? std::string() : files.Path(file);
+    return host.Create(id, plugin, x, y, EditStructureFor(path, flags, width, height));
 }
 
 std::string GlimmetHostTest::WriteBmp(const std::string& name, int32_t width, int32_t height,
                                       const std::function<Colour(int32_t, int32_t)>& colour) {
-    return Files.Write(name, MakeBmp(width, height, colour));
+    return files.Write(name, MakeBmp(width, height, colour));
 }
 
 int GlimmetHostTest::Redraws() {
     int count = 0;
-    for (const host::RecordedCall& call : Host.TakeCalls()) count += call.What == host::RecordedCall::Redraw;
+    for (const host::RecordedCall& call : host.TakeCalls()) count += call.What == host::RecordedCall::Redraw;
     return count;
 }
 
 std::vector<Colour> GlimmetHostTest::Row(int x, int y, int w) {
     std::vector<Colour> row;
-    for (int i = 0; i < w; ++i) row.push_back(Host.Pixel(x + i, y));
+    for (int i = 0; i < w; ++i) row.push_back(host.Pixel(x + i, y));
     return row;
 }
 

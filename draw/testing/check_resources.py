@@ -11,7 +11,7 @@ exits 1; exits 0 when all holds."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from pe_resources import (BUTTON, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, Pe, check_bitmap,  # noqa: E402
                           check_dialog, check_resource_names, check_strings, run)
 

@@ -11,7 +11,7 @@ holds."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from pe_resources import (BUTTON, EDIT, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, STATIC, Pe,  # noqa: E402
                           check_bitmap, check_dialog, check_resource_names, check_strings, menu_lines, run)
 
@@ -53,41 +53,20 @@ STRINGS = {
     5029: "NoItems(",
 }
 
-# Each menu's items under its one top-level popup: depth in spaces, then
-# "ID text", "popup text" or "separator".
-MENUS = {
-    20000: [
-        "popup Change values",
-        " 25000 Set value",
-        " 25020 Add value",
-        " 25025 Sub value",
-        " 25015 Clear arrays",
-        "popup Change array",
-        " 25005 Sort array increasing order",
-        " 25030 Sort array decreasing order",
-        " 25010 Resize array",
-    ],
-    20001: [
-        "26000 Compare to unsorted array",
-        "26005 Compare to sorted array",
-        "26010 Compare to sorted address array",
-        "separator",
-        "26015 Array has been sorted",
-    ],
-    20002: [
-        "27020 Get arraysize",
-        "27040 Number of sorted items",
-        "separator",
-        "popup Get value",
-        " 27000 Get value from unsorted array",
-        " 27005 Get value from sorted array",
-        " 27015 Get value from address array",
-        "popup Find value",
-        " 27025 Find value in unsorted array",
-        " 27030 Find value in sorted array",
-        " 27035 Find value in address array",
-    ],
-}
+def read_menus(path):
+    """The menus of menus.txt beside this script: {resource number: lines}."""
+    menus, lines = {}, None
+    for line in open(path).read().splitlines():
+        if line.startswith("#") or not line:
+            continue
+        if line.startswith("menu "):
+            lines = menus.setdefault(int(line.split()[2]), [])
+        else:
+            lines.append(line)
+    return menus
+
+
+MENUS = read_menus(os.path.join(os.path.dirname(os.path.abspath(__file__)), "menus.txt"))
 
 BS_DEFPUSHBUTTON, BS_GROUPBOX, ES_AUTOHSCROLL = 0x1, 0x7, 0x80
 

@@ -11,7 +11,7 @@ Run once from this folder; the BMP files are kept in the tree."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from bmp import write_bmp  # noqa: E402
 
 PALETTE = [  # the standard 16 colours: (red, green, blue)

@@ -61,17 +61,8 @@ std::string RectText(const RECT& r) {
            std::to_string(r.bottom) + ")";
 }
 
-DrawFrame::DrawFrame(int width, int height, Colour background) : host(width, height, background) {
-    draw = &host.Load("draw", "Quorvel");
-}
-
 int16_t DrawFrame::Create(int id, int x, int y, int16_t width, int16_t height, int32_t border, int16_t mode) {
-    return host.Create(id, *draw, x, y, DrawSettings(width, height, border, mode));
-}
-
-std::string DrawFrame::Text(int id, int code) {
-    const intptr_t text = host.Expression(id, code);
-    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("(none)");
+    return host.Create(id, plugin, x, y, DrawSettings(width, height, border, mode));
 }
 
 std::vector<std::string> DrawFrame::Calls() {

@@ -18,7 +18,7 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from bmp import write_bmp  # noqa: E402
 
 WHITE, BLACK, SOFT = (255, 255, 255), (0, 0, 0), (51, 0, 0)

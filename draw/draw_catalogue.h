@@ -1,0 +1,85 @@
+// The Draw object's events by code. The catalogue's rows and the routine
+// tables are in this order.
+#pragma once
+
+#include <stddef.h>
+
+#include "records.h"
+
+enum class DrawCondition : int16_t { MouseEnter, MouseExit };
+enum class DrawAction : int16_t {
+    Interactive,
+    Passive,
+    ToolBrush,
+    ToolLine,
+    ToolRectangle,
+    ToolEllipse,
+    ToolShape,
+    ToolPolygon,
+    ToolFill,
+    ToolPicker,
+    ToolEraser,
+    FillColour,
+    OutlineColour,
+    PaperColour,
+    QueryFill,
+    QueryOutline,
+    QueryPaper,
+    Clear,
+    MoveTool,
+    BrushContinuous,
+    BrushDiscontinuous,
+    BrushOneTouch,
+    LineThickness,
+    RectangleOutlined,
+    RectangleFilled,
+    RectangleOutlinedFilled,
+    RectangleThickness,
+    EllipseOutlined,
+    EllipseFilled,
+    EllipseOutlinedFilled,
+    EllipseThickness,
+    ShapeOutlined,
+    ShapeFilled,
+    ShapeOutlinedFilled,
+    ShapeThickness,
+    PolygonOutlined,
+    PolygonFilled,
+    PolygonOutlinedFilled,
+    PolygonThickness,
+    DrawPoint,
+    DrawLine,
+    DrawRectangle,
+    DrawEllipse,
+    Fill,
+    AllThicknesses,
+    SaveTool,
+    RestoreTool,
+};
+enum class DrawExpression : int16_t {
+    Mode,
+    Tool,
+    FillColour,
+    OutlineColour,
+    PaperColour,
+    BrushStyle,
+    LineThickness,
+    RectangleStyle,
+    RectangleThickness,
+    EllipseStyle,
+    EllipseThickness,
+    ShapeStyle,
+    ShapeThickness,
+    PolygonStyle,
+    PolygonThickness,
+};
+
+constexpr size_t DrawConditionCount = size_t(DrawCondition::MouseExit) + 1;
+constexpr size_t DrawActionCount = size_t(DrawAction::RestoreTool) + 1;
+constexpr size_t DrawExpressionCount = size_t(DrawExpression::PolygonThickness) + 1;
+
+// Entry n is the routine of the event whose code is n (names kept for the
+// product check, as in every plug-in).
+extern const ConditionRoutine ConditionRoutines[DrawConditionCount];
+extern const ActionRoutine ActionRoutines[DrawActionCount];
+extern const ExpressionRoutine ExpressionRoutines[DrawExpressionCount];
