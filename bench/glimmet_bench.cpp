@@ -229,13 +229,14 @@ double RotateGrowth(int step) {
 
 // --- loading a JPEG -------------------------------------------------------------------
 
-const int32_t LargeJpegWidth = 4000, LargeJpegHeight = 3000;
+const int32_t kLargeJpegWidth = 4000, kLargeJpegHeight = 3000;
 
 std::string WriteLargeJpeg(glimmet_test::ScratchFolder& folder) {
-    return folder.Write("large.jpg", glimmet_test::MakeJpeg(
-                                         LargeJpegWidth, LargeJpegHeight, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
-                                             return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
-                                         }));
+    return folder.Write(
+        "large.jpg",
+        glimmet_test::MakeJpeg(kLargeJpegWidth, kLargeJpegHeight, JCS_RGB, [](int32_t x, int32_t y, int32_t c) {
+            return uint8_t((x / 3 + y / 5 + c * 40) ^ ((x * y) >> 9));
+        }));
 }
 
 // libjpeg alone, decoding to `space` one scan line at a time into a buffer
@@ -307,9 +308,9 @@ double JpegObjectPartRatio() {
 
 // A decoded 4000 x 3000 bitmap, as the object hands it to the host library.
 std::vector<uint8_t> LargeBitmap() {
-    const int32_t size = Morvane::WriteDibHeader(0, 4, LargeJpegWidth, LargeJpegHeight, nullptr);
+    const int32_t size = Morvane::WriteDibHeader(0, 4, kLargeJpegWidth, kLargeJpegHeight, nullptr);
     std::vector<uint8_t> bitmap(size_t(size), 0);
-    Morvane::WriteDibHeader(0, 4, LargeJpegWidth, LargeJpegHeight, bitmap.data());
+    Morvane::WriteDibHeader(0, 4, kLargeJpegWidth, kLargeJpegHeight, bitmap.data());
     for (size_t i = sizeof(BITMAPINFOHEADER); i < bitmap.size(); ++i) bitmap[i] = uint8_t(i * 7 + (i >> 11));
     return bitmap;
 }
@@ -317,7 +318,7 @@ std::vector<uint8_t> LargeBitmap() {
 // One memcpy of the large picture's pixel bytes: the reference of the host
 // library's part.
 double LargePictureCopySeconds() {
-    const size_t bytes = size_t(BitmapRowBytes(LargeJpegWidth)) * LargeJpegHeight;
+    const size_t bytes = size_t(BitmapRowBytes(kLargeJpegWidth)) * kLargeJpegHeight;
     std::vector<uint8_t> from(bytes, 2), to(bytes, 1);
     return Best(5, [&] { memcpy(to.data(), from.data(), bytes); });
 }
@@ -329,7 +330,7 @@ double FreshSurfaceSeconds(const uint8_t* bitmap) {
     Morvane::GetPrototypeSurface(&prototype, 24, 1, 0);
     return Best(3, [&] {
         ScopedSurface picture;
-        Morvane::CreateSurface(&picture, LargeJpegWidth, LargeJpegHeight, prototype);
+        Morvane::CreateSurface(&picture, kLargeJpegWidth, kLargeJpegHeight, prototype);
         if (bitmap) {
             Morvane::FillSurface(&picture, 0);
             Morvane::LoadFromDib(&picture, bitmap, 0, 1);
@@ -358,7 +359,7 @@ double CreateSurfaceRatio() {
 // LoadFromDib alone, into a 24-bit Surface already of the picture's size.
 double LoadFromDibRatio() {
     const std::vector<uint8_t> bitmap = LargeBitmap();
-    BenchSurface picture(LargeJpegWidth, LargeJpegHeight);
+    BenchSurface picture(kLargeJpegWidth, kLargeJpegHeight);
     const double ours = Best(5, [&] { Morvane::LoadFromDib(&picture.surface, bitmap.data(), 0, 1); });
     const double plain = LargePictureCopySeconds();
     NoteTimes(ours, plain);

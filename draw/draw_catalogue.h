@@ -74,12 +74,12 @@ enum class DrawExpression : int16_t {
     PolygonThickness,
 };
 
-constexpr size_t DrawConditionCount = size_t(DrawCondition::MouseExit) + 1;
-constexpr size_t DrawActionCount = size_t(DrawAction::RestoreTool) + 1;
-constexpr size_t DrawExpressionCount = size_t(DrawExpression::PolygonThickness) + 1;
+constexpr size_t kDrawConditionCount = size_t(DrawCondition::MouseExit) + 1;
+constexpr size_t kDrawActionCount = size_t(DrawAction::RestoreTool) + 1;
+constexpr size_t kDrawExpressionCount = size_t(DrawExpression::PolygonThickness) + 1;
 
 // Entry n is the routine of the event whose code is n (names kept for the
 // product check, as in every plug-in).
-extern const ConditionRoutine ConditionRoutines[DrawConditionCount];
-extern const ActionRoutine ActionRoutines[DrawActionCount];
-extern const ExpressionRoutine ExpressionRoutines[DrawExpressionCount];
+extern const ConditionRoutine ConditionRoutines[kDrawConditionCount];
+extern const ActionRoutine ActionRoutines[kDrawActionCount];
+extern const ExpressionRoutine ExpressionRoutines[kDrawExpressionCount];

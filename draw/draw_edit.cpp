@@ -146,8 +146,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
                                    intptr_t, intptr_t) {
-    if (command != SetupPopupCommand) return 0;
-    return RunSetupDialog(context, editStructure, SettingsDialogProc) == 0 ? SetupPopupAccepted : 0;
+    return AnswerSetupPopup(context, command, editStructure, SettingsDialogProc);
 }
 
 PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,

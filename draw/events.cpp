@@ -267,10 +267,10 @@ intptr_t __stdcall ColourExpression(RunObjectData* instance, intptr_t) {
 
 }  // namespace
 
-const ConditionRoutine ConditionRoutines[DrawConditionCount] = {ConfirmCondition, ConfirmCondition};
+const ConditionRoutine ConditionRoutines[kDrawConditionCount] = {ConfirmCondition, ConfirmCondition};
 
 // clang-format off
-const ActionRoutine ActionRoutines[DrawActionCount] = {
+const ActionRoutine ActionRoutines[kDrawActionCount] = {
     ChangeModeAction<0>,            ChangeModeAction<1>,
     ChangeToolAction<ToolBrush>,    ChangeToolAction<ToolLine>,
     ChangeToolAction<ToolRectangle>, ChangeToolAction<ToolEllipse>,
@@ -297,7 +297,7 @@ const ActionRoutine ActionRoutines[DrawActionCount] = {
     RestoreToolAction,
 };
 
-const ExpressionRoutine ExpressionRoutines[DrawExpressionCount] = {
+const ExpressionRoutine ExpressionRoutines[kDrawExpressionCount] = {
     ModeExpression,
     ToolExpression,
     ColourExpression<0>,

@@ -15,3 +15,8 @@ void KeepSetupRecord(HWND dialog, LPARAM initParam) { SetWindowLongPtrA(dialog, 
 SetupDialogRecord* SetupRecordOf(HWND dialog) {
     return reinterpret_cast<SetupDialogRecord*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
 }
+
+intptr_t AnswerSetupPopup(EditorContext* context, intptr_t command, void* editStructure, DLGPROC procedure) {
+    if (command != SetupPopupCommand) return 0;
+    return RunSetupDialog(context, editStructure, procedure) == 0 ? SetupPopupAccepted : 0;
+}

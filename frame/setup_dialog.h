@@ -23,6 +23,10 @@ enum : int { SetupPopupAccepted = 4 };
 // dialog ended with: 0 after OK, -1 after Cancel by convention.
 intptr_t RunSetupDialog(EditorContext* context, void* editStructure, DLGPROC procedure);
 
+// SelectPopup's answer to `command`: the setup dialog for the popup's own
+// command, SetupPopupAccepted when it closed with OK, 0 otherwise.
+intptr_t AnswerSetupPopup(EditorContext* context, intptr_t command, void* editStructure, DLGPROC procedure);
+
 // For a dialog procedure: keep the record at WM_INITDIALOG, find it later.
 void KeepSetupRecord(HWND dialog, LPARAM initParam);
 SetupDialogRecord* SetupRecordOf(HWND dialog);

@@ -6,7 +6,7 @@
 namespace glimmet_test {
 namespace {
 
-const Colour White = 0xFFFFFF;
+const Colour kWhite = 0xFFFFFF;
 
 // Columns of a 10 x 4 picture told apart by their red value.
 Colour Column(int32_t x, int32_t y) { return Colour(0x300000 | (y + 1) << 8 | (x * 20 + 10)); }
@@ -20,7 +20,7 @@ protected:
     // The red values of frame row y from x = 30 over 10 pixels (white: -1).
     std::vector<int> Reds(int y) {
         std::vector<int> reds;
-        for (Colour c : Row(30, y, 10)) reds.push_back(c == White ? -1 : int(c & 0xFF));
+        for (Colour c : Row(30, y, 10)) reds.push_back(c == kWhite ? -1 : int(c & 0xFF));
         return reds;
     }
     void Show() {
@@ -35,8 +35,8 @@ TEST_F(DisplayTest, PlacesThePictureByPositionScrollAndHotSpot) {
     Show();
     EXPECT_EQ(host.Pixel(25, 17), Column(0, 0));
     EXPECT_EQ(host.Pixel(34, 20), Column(9, 3));
-    EXPECT_EQ(host.Pixel(24, 17), White);
-    EXPECT_EQ(host.Pixel(35, 17), White);
+    EXPECT_EQ(host.Pixel(24, 17), kWhite);
+    EXPECT_EQ(host.Pixel(35, 17), kWhite);
 }
 
 TEST_F(DisplayTest, WrappedOffsetsShiftThePictureRound) {
@@ -132,7 +132,7 @@ TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
     const ObjectHeader& opaque = Header(1);
     const ObjectHeader& clear = Header(2);
     EXPECT_EQ(host.Pixel(opaque.X - opaque.HotSpotX, opaque.Y - opaque.HotSpotY), 0u);
-    EXPECT_EQ(host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), White);
+    EXPECT_EQ(host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), kWhite);
 }
 
 TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
@@ -140,7 +140,7 @@ TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {
     EXPECT_EQ(Header(1).Width, 1);  // the copy is one pixel wide
     Data(1).Header.Base.Width = 0;
     Show();
-    for (Colour c : Row(25, 20, 20)) EXPECT_EQ(c, White);
+    for (Colour c : Row(25, 20, 20)) EXPECT_EQ(c, kWhite);
 }
 
 TEST_F(DisplayTest, SavedBackgroundComesBackAndGoesWithAnEmptyObject) {

@@ -13,9 +13,9 @@
 
 namespace {
 
-const int32_t NewObjectSide = 32;
+const int32_t kNewObjectSide = 32;
 // The host's popup commands this object has no use for.
-const UINT HostPopupCommandsRemoved[] = {2004, 2006};
+const UINT kHostPopupCommandsRemoved[] = {2004, 2006};
 
 GlimmetEditStructure* RecordOf(void* editStructure) { return static_cast<GlimmetEditStructure*>(editStructure); }
 
@@ -23,8 +23,8 @@ GlimmetEditStructure* RecordOf(void* editStructure) { return static_cast<Glimmet
 
 PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {
     GlimmetEditStructure* record = RecordOf(editStructure);
-    record->Width = NewObjectSide;
-    record->Height = NewObjectSide;
+    record->Width = kNewObjectSide;
+    record->Height = kNewObjectSide;
     // The host's record is zero-filled: no flags, no name; 30 until the
     // dialog's OK gives the name's own Size.
     record->Header.Size = EditStructureSizeOverName + 1;
@@ -36,8 +36,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
                                    intptr_t, intptr_t) {
-    if (command != SetupPopupCommand) return 0;
-    return RunSetupDialog(context, editStructure, GlimmetSetupProcedure) == 0 ? SetupPopupAccepted : 0;
+    return AnswerSetupPopup(context, command, editStructure, GlimmetSetupProcedure);
 }
 
 // A resize with the mouse: the object is shown at the new size from now on.
@@ -72,7 +71,7 @@ PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char* nameBuff
 
 PLUGIN_EXPORT void AppendPopup(EditorContext*, HMENU popupMenu, intptr_t, intptr_t, intptr_t) {
     if (!popupMenu) return;
-    for (UINT command : HostPopupCommandsRemoved) RemoveMenu(popupMenu, command, MF_BYCOMMAND);
+    for (UINT command : kHostPopupCommandsRemoved) RemoveMenu(popupMenu, command, MF_BYCOMMAND);
 }
 
 PLUGIN_EXPORT intptr_t UsesFile(const char* fileName) {
@@ -87,8 +86,8 @@ PLUGIN_EXPORT intptr_t UsesFile(const char* fileName) {
 PLUGIN_EXPORT void CreateFromFile(const char* fileName, void* editStructure) {
     if (!editStructure) return;
     GlimmetEditStructure* record = RecordOf(editStructure);
-    record->Width = NewObjectSide;
-    record->Height = NewObjectSide;
+    record->Width = kNewObjectSide;
+    record->Height = kNewObjectSide;
     record->Flags = 0;
     if (StoreRecordName(record, fileName)) TakePictureSize(record, record->FileName);
 }

@@ -6,12 +6,12 @@
 
 namespace {
 
-const uint16_t EditStructureVersion1 = 1;
-const size_t Version1NameOffset = 20;
+const uint16_t kEditStructureVersion1 = 1;
+const size_t kVersion1NameOffset = 20;
 // Size field of a version-1 record: the name's length plus this.
-const size_t Version1SizeOverName = 25;
+const size_t kVersion1SizeOverName = 25;
 // What a conversion allocates beyond the old record's Size.
-const size_t ConversionSlack = 1004;
+const size_t kConversionSlack = 1004;
 
 // How far a record may be read: its Size, and never beyond the largest record.
 size_t ReadableBytes(const void* record) {
@@ -74,18 +74,18 @@ void FileTitle(const char* path, char* title, size_t capacity) {
 
 HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
-    if (!old || old->Version != EditStructureVersion1) return nullptr;
+    if (!old || old->Version != kEditStructureVersion1) return nullptr;
 
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
-    const int64_t version1Name = BoundedNameLength(oldRecord, Version1NameOffset);
-    const bool version1Layout = old->Size == Version1SizeOverName ||
-                                (version1Name >= 0 && old->Size == size_t(version1Name) + Version1SizeOverName);
-    const size_t nameOffset = version1Layout ? Version1NameOffset : size_t(EditStructureNameOffset);
+    const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);
+    const bool version1Layout = old->Size == kVersion1SizeOverName ||
+                                (version1Name >= 0 && old->Size == size_t(version1Name) + kVersion1SizeOverName);
+    const size_t nameOffset = version1Layout ? kVersion1NameOffset : size_t(EditStructureNameOffset);
     int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
     if (nameLength < 0 || nameLength > MaxFileNameLength) nameLength = 0;  // no readable name: none
 
-    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + ConversionSlack);
+    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + kConversionSlack);
     if (!block) return nullptr;
     GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(GlobalLock(block));
     if (!converted) {

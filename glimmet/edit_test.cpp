@@ -17,13 +17,13 @@
 namespace glimmet_test {
 namespace {
 
-const Colour Red = 0x0000FF, Blue = 0xFF0000, White = 0xFFFFFF, Black = 0x000000;
-const Colour Grey = 0xC8C8C8, Background = 0x40C040;
+const Colour kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000;
+const Colour kGrey = 0xC8C8C8, kBackground = 0x40C040;
 
 intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
 
 // Red with a white top-left corner pixel and a black pixel at (1, 1).
-Colour Cornered(int32_t x, int32_t y) { return x == 0 && y == 0 ? White : x == 1 && y == 1 ? Black : Red; }
+Colour Cornered(int32_t x, int32_t y) { return x == 0 && y == 0 ? kWhite : x == 1 && y == 1 ? kBlack : kRed; }
 // Four quarters of different colours, so a resize shows where pixels go.
 Colour Quarters(int32_t x, int32_t y) {
     static const Colour quarter[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
@@ -317,8 +317,8 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
     for (const auto& c : cases) {
         host.Clear();
         host.ClearEditor();
-        Morvane::FillSurface(host.FrameSurface(), Background);
-        Morvane::FillSurface(host.EditorSurface(), Background);
+        Morvane::FillSurface(host.FrameSurface(), kBackground);
+        Morvane::FillSurface(host.EditorSurface(), kBackground);
         const GlimmetEditStructure record = Stored(files.Path(c.File), c.Flags, c.Width, c.Height);
         Preview(&record, RECT{7, 5, 7 + c.Width, 5 + c.Height});
         const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&record),
@@ -331,7 +331,7 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
     }
     // The keyed picture (doubled): its white corner shows the background,
     // its own black stays visible as black.
-    EXPECT_EQ(host.EditorPixel(7, 5), Background);
+    EXPECT_EQ(host.EditorPixel(7, 5), kBackground);
     EXPECT_EQ(host.EditorPixel(9, 7), 0x000008u);
 }
 
@@ -348,14 +348,14 @@ TEST_F(GlimmetEditorTest, WithoutAPictureThePreviewIsAGreyCrossedBox) {
     for (const GlimmetEditStructure& record : records) {
         host.ClearEditor();
         Preview(&record, RECT{10, 10, 30, 20});
-        EXPECT_EQ(host.EditorPixel(20, 12), Grey) << record.FileName;
-        EXPECT_EQ(host.EditorPixel(10, 10), Black);  // the X from corner to corner
-        EXPECT_EQ(host.EditorPixel(20, 15), Black);
-        EXPECT_EQ(host.EditorPixel(31, 15), White);  // nothing outside
+        EXPECT_EQ(host.EditorPixel(20, 12), kGrey) << record.FileName;
+        EXPECT_EQ(host.EditorPixel(10, 10), kBlack);  // the X from corner to corner
+        EXPECT_EQ(host.EditorPixel(20, 15), kBlack);
+        EXPECT_EQ(host.EditorPixel(31, 15), kWhite);  // nothing outside
     }
     host.ClearEditor();
     Preview(nullptr, RECT{10, 10, 30, 20});
-    EXPECT_EQ(host.EditorPixel(20, 12), Grey);
+    EXPECT_EQ(host.EditorPixel(20, 12), kGrey);
 }
 
 TEST_F(GlimmetEditorTest, AJpegIsPreviewedThroughTheObjectsOwnReader) {
@@ -366,7 +366,7 @@ TEST_F(GlimmetEditorTest, AJpegIsPreviewedThroughTheObjectsOwnReader) {
     EXPECT_GT(top & 0xFF, 240u);
     EXPECT_LT((top >> 16) & 0xFF, 10u);
     EXPECT_GT((bottom >> 16) & 0xFF, 240u);
-    EXPECT_EQ(host.EditorPixel(16, 2), White);
+    EXPECT_EQ(host.EditorPixel(16, 2), kWhite);
 }
 
 // --- dropped files, names, the popup menu -------------------------------------------

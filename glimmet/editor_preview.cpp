@@ -14,14 +14,14 @@
 
 namespace {
 
-const Colour PlaceholderGrey = 0xC8C8C8;  // red, green and blue 200
-const Colour PlaceholderCross = 0;
-const Colour VisibleBlack = 8;  // red 8: black that the transparent blit still draws
+const Colour kPlaceholderGrey = 0xC8C8C8;  // red, green and blue 200
+const Colour kPlaceholderCross = 0;
+const Colour kVisibleBlack = 8;  // red 8: black that the transparent blit still draws
 
 void DrawPlaceholder(Surface* window, const RECT& rect) {
-    Morvane::FillRectangle(window, rect.left, rect.top, rect.right, rect.bottom, PlaceholderGrey, 1, 0, 1);
-    Morvane::DrawLine(window, rect.left, rect.top, rect.right, rect.bottom, 1, PlaceholderCross);
-    Morvane::DrawLine(window, rect.right, rect.top, rect.left, rect.bottom, 1, PlaceholderCross);
+    Morvane::FillRectangle(window, rect.left, rect.top, rect.right, rect.bottom, kPlaceholderGrey, 1, 0, 1);
+    Morvane::DrawLine(window, rect.left, rect.top, rect.right, rect.bottom, 1, kPlaceholderCross);
+    Morvane::DrawLine(window, rect.right, rect.top, rect.left, rect.bottom, 1, kPlaceholderCross);
 }
 
 // The colour of the top-left pixel becomes transparent; the picture's own
@@ -32,7 +32,7 @@ void MakeFirstPixelTransparent(Surface* picture) {
     if (key == 0) return;
     ScopedSurface original;
     if (Morvane::CloneSurface(&original, picture, -1, -1) && Morvane::IsSurfaceValid(&original)) {
-        Morvane::FillSurface(picture, VisibleBlack);
+        Morvane::FillSurface(picture, kVisibleBlack);
         Morvane::Blit(&original, picture, 0, 0, BlitTransparent, EffectNone, 0, 0);
         Morvane::ReplaceColour(picture, 0, key);
     }

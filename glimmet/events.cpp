@@ -8,8 +8,8 @@
 
 namespace {
 
-const int32_t SemiRatioMax = 100;
-const int32_t SemiCoefficientMax = 128;
+const int32_t kSemiRatioMax = 100;
+const int32_t kSemiCoefficientMax = 128;
 
 GlimmetRunData* Data(RunObjectData* instance) { return GlimmetOf(instance); }
 int32_t Integer(intptr_t parameter) { return int32_t(parameter); }
@@ -142,14 +142,14 @@ intptr_t __stdcall OffsetYOf(RunObjectData* instance, intptr_t) { return Data(in
 
 }  // namespace
 
-const ConditionRoutine ConditionRoutines[GlimmetConditionCount] = {
+const ConditionRoutine ConditionRoutines[kGlimmetConditionCount] = {
     PictureIsLoaded,
     IsFlippedHorizontally,
     IsFlippedVertically,
     IsWrapModeOn,
 };
 
-const ActionRoutine ActionRoutines[GlimmetActionCount] = {
+const ActionRoutine ActionRoutines[kGlimmetActionCount] = {
     NewPictureAction,                            // 0
     SelectNewPictureAction,                      // 1
     SetHotSpotAction,                            // 2
@@ -178,7 +178,7 @@ const ActionRoutine ActionRoutines[GlimmetActionCount] = {
     WrapOffAction,                               // 25
 };
 
-const ExpressionRoutine ExpressionRoutines[GlimmetExpressionCount] = {
+const ExpressionRoutine ExpressionRoutines[kGlimmetExpressionCount] = {
     PictureName, OriginalWidthOf, OriginalHeightOf, ResizedWidthOf, ResizedHeightOf, ScreenWidthOf, ScreenHeightOf,
     HotSpotXOf,  HotSpotYOf,      AngleOf,          SemiRatioOf,    OffsetXOf,       OffsetYOf,
 };
@@ -219,12 +219,12 @@ void SetSize(GlimmetRunData* data, int32_t width, int32_t height) {
 }
 
 int32_t SemiCoefficientOf(int32_t ratio) {
-    return ratio == SemiRatioMax ? SemiCoefficientMax : ratio * SemiCoefficientMax / SemiRatioMax;
+    return ratio == kSemiRatioMax ? kSemiCoefficientMax : ratio * kSemiCoefficientMax / kSemiRatioMax;
 }
 
 void SetSemiRatio(GlimmetRunData* data, int32_t ratio) {
     if (ratio < 0) ratio = 0;
-    if (ratio > SemiRatioMax) ratio = SemiRatioMax;
+    if (ratio > kSemiRatioMax) ratio = kSemiRatioMax;
     data->SemiRatio = ratio;
     const int32_t coefficient = SemiCoefficientOf(ratio);
     if (coefficient == data->SemiCoefficient) return;

@@ -51,12 +51,12 @@ enum class GlimmetExpression : int16_t {
     OffsetY,
 };
 
-constexpr size_t GlimmetConditionCount = size_t(GlimmetCondition::WrapModeOn) + 1;
-constexpr size_t GlimmetActionCount = size_t(GlimmetAction::WrapOff) + 1;
-constexpr size_t GlimmetExpressionCount = size_t(GlimmetExpression::OffsetY) + 1;
+constexpr size_t kGlimmetConditionCount = size_t(GlimmetCondition::WrapModeOn) + 1;
+constexpr size_t kGlimmetActionCount = size_t(GlimmetAction::WrapOff) + 1;
+constexpr size_t kGlimmetExpressionCount = size_t(GlimmetExpression::OffsetY) + 1;
 
 // Entry n is the routine of the event whose code is n (names kept for the
 // product check, as in every plug-in).
-extern const ConditionRoutine ConditionRoutines[GlimmetConditionCount];
-extern const ActionRoutine ActionRoutines[GlimmetActionCount];
-extern const ExpressionRoutine ExpressionRoutines[GlimmetExpressionCount];
+extern const ConditionRoutine ConditionRoutines[kGlimmetConditionCount];
+extern const ActionRoutine ActionRoutines[kGlimmetActionCount];
+extern const ExpressionRoutine ExpressionRoutines[kGlimmetExpressionCount];

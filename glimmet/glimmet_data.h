@@ -109,11 +109,11 @@ enum : int {
 // Surface must both fit a 32-bit process beside the host, and every byte
 // count derived from it fits 31 bits even at 32 bits per pixel. Files that
 // declare more are refused like files in no readable format.
-const int64_t MaxPicturePixels = int64_t(1) << 27;
+const int64_t kMaxPicturePixels = int64_t(1) << 27;
 
 inline bool IsUsablePictureSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
-           width * height <= MaxPicturePixels;
+           width * height <= kMaxPicturePixels;
 }
 
 inline GlimmetRunData* GlimmetOf(RunObjectData* instance) { return reinterpret_cast<GlimmetRunData*>(instance); }

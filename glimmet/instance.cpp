@@ -15,8 +15,8 @@ namespace {
 
 // A resized copy is kept while 2 x W x H stays below this; larger unrotated
 // pictures are stretched at each display instead.
-const int64_t ResizedCopyLimit = 8388608;
-const float DirectionStep = 11.25f;
+const int64_t kResizedCopyLimit = 8388608;
+const float kDirectionStep = 11.25f;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void ReleaseInstance(GlimmetRunData* data) {
     DeleteOwnedSurface(data->PictureSurface);
 }
 
-bool ResizedCopyFits(int32_t width, int32_t height) { return 2 * int64_t(width) * int64_t(height) < ResizedCopyLimit; }
+bool ResizedCopyFits(int32_t width, int32_t height) { return 2 * int64_t(width) * int64_t(height) < kResizedCopyLimit; }
 
 void RequestRedraw(GlimmetRunData* data) {
     RunHeader* runHeader = data->Header.Base.RunHeader;
@@ -143,7 +143,7 @@ void ChangeAngle(GlimmetRunData* data, int32_t degrees) {
 
 void SetAngle(GlimmetRunData* data, int32_t degrees) { ChangeAngle(data, NormaliseAngle(degrees)); }
 
-int32_t DirectionToDegrees(uint32_t direction) { return int32_t(float(direction) * DirectionStep); }
+int32_t DirectionToDegrees(uint32_t direction) { return int32_t(float(direction) * kDirectionStep); }
 
 void FollowDirection(GlimmetRunData* data) {
     if (data->Flags & FLAG_LINKED_TO_DIRECTION) SetAngle(data, DirectionToDegrees(data->Header.Direction));

@@ -14,9 +14,9 @@
 
 namespace {
 
-const uint8_t JpegMarkerStart = 0xFF;
-const uint8_t JpegStartOfImage = 0xD8;
-const uint8_t JpegFirstApplicationMarker = 0xE0;
+const uint8_t kJpegMarkerStart = 0xFF;
+const uint8_t kJpegStartOfImage = 0xD8;
+const uint8_t kJpegFirstApplicationMarker = 0xE0;
 
 JpegFileSource* SourceOf(j_decompress_ptr decompressor) { return reinterpret_cast<JpegFileSource*>(decompressor->src); }
 
@@ -37,7 +37,7 @@ boolean FillInputBuffer(j_decompress_ptr decompressor) {
     if (read == 0) {
         if (source->StartOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
         // The data ended early: end the image here, quietly.
-        source->Buffer[0] = JpegMarkerStart;
+        source->Buffer[0] = kJpegMarkerStart;
         source->Buffer[1] = JPEG_EOI;
         read = 2;
     }
@@ -138,9 +138,9 @@ bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
     uint8_t signature[4] = {0, 0, 0, 0};
     DWORD read = 0;
     const bool looksLikeJpeg = ReadFile(file, signature, sizeof signature, &read, nullptr) &&
-                               read == sizeof signature && signature[0] == JpegMarkerStart &&
-                               signature[1] == JpegStartOfImage && signature[2] == JpegMarkerStart &&
-                               signature[3] >= JpegFirstApplicationMarker;
+                               read == sizeof signature && signature[0] == kJpegMarkerStart &&
+                               signature[1] == kJpegStartOfImage && signature[2] == kJpegMarkerStart &&
+                               signature[3] >= kJpegFirstApplicationMarker;
     if (!looksLikeJpeg || SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
         CloseHandle(file);
         return false;

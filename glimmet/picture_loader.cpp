@@ -13,12 +13,12 @@
 
 namespace {
 
-const int32_t DefaultDepth = 24;
-const Colour VisibleBlack = 8;  // red 8: black that the transparent blit still draws
-const int32_t DibHeaderKind = 4;
-const char JpegPatterns[] = ";*.jpg;*.jpeg";
-const int32_t SelectorPatternBufferSize = 256;
-const int32_t SelectorTitleBufferSize = 256;
+const int32_t kDefaultDepth = 24;
+const Colour kVisibleBlack = 8;  // red 8: black that the transparent blit still draws
+const int32_t kDibHeaderKind = 4;
+const char kJpegPatterns[] = ";*.jpg;*.jpeg";
+const int32_t kSelectorPatternBufferSize = 256;
+const int32_t kSelectorTitleBufferSize = 256;
 
 // Makes the colour of the top-left pixel transparent: the picture is drawn
 // with mode 1 over a Surface of visible black, so its own colour-0 pixels
@@ -31,7 +31,7 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     OwnedSurface keyed = OwnedSurface::New();
     if (!CreateValidSurface(keyed, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture), picture))
         return;
-    Morvane::FillSurface(keyed, VisibleBlack);
+    Morvane::FillSurface(keyed, kVisibleBlack);
     Morvane::Blit(picture, keyed, 0, 0, BlitTransparent, EffectNone, 0, 0);
     Morvane::ReplaceColour(keyed, 0, key);
     DeleteOwnedSurface(data->PictureSurface);
@@ -41,7 +41,7 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
 }  // namespace
 
 void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
-    const int32_t size = Morvane::WriteDibHeader(dibContext, DibHeaderKind, width, height, nullptr);
+    const int32_t size = Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, nullptr);
     HGLOBAL block = size > 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(size)) : nullptr;
     void* bitmap = block ? GlobalLock(block) : nullptr;
     if (!bitmap) {
@@ -49,7 +49,7 @@ void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibC
         ReleaseJpeg(reader);
         return;
     }
-    Morvane::WriteDibHeader(dibContext, DibHeaderKind, width, height, bitmap);
+    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, bitmap);
     if (DecodeJpegToBitmap(bitmap, size_t(size), reader)) Morvane::LoadFromDib(picture, bitmap, 0, 1);
     GlobalUnlock(block);
     GlobalFree(block);
@@ -77,7 +77,7 @@ void LoadPicture(GlimmetRunData* data) {
 
     RunHeader* runHeader = data->Header.Base.RunHeader;
     Surface* window = runHeader ? Morvane::GetWindowSurface(runHeader->WindowId, 0) : nullptr;
-    const int32_t depth = window ? Morvane::GetSurfaceDepth(window) : DefaultDepth;
+    const int32_t depth = window ? Morvane::GetSurfaceDepth(window) : kDefaultDepth;
     Surface* prototype = nullptr;
     if (!Morvane::GetPrototypeSurface(&prototype, depth, 1, 0)) prototype = nullptr;
 
@@ -122,9 +122,9 @@ void LoadPicture(GlimmetRunData* data) {
 
 void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize) {
     memset(filter, 0, sizeof *filter);
-    char patterns[SelectorPatternBufferSize + 2];
+    char patterns[kSelectorPatternBufferSize + 2];
     memset(patterns, 0, sizeof patterns);
-    if (patternBufferSize > SelectorPatternBufferSize) patternBufferSize = SelectorPatternBufferSize;
+    if (patternBufferSize > kSelectorPatternBufferSize) patternBufferSize = kSelectorPatternBufferSize;
     Morvane::GetPictureFilePatterns(patterns, patternBufferSize, 1);
     patterns[patternBufferSize - 1] = '\0';
 
@@ -132,10 +132,10 @@ void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize
     if (LoadStringA(PluginModule(), IDS_PICTURE_FILES, description, sizeof description) <= 0)
         strcpy(description, "Picture Files|");
     // Two NULs end the filter: the buffer is zeroed and never filled to the end.
-    snprintf(filter->Filter, sizeof filter->Filter - 2, "%s%s%s", description, patterns, JpegPatterns);
+    snprintf(filter->Filter, sizeof filter->Filter - 2, "%s%s%s", description, patterns, kJpegPatterns);
     for (char* c = filter->Filter; *c; ++c)
         if (*c == '|') *c = '\0';
-    snprintf(filter->InitialFile, sizeof filter->InitialFile, "%s%s", patterns, JpegPatterns);
+    snprintf(filter->InitialFile, sizeof filter->InitialFile, "%s%s", patterns, kJpegPatterns);
 }
 
 bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
@@ -165,7 +165,7 @@ void SelectNewPicture(GlimmetRunData* data) {
     PictureFileFilter filter;
     RunHeader* runHeader = data->Header.Base.RunHeader;
     HWND owner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
-    if (!AskForPictureFile(owner, SelectorPatternBufferSize, FileNameCapacity, SelectorTitleBufferSize, &filter))
+    if (!AskForPictureFile(owner, kSelectorPatternBufferSize, FileNameCapacity, kSelectorTitleBufferSize, &filter))
         return;
     if (lstrcmpiA(filter.InitialFile, data->FileName) == 0) return;
     if (!StoreFileName(data, filter.InitialFile)) return;

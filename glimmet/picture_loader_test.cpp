@@ -9,7 +9,7 @@
 namespace glimmet_test {
 namespace {
 
-const Colour White = 0xFFFFFF, Green = 0x00FF00;
+const Colour kWhite = 0xFFFFFF, kGreen = 0x00FF00;
 Colour Solid(int32_t, int32_t) { return 0x123456; }
 
 int RedOf(Colour c) { return int(c & 0xFF); }
@@ -30,7 +30,7 @@ TEST_F(LoaderTest, DecodesAColourJpegAsTheObjectsPicture) {
     EXPECT_NEAR(BlueOf(top), 20, 4);
     EXPECT_NEAR(RedOf(bottom), 10, 4);
     EXPECT_NEAR(GreenOf(bottom), 200, 4);
-    EXPECT_EQ(host.Pixel(26, 10), White);  // just right of the picture
+    EXPECT_EQ(host.Pixel(26, 10), kWhite);  // just right of the picture
 }
 
 TEST_F(LoaderTest, LoadsAJpegStoredUnderAnotherExtension) {
@@ -67,7 +67,7 @@ TEST_F(LoaderTest, FourComponentJpegIsABlackPictureOfItsSize) {
     host.Display(1);
     EXPECT_EQ(host.Pixel(0, 0), 0u);
     EXPECT_EQ(host.Pixel(11, 8), 0u);
-    EXPECT_EQ(host.Pixel(12, 8), White);
+    EXPECT_EQ(host.Pixel(12, 8), kWhite);
 }
 
 TEST_F(LoaderTest, JpegThatFailsAfterItsHeaderGivesColourZeroOfItsSize) {
@@ -160,44 +160,44 @@ TEST_F(LoaderTest, LoadingClearsBothFlips) {
 }
 
 // A white picture with a black square in its middle.
-Colour BlackSquareOnWhite(int32_t x, int32_t y) { return (x >= 2 && x < 6 && y >= 2 && y < 6) ? 0 : White; }
-Colour WhiteSquareOnBlack(int32_t x, int32_t y) { return BlackSquareOnWhite(x, y) == 0 ? White : 0; }
+Colour BlackSquareOnWhite(int32_t x, int32_t y) { return (x >= 2 && x < 6 && y >= 2 && y < 6) ? 0 : kWhite; }
+Colour WhiteSquareOnBlack(int32_t x, int32_t y) { return BlackSquareOnWhite(x, y) == 0 ? kWhite : 0; }
 
 TEST_F(LoaderTest, FirstPixelColourBecomesTransparentAndBlackStaysVisible) {
-    host.SetFrame(160, 120, Green);
+    host.SetFrame(160, 120, kGreen);
     WriteBmp("keyed.bmp", 8, 8, BlackSquareOnWhite);
     CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
     host.Display(1);
-    EXPECT_EQ(host.Pixel(0, 0), Green);
-    EXPECT_EQ(host.Pixel(7, 7), Green);
+    EXPECT_EQ(host.Pixel(0, 0), kGreen);
+    EXPECT_EQ(host.Pixel(7, 7), kGreen);
     EXPECT_EQ(host.Pixel(3, 3), 0x000008u);  // black that the transparent blit draws
 
     // Without the transparent flag the key does nothing.
     CreateObject(2, 20, 0, "keyed.bmp", FLAG_FIRST_PIXEL_KEY);
     host.Display(2);
-    EXPECT_EQ(host.Pixel(20, 0), White);
+    EXPECT_EQ(host.Pixel(20, 0), kWhite);
     EXPECT_EQ(host.Pixel(23, 3), 0u);
 }
 
 TEST_F(LoaderTest, BlackFirstPixelLeavesThePictureAsItIs) {
-    host.SetFrame(160, 120, Green);
+    host.SetFrame(160, 120, kGreen);
     WriteBmp("keyed.bmp", 8, 8, WhiteSquareOnBlack);
     CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
     host.Display(1);
-    EXPECT_EQ(host.Pixel(0, 0), Green);  // colour 0 was transparent already
-    EXPECT_EQ(host.Pixel(3, 3), White);
+    EXPECT_EQ(host.Pixel(0, 0), kGreen);  // colour 0 was transparent already
+    EXPECT_EQ(host.Pixel(3, 3), kWhite);
 }
 
 // --- the file selector ------------------------------------------------------------
 
-const int FileNameControl = 0x047C;  // the file name box of the system's open dialog
+const int kFileNameControl = 0x047C;  // the file name box of the system's open dialog
 
 TEST_F(LoaderTest, SelectorLoadsTheChosenFile) {
     const std::string chosen = WriteBmp("chosen.bmp", 9, 7, Solid);
     CreateObject(1, 0, 0, "");
     Redraws();
     host.OnNextDialog([&](HWND dialog) {
-        SetDlgItemTextA(dialog, FileNameControl, chosen.c_str());
+        SetDlgItemTextA(dialog, kFileNameControl, chosen.c_str());
         host::PressDialogButton(dialog, IDOK);
     });
     Action(1, GlimmetAction::SelectNewPicture);

@@ -8,9 +8,9 @@
 
 namespace {
 
-const double DegreesToRadians = 0.017453292519444445;  // 3.1415926535 / 180
-const double RadiansToDegrees = 57.29577791868204;     // 180 / pi, rounded to single precision
-const int32_t FullTurn = 360;
+const double kDegreesToRadians = 0.017453292519444445;  // 3.1415926535 / 180
+const double kRadiansToDegrees = 57.29577791868204;     // 180 / pi, rounded to single precision
+const int32_t kFullTurn = 360;
 
 // Round to the nearest integer, halves to even (the processor's rounding,
 // as lrintf, without a call per sample). Values far outside any picture are
@@ -113,15 +113,15 @@ PixelView LockedView(const SurfaceLock& lock, int32_t depth) {
 
 int32_t NormaliseAngle(int32_t degrees) {
     int64_t a = degrees;
-    if (a < 0) a += FullTurn * ((359 - a) / FullTurn);
-    if (a >= FullTurn) a %= FullTurn;
+    if (a < 0) a += kFullTurn * ((359 - a) / kFullTurn);
+    if (a >= kFullTurn) a %= kFullTurn;
     return int32_t(a);
 }
 
 TurnTrig TrigOf(int32_t degrees) {
     if (degrees == 90) return TurnTrig{0, 1};
     if (degrees == 270) return TurnTrig{0, -1};
-    const double radians = degrees * DegreesToRadians;
+    const double radians = degrees * kDegreesToRadians;
     return TurnTrig{cos(radians), sin(radians)};
 }
 
@@ -205,8 +205,8 @@ struct RowToSample {
 // another reaches a new source row every pixel or two and soon leaves the
 // caches. Bands of rows are sampled instead a block of columns at a time:
 // neighbouring rows read neighbouring source pixels while they are at hand.
-const int32_t TurnBandRows = 32;
-const int32_t TurnBlockColumns = 64;
+const int32_t kTurnBandRows = 32;
+const int32_t kTurnBlockColumns = 64;
 
 // Asks the caches for what the row's next block will touch, its destination
 // bytes and the source along its path, while the other rows of the band are
@@ -214,9 +214,9 @@ const int32_t TurnBlockColumns = 64;
 void Prefetch(const PixelView& source, const RowToSample& row, int32_t bytes, float cs, float sn) {
     if (row.Next >= row.End) return;
     const uint8_t* to = row.Row + intptr_t(row.Next) * bytes;
-    for (int32_t k = 0; k < TurnBlockColumns * bytes; k += 64)
+    for (int32_t k = 0; k < kTurnBlockColumns * bytes; k += 64)
         _mm_prefetch(reinterpret_cast<const char*>(to + k), _MM_HINT_T0);
-    for (int32_t k = 0; k < TurnBlockColumns; k += 16) {
+    for (int32_t k = 0; k < kTurnBlockColumns; k += 16) {
         const int32_t ix = Nearest(row.A + k * cs), iy = Nearest(row.B + k * sn);
         if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
             _mm_prefetch(reinterpret_cast<const char*>(source.Bits + iy * source.Pitch + ix * bytes), _MM_HINT_T0);
@@ -238,9 +238,9 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
     float t = float(source.Width / 2.0 - w * double(cs) / 2 + h * double(sn) / 2);
     float v = float(source.Height / 2.0 - w * double(sn) / 2 - h * double(cs) / 2);
 
-    RowToSample band[TurnBandRows];
-    for (int32_t top = 0; top < h; top += TurnBandRows) {
-        const int32_t rows = h - top < TurnBandRows ? h - top : TurnBandRows;
+    RowToSample band[kTurnBandRows];
+    for (int32_t top = 0; top < h; top += kTurnBandRows) {
+        const int32_t rows = h - top < kTurnBandRows ? h - top : kTurnBandRows;
         int32_t bandStart = w, bandEnd = 0;
         for (int32_t r = 0; r < rows; ++r) {
             RowToSample& row = band[r];
@@ -266,8 +266,8 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
             t -= sn;
             v += cs;
         }
-        for (int32_t block = bandStart; block < bandEnd; block += TurnBlockColumns) {
-            const int32_t blockEnd = bandEnd - block < TurnBlockColumns ? bandEnd : block + TurnBlockColumns;
+        for (int32_t block = bandStart; block < bandEnd; block += kTurnBlockColumns) {
+            const int32_t blockEnd = bandEnd - block < kTurnBlockColumns ? bandEnd : block + kTurnBlockColumns;
             for (int32_t r = 0; r < rows; ++r) {
                 RowToSample& row = band[r];
                 const int32_t end = row.End < blockEnd ? row.End : blockEnd;
@@ -337,7 +337,7 @@ bool RotateSurface(Surface* destination, Surface* source, int32_t degrees) {
 int32_t AngleTowardsPoint(int32_t cx, int32_t cy, int32_t x, int32_t y) {
     if (x == cx) return y < cy ? 90 : 270;
     const double dx = fabs(double(x) - cx), dy = fabs(double(y) - cy);
-    const int32_t d = int32_t(atan2(dy, dx) * RadiansToDegrees);
-    if (x > cx) return y <= cy ? d : (FullTurn - d) % FullTurn;
+    const int32_t d = int32_t(atan2(dy, dx) * kRadiansToDegrees);
+    if (x > cx) return y <= cy ? d : (kFullTurn - d) % kFullTurn;
     return y <= cy ? 180 - d : 180 + d;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // The file dialog of "&Browse" works with buffers of this many characters.
-const int32_t BrowseBufferSize = 258;
+const int32_t kBrowseBufferSize = 258;
 
 GlimmetEditStructure* RecordOf(HWND dialog) {
     SetupDialogRecord* record = SetupRecordOf(dialog);
@@ -48,7 +48,7 @@ void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
 // path replaces the field's text (the record waits for OK).
 void Browse(HWND dialog) {
     PictureFileFilter filter;
-    if (AskForPictureFile(dialog, BrowseBufferSize, BrowseBufferSize, BrowseBufferSize, &filter))
+    if (AskForPictureFile(dialog, kBrowseBufferSize, kBrowseBufferSize, kBrowseBufferSize, &filter))
         SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.InitialFile);
 }
 

@@ -19,13 +19,13 @@ enum class SortExpression : int16_t {
     SortedCount,
 };
 
-constexpr size_t SortConditionCount = size_t(SortCondition::HasBeenSorted) + 1;
-constexpr size_t SortActionCount = size_t(SortAction::SortDecreasing) + 1;
-constexpr size_t SortExpressionCount = size_t(SortExpression::SortedCount) + 1;
+constexpr size_t kSortConditionCount = size_t(SortCondition::HasBeenSorted) + 1;
+constexpr size_t kSortActionCount = size_t(SortAction::SortDecreasing) + 1;
+constexpr size_t kSortExpressionCount = size_t(SortExpression::SortedCount) + 1;
 
 // Entry n is the routine of the event whose code is n. Every plug-in keeps
 // these names, with external linkage: the product check finds the tables by
 // name to read each routine's code.
-extern const ConditionRoutine ConditionRoutines[SortConditionCount];
-extern const ActionRoutine ActionRoutines[SortActionCount];
-extern const ExpressionRoutine ExpressionRoutines[SortExpressionCount];
+extern const ConditionRoutine ConditionRoutines[kSortConditionCount];
+extern const ActionRoutine ActionRoutines[kSortActionCount];
+extern const ExpressionRoutine ExpressionRoutines[kSortExpressionCount];

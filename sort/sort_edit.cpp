@@ -78,8 +78,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
                                    intptr_t, intptr_t) {
-    if (command != SetupPopupCommand) return 0;
-    return RunSetupDialog(context, editStructure, SetupDialogProc) == 0 ? SetupPopupAccepted : 0;
+    return AnswerSetupPopup(context, command, editStructure, SetupDialogProc);
 }
 
 PLUGIN_EXPORT void RemoveObject(EditorContext* context, intptr_t, void* editStructure, intptr_t cleanMode) {

@@ -56,31 +56,12 @@ intptr_t __stdcall SortDecreasing(RunObjectData* data, intptr_t from, intptr_t t
 }
 
 // --- Expressions: a parameter is read before anything else -----------------
-intptr_t __stdcall GetValue(RunObjectData* data, intptr_t parameters) {
-    const int32_t position = ReadExpressionParameter(data, parameters);
-    return ValueAt(Sort(data), position);
-}
-intptr_t __stdcall GetSorted(RunObjectData* data, intptr_t parameters) {
-    const int32_t position = ReadExpressionParameter(data, parameters);
-    return SortedValueAt(Sort(data), position);
-}
-intptr_t __stdcall GetAddress(RunObjectData* data, intptr_t parameters) {
-    const int32_t position = ReadExpressionParameter(data, parameters);
-    return AddressAt(Sort(data), position);
+template <int32_t (*Answer)(const SortRunData*, int32_t)>
+intptr_t __stdcall OfParameter(RunObjectData* data, intptr_t parameters) {
+    const int32_t parameter = ReadExpressionParameter(data, parameters);
+    return Answer(Sort(data), parameter);
 }
 intptr_t __stdcall GetArraySize(RunObjectData* data, intptr_t) { return Sort(data)->ArraySize; }
-intptr_t __stdcall FindUnsorted(RunObjectData* data, intptr_t parameters) {
-    const int32_t value = ReadExpressionParameter(data, parameters);
-    return FindInValues(Sort(data), value);
-}
-intptr_t __stdcall FindSorted(RunObjectData* data, intptr_t parameters) {
-    const int32_t value = ReadExpressionParameter(data, parameters);
-    return FindInSortedValues(Sort(data), value);
-}
-intptr_t __stdcall FindIndex(RunObjectData* data, intptr_t parameters) {
-    const int32_t value = ReadExpressionParameter(data, parameters);
-    return FindInAddresses(Sort(data), value);
-}
 intptr_t __stdcall GetSortedCount(RunObjectData* data, intptr_t) { return Sort(data)->SortedCount; }
 
 constexpr uint16_t kEditStructureSize = sizeof(SortEditStructure);
@@ -95,12 +76,13 @@ int32_t StoredArraySize(const void* editStructure) {
 
 }  // namespace
 
-const ConditionRoutine ConditionRoutines[SortConditionCount] = {CompareValue, CompareSortedValue, CompareAddress,
-                                                                HasBeenSorted};
-const ActionRoutine ActionRoutines[SortActionCount] = {SetValue, SortIncreasing, Resize,        Clear,
-                                                       AddValue, SubValue,       SortDecreasing};
-const ExpressionRoutine ExpressionRoutines[SortExpressionCount] = {
-    GetValue, GetSorted, GetAddress, GetArraySize, FindUnsorted, FindSorted, FindIndex, GetSortedCount};
+const ConditionRoutine ConditionRoutines[kSortConditionCount] = {CompareValue, CompareSortedValue, CompareAddress,
+                                                                 HasBeenSorted};
+const ActionRoutine ActionRoutines[kSortActionCount] = {SetValue, SortIncreasing, Resize,        Clear,
+                                                        AddValue, SubValue,       SortDecreasing};
+const ExpressionRoutine ExpressionRoutines[kSortExpressionCount] = {
+    OfParameter<ValueAt>,      OfParameter<SortedValueAt>,      OfParameter<AddressAt>,       GetArraySize,
+    OfParameter<FindInValues>, OfParameter<FindInSortedValues>, OfParameter<FindInAddresses>, GetSortedCount};
 
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(SortRunData); }
 

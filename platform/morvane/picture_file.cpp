@@ -27,9 +27,9 @@ using namespace MorvaneImpl;
 
 namespace {
 
-const int32_t FormatBmp = 1, FormatPng = 2, FormatGif = 3;
-const int32_t MaxSide = 32767;
-const char Patterns[] = "*.bmp;*.png;*.gif";
+const int32_t kFormatBmp = 1, kFormatPng = 2, kFormatGif = 3;
+const int32_t kMaxSide = 32767;
+const char kPatterns[] = "*.bmp;*.png;*.gif";
 
 // A whole file mapped for reading.
 class FileView {
@@ -86,7 +86,7 @@ bool ProbeBmp(const uint8_t* d, uint64_t size, PictureHeader& out) {
         return false;
     }
     if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || planes != 1) return false;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || planes != 1) return false;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
     if (offBits < 14 + dibSize) return false;
     uint64_t pixelBytes;
@@ -111,7 +111,7 @@ bool ProbePng(const uint8_t* d, uint64_t size, PictureHeader& out) {
         return false;
     const uint32_t width = Be32(d + 16), height = Be32(d + 20);
     const uint32_t depth = d[24], colourType = d[25];
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || d[26] != 0 || d[27] != 0 || d[28] > 1)
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || d[26] != 0 || d[27] != 0 || d[28] > 1)
         return false;
     uint32_t channels;
     bool depthOk;
@@ -169,7 +169,7 @@ bool SkipSubBlocks(const uint8_t* d, uint64_t size, uint64_t& pos) {
 bool ProbeGif(const uint8_t* d, uint64_t size, PictureHeader& out) {
     if (size < 13 || (memcmp(d, "GIF87a", 6) != 0 && memcmp(d, "GIF89a", 6) != 0)) return false;
     const uint32_t width = Le16(d + 6), height = Le16(d + 8), packed = d[10];
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) return false;
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
     uint64_t pos = 13;
     if (packed & 0x80) pos += 3u << ((packed & 7) + 1);
     for (;;) {
@@ -237,9 +237,9 @@ namespace MorvaneImpl {
 int32_t ProbePictureFile(const char* fileName, PictureHeader& header) {
     const FileView view(fileName);
     if (!view.Data()) return -1;
-    if (ProbeBmp(view.Data(), view.Size(), header)) return FormatBmp;
-    if (ProbePng(view.Data(), view.Size(), header)) return FormatPng;
-    if (ProbeGif(view.Data(), view.Size(), header)) return FormatGif;
+    if (ProbeBmp(view.Data(), view.Size(), header)) return kFormatBmp;
+    if (ProbePng(view.Data(), view.Size(), header)) return kFormatPng;
+    if (ProbeGif(view.Data(), view.Size(), header)) return kFormatGif;
     return -1;
 }
 
@@ -270,8 +270,8 @@ int32_t __stdcall ReadPictureFileInfo(int32_t a, const char* fileName, int32_t b
 // the characters written (0 when there is no room).
 int32_t __stdcall GetPictureFilePatterns(char* buffer, int32_t size, int32_t a) {
     if (!buffer || size <= 0) return 0;
-    const int32_t length = std::min<int32_t>(static_cast<int32_t>(sizeof Patterns) - 1, size - 1);
-    memcpy(buffer, Patterns, static_cast<size_t>(length));
+    const int32_t length = std::min<int32_t>(static_cast<int32_t>(sizeof kPatterns) - 1, size - 1);
+    memcpy(buffer, kPatterns, static_cast<size_t>(length));
     buffer[length] = '\0';
     return length;
 }

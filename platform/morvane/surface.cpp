@@ -16,7 +16,7 @@
 namespace MorvaneImpl {
 
 namespace {
-const int64_t MaxStorageBytes = int64_t(1) << 30;
+const int64_t kMaxStorageBytes = int64_t(1) << 30;
 
 // Failures a test asked for (StandinFailNext).
 int32_t g_failingCreates = 0;
@@ -68,7 +68,7 @@ void Release(Storage* s) {
 bool Allocate(Surface* self, int32_t width, int32_t height, int32_t depth, const RGBQUAD* palette) {
     if (!self || width <= 0 || height <= 0 || !KnownDepth(depth)) return false;
     const int64_t pitch = ((int64_t(width) * (depth == 15 ? 16 : depth) + 31) / 32) * 4;
-    if (pitch * height > MaxStorageBytes) return false;
+    if (pitch * height > kMaxStorageBytes) return false;
 
     Storage* s = new (std::nothrow) Storage;
     if (!s) return false;

@@ -48,9 +48,9 @@ struct Bitmap24 {
         file.bfType = 0x4D42;
         file.bfOffBits = sizeof file + sizeof(BITMAPINFOHEADER);
         file.bfSize = DWORD(sizeof file + bytes.size());
-        std::vector<uint8_t> written(sizeof file);
+        std::vector<uint8_t> written(sizeof file + bytes.size());
         memcpy(written.data(), &file, sizeof file);
-        written.insert(written.end(), bytes.begin(), bytes.end());
+        memcpy(written.data() + sizeof file, bytes.data(), bytes.size());
         return written;
     }
 
