@@ -8,14 +8,6 @@ using namespace morvane_test;
 
 namespace {
 
-const Colour kMarker = 0x00A5A5A5;
-
-// Fills a Surface with Distinct() colours.
-void Paint(TestSurface& s) {
-    for (int32_t y = 0; y < s.Height(); ++y)
-        for (int32_t x = 0; x < s.Width(); ++x) s.Set(x, y, Distinct(x, y));
-}
-
 uint32_t Channel(Colour c, int shift) { return (c >> shift) & 0xFF; }
 
 Colour Mixed(Colour s, Colour d, uint32_t p) {
@@ -97,7 +89,7 @@ TEST(BlitConversion, EveryDepthPairHoldsTheNearestColour) {
         for (int32_t to : kDepths) {
             SCOPED_TRACE(testing::Message() << from << " -> " << to);
             TestSurface s(4, 3, from), d(4, 3, to);
-            Paint(s);
+            PaintDistinct(s);
             Morvane::Blit(s, d, 0, 0, BlitOpaque, EffectNone, 0, 0);
             for (int32_t y = 0; y < 3; ++y)
                 for (int32_t x = 0; x < 4; ++x) ASSERT_EQ(d.At(x, y), Representable(to, s.At(x, y))) << x << "," << y;
@@ -141,7 +133,7 @@ TEST(BlitClipping, PartlyAndFullyOutsideTheDestination) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " depth " << depth);
             TestSurface s(4, 4, depth), d(8, 8, depth);
-            Paint(s);
+            PaintDistinct(s);
             Morvane::FillSurface(d, kMarker);
             EXPECT_NE(Morvane::Blit(s, d, c.x, c.y, BlitOpaque, EffectNone, 0, 0), 0);
             ExpectBlitModel(d, s, c.x, c.y, 0, 0, 4, 4);
@@ -161,7 +153,7 @@ TEST(BlitClipping, SourceRectanglesPartlyOutsideTheSource) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy << " " << c.w << "x"
                                         << c.h);
         TestSurface s(4, 4, 24), d(8, 8, 24);
-        Paint(s);
+        PaintDistinct(s);
         Morvane::FillSurface(d, kMarker);
         Morvane::BlitRect(s, d, c.dx, c.dy, c.sx, c.sy, c.w, c.h, BlitOpaque, EffectNone, 0, 0);
         ExpectBlitModel(d, s, c.dx, c.dy, c.sx, c.sy, c.w, c.h);
@@ -199,8 +191,8 @@ TEST(BlitOverlap, BlitOntoItselfReadsTheOriginalPixels) {
         for (const auto& shift : shifts) {
             SCOPED_TRACE(testing::Message() << depth << ": " << shift.dx << "," << shift.dy);
             TestSurface s(5, 4, depth), original(5, 4, depth);
-            Paint(s);
-            Paint(original);
+            PaintDistinct(s);
+            PaintDistinct(original);
             Morvane::BlitRect(s, s, shift.dx, shift.dy, 0, 0, 5, 4, BlitOpaque, EffectNone, 0, 0);
             for (int32_t y = 0; y < 4; ++y)
                 for (int32_t x = 0; x < 5; ++x) {
@@ -233,8 +225,8 @@ Colour __stdcall Record(Colour destination, Colour source, void* context) {
 TEST(BlitWithCallback, CallsRowsFromTheTopLeftToRightAndWritesTheResult) {
     for (int32_t depth : {24, 32}) {
         TestSurface s(3, 2, 24), d(5, 4, depth);
-        Paint(s);
-        Paint(d);
+        PaintDistinct(s);
+        PaintDistinct(d);
         Recorder recorder;
         EXPECT_NE(Morvane::BlitWithCallback(s, d, 1, 1, 0, 0, 3, 2, 0, Record, &recorder), 0);
         std::vector<Call> expected;
@@ -258,7 +250,7 @@ TEST(BlitWithCallback, OnlyThePartInsideTheDestinationAndSourceIsVisited) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " from " << c.sx << "," << c.sy);
         TestSurface s(6, 6, 24), d(5, 4, 24);
-        Paint(s);
+        PaintDistinct(s);
         Morvane::FillSurface(d, kMarker);
         Recorder recorder;
         Morvane::BlitWithCallback(s, d, c.dx, c.dy, c.sx, c.sy, c.w, c.h, 0, Record, &recorder);

@@ -5,13 +5,6 @@ using namespace morvane_test;
 
 namespace {
 
-const Colour kMarker = 0x00A5A5A5;
-
-void Paint(TestSurface& s) {
-    for (int32_t y = 0; y < s.Height(); ++y)
-        for (int32_t x = 0; x < s.Width(); ++x) s.Set(x, y, Distinct(x, y));
-}
-
 // Destination pixel (x, y) of the rectangle takes source (sx + i * sw / dw, sy + j * sh / dh).
 void ExpectStretchModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx,
                         int32_t sy, int32_t sw, int32_t sh) {
@@ -30,7 +23,7 @@ void ExpectStretchModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, 
 
 TEST(Stretch, DoublingRepeatsEveryPixel) {
     TestSurface s(2, 2, 24), d(4, 4, 24);
-    Paint(s);
+    PaintDistinct(s);
     Morvane::StretchBlit(s, d, 0, 0, 4, 4, BlitOpaque, EffectNone, 0);
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(d.At(x, y), Distinct(x / 2, y / 2));
@@ -39,7 +32,7 @@ TEST(Stretch, DoublingRepeatsEveryPixel) {
 TEST(Stretch, ColumnsFollowTheTruncatingRule) {
     // 3 -> 5 columns: i * 3 / 5 = 0, 0, 1, 1, 2; 5 -> 2: 0, 2
     TestSurface s(3, 1, 32), d(5, 1, 24);
-    Paint(s);
+    PaintDistinct(s);
     Morvane::StretchBlit(s, d, 0, 0, 5, 1, BlitOpaque, EffectNone, 0);
     const int32_t columns[] = {0, 0, 1, 1, 2};
     for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(d.At(x, 0), Distinct(columns[x], 0));
@@ -65,7 +58,7 @@ TEST(Stretch, RectanglesPartlyOutsideBothSurfacesMatchTheModel) {
                          << "depth " << depth << " dest " << c.dx << "," << c.dy << " " << c.dw << "x" << c.dh
                          << " source " << c.sx << "," << c.sy << " " << c.sw << "x" << c.sh);
             TestSurface s(5, 4, depth), d(8, 6, 24);
-            Paint(s);
+            PaintDistinct(s);
             Morvane::FillSurface(d, kMarker);
             EXPECT_NE(Morvane::StretchBlitRect(s, d, c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh, BlitOpaque,
                                                EffectNone, 0),
@@ -76,7 +69,7 @@ TEST(Stretch, RectanglesPartlyOutsideBothSurfacesMatchTheModel) {
 
 TEST(Stretch, StretchToFillsTheWholeDestinationOpaquely) {
     TestSurface s(3, 2, 24), d(7, 5, 32);
-    Paint(s);
+    PaintDistinct(s);
     s.Set(0, 0, 0);
     Morvane::FillSurface(d, kMarker);
     EXPECT_NE(Morvane::StretchTo(s, d), 0);
@@ -98,8 +91,8 @@ TEST(Stretch, TransparentModeAndEffectApply) {
 
 TEST(Stretch, OntoItselfReadsTheOriginalPixels) {
     TestSurface s(4, 4, 24), original(4, 4, 24);
-    Paint(s);
-    Paint(original);
+    PaintDistinct(s);
+    PaintDistinct(original);
     Morvane::StretchBlitRect(s, s, 0, 0, 4, 4, 0, 0, 2, 2, BlitOpaque, EffectNone, 0);
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(s.At(x, y), original.At(x / 2, y / 2));

@@ -229,18 +229,12 @@ TEST(SurfacePixels, SetPaletteFromKeepsEightBitPixelsAndIgnoresOtherDepths) {
     EXPECT_EQ(c.At(0, 0), 0x123456u);
 }
 
-// Draws Distinct() into every pixel.
-void Paint(TestSurface& s) {
-    for (int32_t y = 0; y < s.Height(); ++y)
-        for (int32_t x = 0; x < s.Width(); ++x) s.Set(x, y, Distinct(x, y));
-}
-
 TEST(SurfaceFlip, WholeSurfaceInEveryDepth) {
     for (int32_t depth : kDepths) {
         SCOPED_TRACE(depth);
         TestSurface s(5, 3, depth), original(5, 3, depth);
-        Paint(s);
-        Paint(original);
+        PaintDistinct(s);
+        PaintDistinct(original);
         Morvane::FlipHorizontally(s);
         for (int32_t y = 0; y < 3; ++y)
             for (int32_t x = 0; x < 5; ++x) ASSERT_EQ(s.At(x, y), original.At(4 - x, y));
@@ -253,15 +247,15 @@ TEST(SurfaceFlip, WholeSurfaceInEveryDepth) {
 
 TEST(SurfaceFlip, RectanglesAreClippedToTheSurface) {
     TestSurface s(6, 4, 24), original(6, 4, 24);
-    Paint(s);
-    Paint(original);
+    PaintDistinct(s);
+    PaintDistinct(original);
     Morvane::FlipRectHorizontally(s, 3, 1, 10, 2);  // clipped to x 3..5, rows 1..2
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 6; ++x) {
             const bool inside = x >= 3 && y >= 1 && y <= 2;
             EXPECT_EQ(s.At(x, y), inside ? original.At(8 - x, y) : original.At(x, y)) << x << "," << y;
         }
-    Paint(s);
+    PaintDistinct(s);
     Morvane::FlipRectVertically(s, -2, -1, 4, 3);  // clipped to columns 0..1, rows 0..1
     for (int32_t y = 0; y < 4; ++y)
         for (int32_t x = 0; x < 6; ++x) {
@@ -276,7 +270,7 @@ TEST(SurfaceCopy, CloneHasTheSourcesSizeDepthAndPixels) {
     for (int32_t depth : kDepths) {
         SCOPED_TRACE(depth);
         TestSurface source(6, 3, depth), clone(1, 1, 24);
-        Paint(source);
+        PaintDistinct(source);
         ASSERT_NE(Morvane::CloneSurface(clone, source, -1, -1), 0);
         EXPECT_EQ(Morvane::GetSurfaceDepth(clone), depth);
         EXPECT_EQ(clone.Width(), 6);
@@ -290,7 +284,7 @@ TEST(SurfaceCopy, CloneHasTheSourcesSizeDepthAndPixels) {
 
 TEST(SurfaceCopy, CopyToConvertsAndTheDestinationKeepsItsSize) {
     TestSurface source(4, 3, 24);
-    Paint(source);
+    PaintDistinct(source);
     for (int32_t depth : kDepths) {
         SCOPED_TRACE(depth);
         TestSurface smaller(2, 5, depth);

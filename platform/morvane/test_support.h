@@ -27,6 +27,15 @@ inline Colour Distinct(int32_t x, int32_t y) {
     return 0x00102030u + static_cast<Colour>(x) * 0x0000001Fu + static_cast<Colour>(y) * 0x00002300u;
 }
 
+// Fills a Surface with Distinct() colours.
+inline void PaintDistinct(TestSurface& s) {
+    for (int32_t y = 0; y < s.Height(); ++y)
+        for (int32_t x = 0; x < s.Width(); ++x) s.Set(x, y, Distinct(x, y));
+}
+
+// A colour no Distinct() pixel has, for pixels a call must leave alone.
+const Colour kMarker = 0x00A5A5A5;
+
 inline Colour Rgb(int r, int g, int b) { return static_cast<Colour>(r | (g << 8) | (b << 16)); }
 
 }  // namespace morvane_test
