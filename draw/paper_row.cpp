@@ -1,7 +1,8 @@
 // The paper display decides blank or drawn for every pixel, so it works
-// sixteen 24-bit (or four 32-bit) pixels at a time with SSE2: a block that is
-// all drawn is copied, one all blank is filled or skipped, and only a block
-// that holds both is blended byte by byte. Row ends go pixel by pixel.
+// sixteen 24-bit (or four 32-bit) pixels at a time with SSE2: every 24-bit
+// block is blended through a mask of its blank bytes; a 32-bit block that is
+// all drawn is copied, one all blank is filled or skipped, and only one that
+// holds both is blended. Row ends go pixel by pixel.
 #include "paper_row.h"
 
 #include <emmintrin.h>
@@ -33,17 +34,35 @@ __m128i Select(__m128i mask, __m128i blank, __m128i drawn) {
     return _mm_or_si128(_mm_and_si128(mask, blank), _mm_andnot_si128(mask, drawn));
 }
 
-// A 16-bit mask as 16 bytes of 0xFF (bit set) or 0.
-__m128i ByteMask(uint32_t bits) {
-    const __m128i select = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-    const uint64_t spread = 0x0101010101010101ull;
-    const __m128i repeated = _mm_set_epi64x(int64_t(((bits >> 8) & 0xFF) * spread), int64_t((bits & 0xFF) * spread));
-    return _mm_cmpeq_epi8(_mm_and_si128(repeated, select), select);
-}
+// Eight mask bits as eight bytes of 0xFF (bit set) or 0, bit 0 first: a
+// table lookup costs less than spreading the bits with vector arithmetic.
+struct ByteMasks {
+    ByteMasks() {
+        for (uint32_t bits = 0; bits < 256; ++bits) {
+            uint64_t bytes = 0;
+            for (uint32_t b = 0; b < 8; ++b)
+                if (bits & (1u << b)) bytes |= uint64_t(0xFF) << (8 * b);
+            table[bits] = bytes;
+        }
+    }
+    // 16 mask bits as 16 bytes.
+    __m128i Of(uint32_t bits) const {
+        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&table[bits & 0xFF]));
+        const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&table[(bits >> 8) & 0xFF]));
+        return _mm_unpacklo_epi64(low, high);
+    }
+    alignas(64) uint64_t table[256];
+};
+const ByteMasks kByteMasks;
 
 uint32_t ZeroBytes(__m128i v) { return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }
 
-// Sixteen 24-bit pixels (48 bytes, three vectors) per step.
+// Sixteen 24-bit pixels (48 bytes, three vectors) per step. A blank pixel's
+// bytes are all 0, so OR-ing the source with the masked paper (or frame)
+// bytes shows every pixel right without selecting between the two. The step
+// takes no branch: a busy paper mixes drawn and blank in almost every block,
+// and telling all-drawn or all-blank blocks apart mispredicted more than the
+// blend of a whole block costs.
 int32_t ShowBlocks24(const uint8_t* from, uint8_t* to, int32_t count, const PaperPixel& paper) {
     const uint64_t pixelStarts = 0x249249249249ull;  // bits 0, 3, ..., 45: the first byte of each pixel
     alignas(16) uint8_t pattern[48];
@@ -59,20 +78,15 @@ int32_t ShowBlocks24(const uint8_t* from, uint8_t* to, int32_t count, const Pape
             source[v] = Load(from + 16 * v);
             zero |= uint64_t(ZeroBytes(source[v])) << (16 * v);
         }
-        // A pixel is blank when its three bytes are: bit 3p of `blank`.
+        // A pixel is blank when its three bytes are: bit 3p of `blank`. The
+        // set bits lie three apart, so times 7 sets bits 3p..3p+2 without a
+        // carry: the blank pixels' bytes.
         const uint64_t blank = zero & (zero >> 1) & (zero >> 2) & pixelStarts;
-        if (blank == 0) {
-            for (int32_t v = 0; v < 3; ++v) Store(to + 16 * v, source[v]);
-        } else if (blank == pixelStarts) {
-            if (paper.shown)
-                for (int32_t v = 0; v < 3; ++v) Store(to + 16 * v, fill[v]);
-        } else {
-            const uint64_t blankBytes = blank | (blank << 1) | (blank << 2);
-            for (int32_t v = 0; v < 3; ++v) {
-                const __m128i mask = ByteMask(uint32_t(blankBytes >> (16 * v)));
-                const __m128i shown = paper.shown ? fill[v] : Load(to + 16 * v);
-                Store(to + 16 * v, Select(mask, shown, source[v]));
-            }
+        const uint64_t blankBytes = blank * 7;
+        for (int32_t v = 0; v < 3; ++v) {
+            const __m128i mask = kByteMasks.Of(uint32_t(blankBytes >> (16 * v)));
+            const __m128i shown = paper.shown ? fill[v] : Load(to + 16 * v);
+            Store(to + 16 * v, _mm_or_si128(source[v], _mm_and_si128(mask, shown)));
         }
     }
     return done;
