@@ -14,7 +14,7 @@ const int32_t kBrowseBufferSize = 258;
 
 GlimmetEditStructure* RecordOf(HWND dialog) {
     SetupDialogRecord* record = SetupRecordOf(dialog);
-    return record ? static_cast<GlimmetEditStructure*>(record->EditStructure) : nullptr;
+    return record ? static_cast<GlimmetEditStructure*>(record->editStructure) : nullptr;
 }
 
 bool IsChecked(HWND dialog, int control) { return IsDlgButtonChecked(dialog, control) == BST_CHECKED; }
