@@ -169,9 +169,9 @@ TEST_F(GlimmetEditorTest, CancelWritesNothingAndHelpDoesNothing) {
 
 TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheirBoxes) {
     struct Shown {
-        std::string Name;
-        bool Resize, Fast, Resample, Transparent, BlackKey, FirstPixel;
-        bool ResizeChoicesOn, KeyChoicesOn;
+        std::string name;
+        bool resize, fast, resample, transparent, blackKey, firstPixel;
+        bool resizeChoicesOn, keyChoicesOn;
     };
     auto inspect = [&](Shown& shown) {
         Inspect([&shown](HWND dialog) {
@@ -199,21 +199,21 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     inspect(shown);
     Answer({}, IDCANCEL);
     Popup(plain);
-    EXPECT_EQ(shown.Name, "a.bmp");
-    EXPECT_FALSE(shown.Transparent);
-    EXPECT_FALSE(shown.KeyChoicesOn);
-    EXPECT_TRUE(shown.FirstPixel);
-    EXPECT_FALSE(shown.BlackKey);
-    EXPECT_FALSE(shown.Resize);
-    EXPECT_FALSE(shown.ResizeChoicesOn);
-    EXPECT_TRUE(shown.Fast);
+    EXPECT_EQ(shown.name, "a.bmp");
+    EXPECT_FALSE(shown.transparent);
+    EXPECT_FALSE(shown.keyChoicesOn);
+    EXPECT_TRUE(shown.firstPixel);
+    EXPECT_FALSE(shown.blackKey);
+    EXPECT_FALSE(shown.resize);
+    EXPECT_FALSE(shown.resizeChoicesOn);
+    EXPECT_TRUE(shown.fast);
 
     GlimmetEditStructure all = Stored("b.bmp", FLAG_RESIZE | FLAG_RESAMPLE | FLAG_TRANSPARENT | FLAG_BLACK_KEY);
     inspect(shown);
     Answer({}, IDCANCEL);
     Popup(all);
-    EXPECT_TRUE(shown.Resize && shown.ResizeChoicesOn && shown.Resample && !shown.Fast);
-    EXPECT_TRUE(shown.Transparent && shown.KeyChoicesOn && shown.BlackKey && !shown.FirstPixel);
+    EXPECT_TRUE(shown.resize && shown.resizeChoicesOn && shown.resample && !shown.fast);
+    EXPECT_TRUE(shown.transparent && shown.keyChoicesOn && shown.blackKey && !shown.firstPixel);
 
     // A disabled choice cannot be clicked; ticking its box enables it. The
     // selection of disabled choices still goes into the flags.
@@ -507,16 +507,16 @@ std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t he
 }
 
 struct Converted {
-    GlimmetEditStructure Record;
-    size_t BlockSize;
+    GlimmetEditStructure record;
+    size_t blockSize;
 };
 
 // Converts and takes the block over, as the host does.
 bool Convert(const void* old, GlobalAllocator allocate, Converted* out) {
     HGLOBAL block = ConvertEditStructure(old, allocate);
     if (!block) return false;
-    out->BlockSize = GlobalSize(block);
-    memcpy(&out->Record, GlobalLock(block), sizeof out->Record);
+    out->blockSize = GlobalSize(block);
+    memcpy(&out->record, GlobalLock(block), sizeof out->record);
     GlobalUnlock(block);
     GlobalFree(block);
     return true;
@@ -539,14 +539,14 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     Converted converted;
     const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE | FLAG_TRANSPARENT);
     ASSERT_TRUE(Convert(named.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.Header.Size, 10 + 29);
-    EXPECT_EQ(converted.Record.Header.Version, 2);
-    EXPECT_EQ(memcmp(converted.Record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
-    EXPECT_EQ(converted.Record.Width, 48);
-    EXPECT_EQ(converted.Record.Height, 36);
-    EXPECT_EQ(converted.Record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
-    EXPECT_EQ(converted.Record.Reserved, 0u);
-    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\pic.bmp");
+    EXPECT_EQ(converted.record.Header.Size, 10 + 29);
+    EXPECT_EQ(converted.record.Header.Version, 2);
+    EXPECT_EQ(memcmp(converted.record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
+    EXPECT_EQ(converted.record.Width, 48);
+    EXPECT_EQ(converted.record.Height, 36);
+    EXPECT_EQ(converted.record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
+    EXPECT_EQ(converted.record.Reserved, 0u);
+    EXPECT_EQ(std::string(converted.record.FileName), "C:\\pic.bmp");
 
     // Version 1 in the header but the version-2 layout (the Size fits a name
     // at offset 24): only the header changes.
@@ -554,10 +554,10 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     reinterpret_cast<EditStructureHeader*>(relabelled.data())->Version = 1;
     relabelled[20] = 0x55;  // a stray Reserved byte
     ASSERT_TRUE(Convert(relabelled.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\v2.bmp");
-    EXPECT_EQ(converted.Record.Header.Size, 9 + 29);
-    EXPECT_EQ(converted.Record.Reserved, 0u);
-    EXPECT_EQ(converted.Record.Height, 20);
+    EXPECT_EQ(std::string(converted.record.FileName), "C:\\v2.bmp");
+    EXPECT_EQ(converted.record.Header.Size, 9 + 29);
+    EXPECT_EQ(converted.record.Reserved, 0u);
+    EXPECT_EQ(converted.record.Height, 20);
 
     // Any other Version is kept as it is.
     for (uint16_t version : {0, 2, 3}) {
@@ -583,26 +583,26 @@ TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
     reinterpret_cast<EditStructureHeader*>(unterminated.data())->Size = 60;
     memset(&unterminated[20], 'z', unterminated.size() - 20);
     ASSERT_TRUE(Convert(unterminated.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.FileName[0], '\0');
-    EXPECT_EQ(converted.Record.Header.Size, 29);
-    EXPECT_EQ(converted.Record.Width, 5);
+    EXPECT_EQ(converted.record.FileName[0], '\0');
+    EXPECT_EQ(converted.record.Header.Size, 29);
+    EXPECT_EQ(converted.record.Width, 5);
 
     // A Size far beyond the largest record: nothing read past it, the name
     // found within it.
     std::vector<uint8_t> huge = Version1("C:\\a.bmp", 1, 2, 0);
     reinterpret_cast<EditStructureHeader*>(huge.data())->Size = 0xFFFF;
     ASSERT_TRUE(Convert(huge.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.BlockSize, 0xFFFFu + 1004u);
+    EXPECT_EQ(converted.blockSize, 0xFFFFu + 1004u);
     // Read as the version-2 layout: the name from offset 24, inside the old one.
-    EXPECT_EQ(std::string(converted.Record.FileName), ".bmp");
-    EXPECT_EQ(converted.Record.Header.Size, 4 + 29);
+    EXPECT_EQ(std::string(converted.record.FileName), ".bmp");
+    EXPECT_EQ(converted.record.Header.Size, 4 + 29);
     // A Size too small for any field: the header alone is kept.
     std::vector<uint8_t> tiny = Version1("C:\\a.bmp", 7, 8, 0);
     reinterpret_cast<EditStructureHeader*>(tiny.data())->Size = 3;
     ASSERT_TRUE(Convert(tiny.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.Width, 0);
-    EXPECT_EQ(converted.Record.Header.Size, 29);
-    EXPECT_EQ(converted.Record.FileName[0], '\0');
+    EXPECT_EQ(converted.record.Width, 0);
+    EXPECT_EQ(converted.record.Header.Size, 29);
+    EXPECT_EQ(converted.record.FileName[0], '\0');
 }
 
 TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {

@@ -49,7 +49,7 @@ void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
 void Browse(HWND dialog) {
     PictureFileFilter filter;
     if (AskForPictureFile(dialog, kBrowseBufferSize, kBrowseBufferSize, kBrowseBufferSize, &filter))
-        SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.InitialFile);
+        SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.initialFile);
 }
 
 // OK: the field and the options into the record, the flag word rebuilt.
