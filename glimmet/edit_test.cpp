@@ -59,23 +59,23 @@ protected:
     // looks at the dialog first.
     void Answer(std::vector<std::pair<int, std::string>> controls, int press = IDOK) {
         host::DialogAnswer answer;
-        answer.Controls = std::move(controls);
-        answer.Press = press;
-        answer.Look = std::move(look_);
+        answer.controls = std::move(controls);
+        answer.press = press;
+        answer.look = std::move(look_);
         look_ = nullptr;
         host.QueueDialogAnswer(answer);
     }
     void AnswerFile(const std::string& path) {
         host::DialogAnswer answer;
-        answer.HasFile = true;
-        answer.File = path;
+        answer.hasFile = true;
+        answer.file = path;
         host.QueueDialogAnswer(answer);
     }
     // Looks at the dialog that the next Answer answers, before it does.
     void Inspect(std::function<void(HWND)> look) {
         look_ = [this, look](HWND dialog) {
             look(dialog);
-            ++Inspected;
+            ++inspected;
         };
     }
     std::vector<host::DialogReport> Reports() { return host.TakeDialogReports(); }
@@ -103,7 +103,7 @@ protected:
         return row;
     }
 
-    int Inspected = 0;
+    int inspected = 0;
 
 private:
     std::function<void(HWND)> look_;
@@ -114,8 +114,8 @@ private:
 TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
     const std::string picture = WriteBmp("big.bmp", 120, 80, Cornered);
     const struct {
-        std::vector<std::pair<int, std::string>> Controls;
-        uint32_t Flags;
+        std::vector<std::pair<int, std::string>> controls;
+        uint32_t flags;
     } cases[] = {
         {{{IDC_PICTURE_RESIZE, "on"}}, FLAG_RESIZE | FLAG_BLACK_KEY},
         {{}, FLAG_BLACK_KEY},
@@ -125,11 +125,11 @@ TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
     };
     for (const auto& c : cases) {
         GlimmetEditStructure record = NewRecord();
-        auto controls = c.Controls;
+        auto controls = c.controls;
         controls.insert(controls.begin(), {IDC_FILE_NAME, picture});
         Answer(controls);
         EXPECT_EQ(Create(record), 0);
-        EXPECT_EQ(record.Flags, c.Flags);
+        EXPECT_EQ(record.Flags, c.flags);
         EXPECT_EQ(record.Width, 120);  // a new object starts at its picture's size
         EXPECT_EQ(record.Height, 80);
         EXPECT_EQ(std::string(record.FileName), picture);
@@ -224,7 +224,7 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     Answer({{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}, {IDC_TRANSPARENT, "off"}});
     EXPECT_EQ(Popup(plain), 4);
     EXPECT_EQ(plain.Flags, uint32_t(FLAG_BLACK_KEY));
-    EXPECT_EQ(Inspected, 2);
+    EXPECT_EQ(inspected, 2);
 }
 
 TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
@@ -301,9 +301,9 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
     WriteBmp("quarters.bmp", 8, 6, Quarters);
     WriteBmp("cornered.bmp", 8, 6, Cornered);
     const struct {
-        const char* File;
-        uint32_t Flags;
-        int32_t Width, Height;
+        const char* file;
+        uint32_t flags;
+        int32_t width, height;
     } cases[] = {
         {"quarters.bmp", 0, 8, 6},                                        // plain
         {"quarters.bmp", FLAG_RESIZE, 21, 13},                            // stretched fast
@@ -319,15 +319,15 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
         host.ClearEditor();
         Morvane::FillSurface(host.FrameSurface(), kBackground);
         Morvane::FillSurface(host.EditorSurface(), kBackground);
-        const GlimmetEditStructure record = Stored(files.Path(c.File), c.Flags, c.Width, c.Height);
-        Preview(&record, RECT{7, 5, 7 + c.Width, 5 + c.Height});
+        const GlimmetEditStructure record = Stored(files.Path(c.file), c.flags, c.width, c.height);
+        Preview(&record, RECT{7, 5, 7 + c.width, 5 + c.height});
         const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&record),
                                          reinterpret_cast<const uint8_t*>(&record) + sizeof record);
         ASSERT_EQ(host.Create(id, plugin, 7, 5, bytes), 0);
         host.Display(id++);
-        for (int y = 4; y < 5 + c.Height + 1; ++y)
-            ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2))
-                << c.File << " flags " << c.Flags << " row " << y;
+        for (int y = 4; y < 5 + c.height + 1; ++y)
+            ASSERT_EQ(EditorRow(6, y, c.width + 2), Row(6, y, c.width + 2))
+                << c.file << " flags " << c.flags << " row " << y;
     }
     // The keyed picture (doubled): its white corner shows the background,
     // its own black stays visible as black.
@@ -419,8 +419,8 @@ TEST_F(GlimmetEditorTest, DroppedFiles) {
 
 TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
     const struct {
-        const char* File;
-        const char* Name;
+        const char* file;
+        const char* name;
     } cases[] = {
         {"C:\\pictures\\sunset.jpg", "sunset"},
         {"C:/pictures/a.b.bmp", "a.b"},
@@ -429,14 +429,14 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
         {"C:\\x\\abcdefghijklmnopqrstuvwxyz.bmp", "abcdefghijklmnopqrstuvw"},  // 23 characters, then the NUL
     };
     for (const auto& c : cases) {
-        GlimmetEditStructure record = Stored(c.File);
+        GlimmetEditStructure record = Stored(c.file);
         char name[40];
         memset(name, '#', sizeof name);
         std::vector<uint8_t> icon(700, 0xEE);
         EXPECT_EQ(plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
                   0);
-        EXPECT_STREQ(name, c.Name);
-        EXPECT_EQ(name[strlen(c.Name) + 1], '#');  // nothing after the NUL
+        EXPECT_STREQ(name, c.name);
+        EXPECT_EQ(name[strlen(c.name) + 1], '#');  // nothing after the NUL
         EXPECT_EQ(std::count(icon.begin() + 616, icon.end(), 0xEE), 700 - 616);
     }
     // No name, or one without its NUL: the name buffer is left alone.
@@ -463,11 +463,11 @@ TEST_F(GlimmetEditorTest, ThePopupMenuLosesTheHostsCommands2004And2006) {
 // --- relocation and conversion ------------------------------------------------------
 
 struct RenameCalls {
-    static inline std::vector<std::pair<intptr_t, std::string>> Calls;
-    static inline std::string NewPath;
+    static inline std::vector<std::pair<intptr_t, std::string>> calls;
+    static inline std::string newPath;
     static intptr_t __stdcall Rename(intptr_t param, char* name) {
-        Calls.push_back({param, name});
-        if (!NewPath.empty()) strcpy(name, NewPath.c_str());
+        calls.push_back({param, name});
+        if (!newPath.empty()) strcpy(name, newPath.c_str());
         return 0;
     }
 };
@@ -476,14 +476,14 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     auto update = [&](GlimmetEditStructure& record) {
         plugin.Call(host::OrdUpdateFileNames, {Context(), 77, Address(&record), Address((void*)&RenameCalls::Rename)});
     };
-    RenameCalls::Calls.clear();
-    RenameCalls::NewPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
+    RenameCalls::calls.clear();
+    RenameCalls::newPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
     GlimmetEditStructure record = Stored("C:\\p.bmp");
     update(record);
-    ASSERT_EQ(RenameCalls::Calls.size(), 1u);
-    EXPECT_EQ(RenameCalls::Calls[0], (std::pair<intptr_t, std::string>{77, "C:\\p.bmp"}));
-    EXPECT_EQ(std::string(record.FileName), RenameCalls::NewPath);
-    EXPECT_EQ(record.Header.Size, RenameCalls::NewPath.size() + 29);  // the longer name is stored whole
+    ASSERT_EQ(RenameCalls::calls.size(), 1u);
+    EXPECT_EQ(RenameCalls::calls[0], (std::pair<intptr_t, std::string>{77, "C:\\p.bmp"}));
+    EXPECT_EQ(std::string(record.FileName), RenameCalls::newPath);
+    EXPECT_EQ(record.Header.Size, RenameCalls::newPath.size() + 29);  // the longer name is stored whole
 
     // No name, or a name whose NUL lies beyond the record's Size: no call.
     GlimmetEditStructure empty = Stored("");
@@ -491,7 +491,7 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     lying.Header.Size = 26;
     update(empty);
     update(lying);
-    EXPECT_EQ(RenameCalls::Calls.size(), 1u);
+    EXPECT_EQ(RenameCalls::calls.size(), 1u);
 }
 
 // A version-1 record: the name at offset 20, Size = its length + 25.
