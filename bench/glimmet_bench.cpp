@@ -196,7 +196,7 @@ double RotateSeconds(int32_t size, int32_t degrees, int repeats) {
     BenchSurface source(size, size);
     source.Paint();
     const TurnedSize turned = RotatedSize(size, size, degrees);
-    BenchSurface destination(turned.Width, turned.Height);
+    BenchSurface destination(turned.width, turned.height);
     return Best(repeats, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
 }
 
@@ -205,13 +205,13 @@ double RotateRatio() {
     BenchSurface source(size, size);
     source.Paint();
     const TurnedSize turned = RotatedSize(size, size, degrees);
-    BenchSurface destination(turned.Width, turned.Height), reference(turned.Width, turned.Height);
+    BenchSurface destination(turned.width, turned.height), reference(turned.width, turned.height);
     const double ours = Best(5, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain = Best(5, [&] {
-        ReferenceRotate(from, source.surface.Pitch, size, size, to, reference.surface.Pitch, turned.Width,
-                        turned.Height, degrees);
+        ReferenceRotate(from, source.surface.Pitch, size, size, to, reference.surface.Pitch, turned.width,
+                        turned.height, degrees);
     });
     referenceLock.Unlock();
     sourceLock.Unlock();
@@ -290,7 +290,7 @@ double JpegObjectPartRatio() {
     const double ours = Best(3, [&] {
         JpegReader reader;
         memset(&reader, 0, sizeof reader);
-        reader.KeepOpen = true;
+        reader.keepOpen = true;
         PictureInfo info;
         if (!ProbeJpeg(path.c_str(), &info, &reader)) return;
         const int32_t size = Morvane::WriteDibHeader(0, 4, info.Width, info.Height, nullptr);
@@ -388,7 +388,7 @@ BenchEntries GlimmetBenchmarks() {
         {"glimmet: memcpy of the 1024x1024 turn's bytes x16, time / linear",
          [] {
              const TurnedSize turned = RotatedSize(1024, 1024, 33);
-             return CopyGrowth(size_t(turned.Width) * turned.Height * 3, 2);
+             return CopyGrowth(size_t(turned.width) * turned.height * 3, 2);
          }},
         {"glimmet: load 4000x3000 JPEG, through the object / libjpeg alone", JpegLoadRatio},
         {"glimmet: load JPEG, object's part / libjpeg alone to BGR", JpegObjectPartRatio},

@@ -50,7 +50,7 @@ void TakeSettings(HWND dialog, DrawEditStructure& settings) {
 
 void AskForHelp(HWND dialog) {
     SetupDialogRecord* record = SetupRecordOf(dialog);
-    if (record && record->Context->ShowHelp) record->Context->ShowHelp(0, 1, kHelpTopic);
+    if (record && record->context->ShowHelp) record->context->ShowHelp(0, 1, kHelpTopic);
 }
 
 INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -58,13 +58,13 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         case WM_INITDIALOG:
             KeepSetupRecord(dialog, lParam);
             if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                ShowSettings(dialog, *Settings(record->EditStructure));
+                ShowSettings(dialog, *Settings(record->editStructure));
             return TRUE;  // the dialog manager sets the focus
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDOK:
                     if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                        TakeSettings(dialog, *Settings(record->EditStructure));
+                        TakeSettings(dialog, *Settings(record->editStructure));
                     EndDialog(dialog, 0);
                     return TRUE;
                 case IDCANCEL: EndDialog(dialog, -1); return TRUE;

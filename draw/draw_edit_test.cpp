@@ -48,10 +48,10 @@ protected:
     intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.plugin.Call(ordinal, args); }
 
     // The next dialog is answered with `answer`; what it showed when it came
-    // up is kept in Shown, as "border paper" ("1 2", "0 none").
+    // up is kept in shownState, as "border paper" ("1 2", "0 none").
     void AnswerNextDialog(Answer answer) {
         frame.host.OnNextDialog([this, answer](HWND dialog) {
-            Shown = ShownState(dialog);
+            shownState = ShownState(dialog);
             if (answer.askHelp) {
                 // The button, the standard help command and F1, each while
                 // the dialog stays up.
@@ -60,7 +60,7 @@ protected:
                 SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
                 HELPINFO help = {sizeof help, HELPINFO_WINDOW, 0, dialog, 0, {0, 0}};
                 SendMessageA(dialog, WM_HELP, 0, Address(&help));
-                OpenAfterHelp = IsWindow(dialog) && IsWindowVisible(dialog) && ShownState(dialog) == Shown;
+                openAfterHelp = IsWindow(dialog) && IsWindowVisible(dialog) && ShownState(dialog) == shownState;
             }
             CheckDlgButton(dialog, kBorderBox, answer.border ? BST_CHECKED : BST_UNCHECKED);
             for (int k = 0; k < 3; ++k)
@@ -141,8 +141,8 @@ protected:
 
     DrawFrame frame{400, 200};
     test_support::TestSurface picture;
-    std::string Shown;
-    bool OpenAfterHelp = false;
+    std::string shownState;
+    bool openAfterHelp = false;
 };
 
 TEST_F(DrawEditorTest, ANewObjectOpensOnTheDefaultsAndTakesTheAnswers) {
@@ -157,7 +157,7 @@ TEST_F(DrawEditorTest, ANewObjectOpensOnTheDefaultsAndTakesTheAnswers) {
         DrawEditStructure settings = NewRecord();
         AnswerNextDialog(c.answer);
         EXPECT_EQ(CreateObject(settings), 0);
-        EXPECT_EQ(Shown, "0 0");  // 100 x 100, no border, opaque
+        EXPECT_EQ(shownState, "0 0");  // 100 x 100, no border, opaque
         EXPECT_EQ(settings.Width, 100);
         EXPECT_EQ(settings.Height, 100);
         EXPECT_EQ(settings.Border, c.border);
@@ -195,7 +195,7 @@ TEST_F(DrawEditorTest, ThePopupCommandReopensTheDialogOnTheRecord) {
         DrawEditStructure settings = Stored(64, 48, c.border, c.mode);
         AnswerNextDialog(c.answer);
         EXPECT_EQ(SelectPopup(settings), 4);
-        EXPECT_EQ(Shown, c.shown) << c.border << " " << c.mode;
+        EXPECT_EQ(shownState, c.shown) << c.border << " " << c.mode;
         EXPECT_EQ(settings.Border, c.answer.border ? 1 : 0);
         EXPECT_EQ(settings.PaperMode, c.storedMode);
         EXPECT_EQ(settings.Width, 64);
@@ -218,7 +218,7 @@ TEST_F(DrawEditorTest, HelpKeepsTheDialogOpenAndTheRecordUnchanged) {
     DrawEditStructure settings = Stored(64, 48, 1, 2);
     AnswerNextDialog({false, 0, IDCANCEL, true});
     EXPECT_EQ(SelectPopup(settings), 0);
-    EXPECT_TRUE(OpenAfterHelp);
+    EXPECT_TRUE(openAfterHelp);
     const std::vector<intptr_t> help = {0, 1, 136455};
     EXPECT_EQ(g_helpRequests, (std::vector<std::vector<intptr_t>>{help, help, help}));
     EXPECT_EQ(settings.Border, 1);
@@ -227,7 +227,7 @@ TEST_F(DrawEditorTest, HelpKeepsTheDialogOpenAndTheRecordUnchanged) {
     // After help the dialog still takes the answers.
     AnswerNextDialog({false, 0, IDOK, true});
     EXPECT_EQ(SelectPopup(settings), 4);
-    EXPECT_TRUE(OpenAfterHelp);
+    EXPECT_TRUE(openAfterHelp);
     EXPECT_EQ(settings.Border, 0);
     EXPECT_EQ(settings.PaperMode, 0);
 }

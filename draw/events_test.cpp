@@ -230,7 +230,7 @@ TEST_F(EventsTest, InstanceWithoutPaperReportsFailure) {
 }
 
 TEST_F(EventsTest, NoStringBufferGivesNoText) {
-    frame.host.GiveStringBuffers = false;
+    frame.host.giveStringBuffers = false;
     EXPECT_EQ(frame.Text(1, DrawExpression::BrushStyle), "(none)");
     EXPECT_EQ(frame.Text(1, DrawExpression::Mode), "(none)");
 }

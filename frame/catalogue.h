@@ -17,9 +17,9 @@
 enum class RowForm { Variable, Fixed };
 
 struct CatalogueTable {
-    const int16_t* Fields;  // the rows, one after the other
-    int RowCount;           // rows the table holds
-    int FieldCount;         // int16 fields in all: no lookup reads past this
+    const int16_t* fields;  // the rows, one after the other
+    int rowCount;           // rows the table holds
+    int fieldCount;         // int16 fields in all: no lookup reads past this
 };
 
 // A table over a static array of rows: CatalogueTableOf(kConditionRows, 4).
@@ -29,10 +29,10 @@ constexpr CatalogueTable CatalogueTableOf(const int16_t (&fields)[N], int rowCou
 }
 
 struct Catalogue {
-    RowForm Form;
-    CatalogueTable Conditions;
-    CatalogueTable Actions;
-    CatalogueTable Expressions;
+    RowForm form;
+    CatalogueTable conditions;
+    CatalogueTable actions;
+    CatalogueTable expressions;
 };
 
 // Rows a whole array of fields holds in the given form; -1 when its last row
@@ -73,8 +73,8 @@ constexpr int16_t Field(Value value) {
 // Whether each table has a row for each routine of its routine table.
 template <typename Condition, size_t C, typename Action, size_t A, typename Expression, size_t E>
 constexpr bool RowForEachRoutine(const Catalogue& catalogue, Condition (&)[C], Action (&)[A], Expression (&)[E]) {
-    return catalogue.Conditions.RowCount == int(C) && catalogue.Actions.RowCount == int(A) &&
-           catalogue.Expressions.RowCount == int(E);
+    return catalogue.conditions.rowCount == int(C) && catalogue.actions.rowCount == int(A) &&
+           catalogue.expressions.rowCount == int(E);
 }
 
 // Menu resources of the three kinds.
@@ -107,11 +107,11 @@ enum : int16_t {
 
 enum class CatalogueKind { Condition, Action, Expression };
 
-// A row of a table: its first field (MenuId) and its parameters. Fields is
+// A row of a table: its first field (MenuId) and its parameters. fields is
 // none when no row matched.
 struct CatalogueRow {
-    const int16_t* Fields;
-    int ParamCount;  // variable form: the row's count; fixed form: slots whose kind is not 0
+    const int16_t* fields;
+    int paramCount;  // variable form: the row's count; fixed form: slots whose kind is not 0
 };
 
 // Row fields, by position from MenuId.

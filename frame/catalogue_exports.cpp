@@ -23,13 +23,13 @@ void Empty(char* buffer, int size) {
 
 CatalogueRow RowOf(CatalogueKind kind, intptr_t code) {
     const Catalogue& catalogue = PluginCatalogue();
-    return FindRowByCode(TableOf(catalogue, kind), catalogue.Form, code);
+    return FindRowByCode(TableOf(catalogue, kind), catalogue.form, code);
 }
 
 intptr_t CodeFromMenu(CatalogueKind kind, intptr_t menuId) {
     const Catalogue& catalogue = PluginCatalogue();
-    const CatalogueRow row = FindRowByMenuId(TableOf(catalogue, kind), catalogue.Form, menuId);
-    return row.Fields ? row.Fields[RowCode] : -1;
+    const CatalogueRow row = FindRowByMenuId(TableOf(catalogue, kind), catalogue.form, menuId);
+    return row.fields ? row.fields[RowCode] : -1;
 }
 
 // A string of the plug-in into buffer; the number of characters loaded.
@@ -40,11 +40,11 @@ intptr_t LoadPluginString(int id, char* buffer, int size) {
 
 intptr_t DisplayString(CatalogueKind kind, intptr_t code, char* buffer, intptr_t size) {
     const CatalogueRow row = RowOf(kind, code);
-    if (!row.Fields) {
+    if (!row.fields) {
         Empty(buffer, BufferSize(size));
         return 0;
     }
-    return LoadPluginString(uint16_t(row.Fields[RowDisplayStringId]), buffer, BufferSize(size));
+    return LoadPluginString(uint16_t(row.fields[RowDisplayStringId]), buffer, BufferSize(size));
 }
 
 // The parameter's title string, or the text of the event's menu item when
@@ -52,7 +52,7 @@ intptr_t DisplayString(CatalogueKind kind, intptr_t code, char* buffer, intptr_t
 intptr_t Title(CatalogueKind kind, intptr_t code, intptr_t paramIndex, char* buffer, intptr_t size) {
     const int bufferSize = BufferSize(size);
     const CatalogueRow row = RowOf(kind, code);
-    const int titleId = ParamTitleId(PluginCatalogue().Form, row, paramIndex);
+    const int titleId = ParamTitleId(PluginCatalogue().form, row, paramIndex);
     if (titleId < 0) {
         Empty(buffer, bufferSize);
         return 0;
@@ -60,13 +60,13 @@ intptr_t Title(CatalogueKind kind, intptr_t code, intptr_t paramIndex, char* buf
     if (titleId != 0) return LoadPluginString(titleId, buffer, bufferSize);
     if (!buffer || bufferSize <= 0) return 0;
     const int copied =
-        MenuItemText(PluginModule(), MenuResourceOf(kind), uint16_t(row.Fields[RowMenuId]), buffer, bufferSize);
+        MenuItemText(PluginModule(), MenuResourceOf(kind), uint16_t(row.fields[RowMenuId]), buffer, bufferSize);
     return copied < 0 ? 0 : copied;
 }
 
 const int16_t* Infos(CatalogueKind kind, intptr_t code) {
     const CatalogueRow row = RowOf(kind, code);
-    return row.Fields ? row.Fields + RowCode : nullptr;
+    return row.fields ? row.fields + RowCode : nullptr;
 }
 
 }  // namespace
@@ -124,5 +124,5 @@ PLUGIN_EXPORT const int16_t* GetExpressionInfos(EditorContext*, intptr_t code) {
 
 // The fixed-row catalogue belongs to the older interface.
 PLUGIN_EXPORT intptr_t GetInfos(intptr_t which) {
-    return which == 0 ? intptr_t(InterfaceVersionOf(PluginCatalogue().Form)) : 0;
+    return which == 0 ? intptr_t(InterfaceVersionOf(PluginCatalogue().form)) : 0;
 }

@@ -15,12 +15,12 @@ constexpr int kFixedSlots = 2;
 template <class Visit>
 CatalogueRow WalkRows(const CatalogueTable& table, RowForm form, Visit visit) {
     int at = 0;
-    for (int row = 0; row < table.RowCount && table.Fields; ++row) {
-        const int16_t* fields = table.Fields + at;
+    for (int row = 0; row < table.rowCount && table.fields; ++row) {
+        const int16_t* fields = table.fields + at;
         int length;
         int paramCount;
         if (form == RowForm::Variable) {
-            if (at + kVariableRowHeader > table.FieldCount) break;
+            if (at + kVariableRowHeader > table.fieldCount) break;
             paramCount = fields[kVariableRowHeader - 1];
             if (paramCount < 0) break;
             length = kVariableRowHeader + 2 * paramCount;
@@ -28,7 +28,7 @@ CatalogueRow WalkRows(const CatalogueTable& table, RowForm form, Visit visit) {
             length = kFixedRowLength;
             paramCount = 0;
         }
-        if (at + length > table.FieldCount) break;  // the fixed row, or the variable row's parameters
+        if (at + length > table.fieldCount) break;  // the fixed row, or the variable row's parameters
         if (form == RowForm::Fixed) {
             for (int slot = 0; slot < kFixedSlots; ++slot)
                 if (fields[kFixedKind1 + slot] != 0) ++paramCount;
@@ -44,9 +44,9 @@ CatalogueRow WalkRows(const CatalogueTable& table, RowForm form, Visit visit) {
 
 const CatalogueTable& TableOf(const Catalogue& catalogue, CatalogueKind kind) {
     switch (kind) {
-        case CatalogueKind::Condition: return catalogue.Conditions;
-        case CatalogueKind::Action: return catalogue.Actions;
-        default: return catalogue.Expressions;
+        case CatalogueKind::Condition: return catalogue.conditions;
+        case CatalogueKind::Action: return catalogue.actions;
+        default: return catalogue.expressions;
     }
 }
 
@@ -60,22 +60,22 @@ int MenuResourceOf(CatalogueKind kind) {
 
 CatalogueRow FindRowByCode(const CatalogueTable& table, RowForm form, intptr_t code) {
     const int16_t wanted = int16_t(code);
-    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.Fields[RowCode] == wanted; });
+    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.fields[RowCode] == wanted; });
 }
 
 CatalogueRow FindRowByMenuId(const CatalogueTable& table, RowForm form, intptr_t menuId) {
     const int16_t wanted = int16_t(menuId);
-    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.Fields[RowMenuId] == wanted; });
+    return WalkRows(table, form, [wanted](const CatalogueRow& row) { return row.fields[RowMenuId] == wanted; });
 }
 
 int ParamTitleId(RowForm form, const CatalogueRow& row, intptr_t paramIndex) {
-    if (!row.Fields || paramIndex < 0) return -1;
+    if (!row.fields || paramIndex < 0) return -1;
     if (form == RowForm::Variable) {
-        if (paramIndex >= row.ParamCount) return -1;
-        return uint16_t(row.Fields[kVariableRowHeader + row.ParamCount + paramIndex]);
+        if (paramIndex >= row.paramCount) return -1;
+        return uint16_t(row.fields[kVariableRowHeader + row.paramCount + paramIndex]);
     }
-    if (paramIndex >= kFixedSlots || row.Fields[kFixedKind1 + paramIndex] == 0) return -1;
-    return uint16_t(row.Fields[kFixedTitle1 + paramIndex]);
+    if (paramIndex >= kFixedSlots || row.fields[kFixedKind1 + paramIndex] == 0) return -1;
+    return uint16_t(row.fields[kFixedTitle1 + paramIndex]);
 }
 
 uint32_t InterfaceVersionOf(RowForm form) { return form == RowForm::Variable ? 0x0300 : 0x0200; }

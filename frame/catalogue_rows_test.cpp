@@ -25,7 +25,7 @@ const int16_t kFixedRows[] = {
 };
 const CatalogueTable kFixed = CatalogueTableOf(kFixedRows, 2);
 
-int CodeOf(const CatalogueRow& row) { return row.Fields ? row.Fields[RowCode] : -1; }
+int CodeOf(const CatalogueRow& row) { return row.fields ? row.fields[RowCode] : -1; }
 
 // A catalogue counts its rows from its arrays; a row cut short or a negative
 // ParamCount gives -1, which no routine table matches.
@@ -51,7 +51,7 @@ TEST(CatalogueRows, RowsAreCountedFromTheArrays) {
     constexpr Catalogue catalogue = CatalogueOf(RowForm::Fixed, kFixed2, kFixed2, kFixedCutShort);
     const ConditionRoutine conditions[2] = {}, actions[2] = {};
     const ExpressionRoutine expressions[1] = {};
-    EXPECT_EQ(catalogue.Conditions.FieldCount, 16);
+    EXPECT_EQ(catalogue.conditions.fieldCount, 16);
     EXPECT_FALSE(RowForEachRoutine(catalogue, conditions, actions, expressions));
     constexpr Catalogue whole = CatalogueOf(RowForm::Fixed, kFixed2, kFixed2, kFixed2);
     const ExpressionRoutine twoExpressions[2] = {};
@@ -75,7 +75,7 @@ TEST(CatalogueRows, FindsRowsByCodeAndMenuIdInBothForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CodeOf(FindRowByMenuId(c.table, c.form, c.menuId)), c.code);
-        if (c.code >= 0) { EXPECT_EQ(FindRowByCode(c.table, c.form, c.code).Fields[RowMenuId], c.menuId); }
+        if (c.code >= 0) { EXPECT_EQ(FindRowByCode(c.table, c.form, c.code).fields[RowMenuId], c.menuId); }
     }
     // Only the low 16 bits count: 26005 + 0x10000 is 26005 to the host.
     EXPECT_EQ(CodeOf(FindRowByMenuId(kVariable, RowForm::Variable, 26005 + 0x10000)), 1);
@@ -84,7 +84,7 @@ TEST(CatalogueRows, FindsRowsByCodeAndMenuIdInBothForms) {
 
 TEST(CatalogueRows, EventInfosFieldsStartAtCode) {
     const CatalogueRow row = FindRowByCode(kVariable, RowForm::Variable, 2);
-    const std::vector<int16_t> infos(row.Fields + RowCode, row.Fields + RowCode + 3 + 2 * row.ParamCount);
+    const std::vector<int16_t> infos(row.fields + RowCode, row.fields + RowCode + 3 + 2 * row.paramCount);
     EXPECT_EQ(infos, (std::vector<int16_t>{2, 0x0020, 2, 22, 23, 5000, 0}));
 }
 

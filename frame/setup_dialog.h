@@ -9,8 +9,8 @@
 
 // The record the dialog procedure receives with WM_INITDIALOG.
 struct SetupDialogRecord {
-    void* EditStructure;
-    EditorContext* Context;
+    void* editStructure;
+    EditorContext* context;
 };
 
 // The editor's popup command that opens the setup dialog.

@@ -49,20 +49,20 @@ uint32_t Crc32(const uint8_t* data, size_t size) {
 // The fields that declare sizes, counts and depths in each format, as
 // (offset, width, big-endian): the ones a reader trusts most.
 struct SizeField {
-    size_t Offset;
-    int Width;
-    bool BigEndian;
+    size_t offset;
+    int width;
+    bool bigEndian;
 };
 
 std::vector<SizeField> SizeFields(const PictureInput& picture) {
-    const std::vector<uint8_t>& b = picture.Bytes;
+    const std::vector<uint8_t>& b = picture.bytes;
     std::vector<SizeField> fields;
-    if (picture.Extension == ".bmp") {
+    if (picture.extension == ".bmp") {
         fields = {{2, 4, false},  {10, 4, false}, {14, 4, false}, {18, 4, false}, {22, 4, false},
                   {28, 2, false}, {30, 4, false}, {34, 4, false}, {46, 4, false}};
-    } else if (picture.Extension == ".png") {
+    } else if (picture.extension == ".png") {
         fields = {{8, 4, true}, {16, 4, true}, {20, 4, true}, {24, 1, true}, {25, 1, true}, {33, 4, true}};
-    } else if (picture.Extension == ".gif") {
+    } else if (picture.extension == ".gif") {
         fields = {{6, 2, false}, {8, 2, false}, {10, 1, false}};
         for (size_t i = 13; i + 9 < b.size(); ++i)
             if (b[i] == 0x2C) {  // an image descriptor: its place, size and flags
@@ -88,13 +88,13 @@ std::vector<SizeField> SizeFields(const PictureInput& picture) {
 
 // PNG checks its header's CRC: keep it right so the damage reaches further.
 void MendPngHeaderCrc(PictureInput& picture) {
-    std::vector<uint8_t>& b = picture.Bytes;
-    if (picture.Extension != ".png" || b.size() < 33 || memcmp(b.data() + 12, "IHDR", 4) != 0) return;
+    std::vector<uint8_t>& b = picture.bytes;
+    if (picture.extension != ".png" || b.size() < 33 || memcmp(b.data() + 12, "IHDR", 4) != 0) return;
     Put(b, 29, Crc32(b.data() + 12, 17), 4, true);
 }
 
 void Damage(PictureInput& picture, Random& random) {
-    std::vector<uint8_t>& b = picture.Bytes;
+    std::vector<uint8_t>& b = picture.bytes;
     const size_t size = b.size();
     switch (random.Below(7)) {
         case 0:  // bit flips
@@ -122,7 +122,7 @@ void Damage(PictureInput& picture, Random& random) {
             const std::vector<SizeField> fields = SizeFields(picture);
             if (!fields.empty()) {
                 const SizeField& f = fields[random.Below(uint32_t(fields.size()))];
-                Put(b, f.Offset, Limit(random), f.Width, f.BigEndian);
+                Put(b, f.offset, Limit(random), f.width, f.bigEndian);
             }
             break;
         }
@@ -163,7 +163,7 @@ std::string ScriptArgument(Random& random) {
 }  // namespace
 
 PictureInput MakePicture(const PictureSeeds& seeds, Random& random) {
-    PictureInput picture = seeds.Files[random.Below(uint32_t(seeds.Files.size()))];
+    PictureInput picture = seeds.files[random.Below(uint32_t(seeds.files.size()))];
     for (uint32_t n = 1 + random.Below(3); n; --n) Damage(picture, random);
     MendPngHeaderCrc(picture);
     return picture;
@@ -171,31 +171,31 @@ PictureInput MakePicture(const PictureSeeds& seeds, Random& random) {
 
 EditInput MakeEditStructure(Random& random) {
     static const struct {
-        const char* Plugin;
-        size_t Size;
+        const char* plugin;
+        size_t size;
     } kObjects[] = {{"sort", 24}, {"Vistane", 288}, {"Quorvel", 18}};
     const auto& object = kObjects[random.Below(3)];
-    EditInput input{object.Plugin, {}};
+    EditInput input{object.plugin, {}};
     // The Size field: the layout's, a small or a limit one; the record the
     // host hands over is always at least that long (it owns the record).
-    uint32_t size = uint32_t(object.Size);
-    if (random.OneIn(3)) size = random.Below(uint32_t(object.Size) + 16);
+    uint32_t size = uint32_t(object.size);
+    if (random.OneIn(3)) size = random.Below(uint32_t(object.size) + 16);
     if (random.OneIn(8)) size = Limit(random) & 0xFFFF;
-    input.Record.assign(std::max<size_t>(size, 8) + random.Below(16), 0);
-    std::vector<uint8_t>& r = input.Record;
+    input.record.assign(std::max<size_t>(size, 8) + random.Below(16), 0);
+    std::vector<uint8_t>& r = input.record;
     if (random.OneIn(4)) {
         for (uint8_t& b : r) b = uint8_t(random.Next());
     } else {
         for (uint32_t n = random.Below(6); n; --n)
-            Put(r, 8 + random.Below(uint32_t(object.Size - 8)), Limit(random), 1 << random.Below(3), false);
+            Put(r, 8 + random.Below(uint32_t(object.size - 8)), Limit(random), 1 << random.Below(3), false);
     }
-    if (input.Plugin == "Vistane" && random.OneIn(2)) {
+    if (input.plugin == "Vistane" && random.OneIn(2)) {
         const std::string name = random.OneIn(2) ? RandomText(random, 300) : std::string("fuzz-seed.bmp");
         for (size_t i = 0; i < name.size() && 24 + i < r.size(); ++i) r[24 + i] = uint8_t(name[i]);
         if (random.OneIn(2) && 24 + name.size() < r.size()) r[24 + name.size()] = 0;
     }
     Put(r, 0, size, 2, false);
-    Put(r, 6, random.OneIn(4) ? Limit(random) : (input.Plugin == "Vistane" ? 2 : random.Below(2)), 2, false);
+    Put(r, 6, random.OneIn(4) ? Limit(random) : (input.plugin == "Vistane" ? 2 : random.Below(2)), 2, false);
     return input;
 }
 

@@ -29,19 +29,19 @@ Random InputRandom(const std::string& surface, uint64_t seed, uint64_t index);
 
 // A picture file: a valid one of the seeds, damaged.
 struct PictureInput {
-    std::string Extension;  // ".jpg", ".bmp", ".png" or ".gif"
-    std::vector<uint8_t> Bytes;
+    std::string extension;  // ".jpg", ".bmp", ".png" or ".gif"
+    std::vector<uint8_t> bytes;
 };
 // The seeds, one valid file per format.
 struct PictureSeeds {
-    std::vector<PictureInput> Files;
+    std::vector<PictureInput> files;
 };
 PictureInput MakePicture(const PictureSeeds& seeds, Random& random);
 
 // An EditStructure for one of the three objects ("sort", "Vistane", "Quorvel").
 struct EditInput {
-    std::string Plugin;
-    std::vector<uint8_t> Record;
+    std::string plugin;
+    std::vector<uint8_t> record;
 };
 EditInput MakeEditStructure(Random& random);
 

@@ -44,7 +44,7 @@ std::string Joined(const std::string& folder, const std::string& name) {
 }
 
 struct Tally {
-    uint64_t Tried = 0, Refused = 0, Crashed = 0, Hung = 0;
+    uint64_t tried = 0, refused = 0, crashed = 0, hung = 0;
 };
 
 // A worker process whose standard output comes back through a pipe.
@@ -113,7 +113,7 @@ private:
 class Supervisor {
 public:
     Supervisor(const std::string& out, const fuzz::Folders& folders, uint64_t seed)
-        : out_(out), folders_(folders), seed_(seed), pictures_(fuzz::ReadSeeds(folders.Seeds)) {
+        : out_(out), folders_(folders), seed_(seed), pictures_(fuzz::ReadSeeds(folders.seeds)) {
         char path[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
         program_ = path;
@@ -126,8 +126,8 @@ public:
         while (GetTickCount() - start < milliseconds) {
             const DWORD left = milliseconds - (GetTickCount() - start);
             Worker worker("\"" + program_ + "\" --worker " + surface + " " + std::to_string(seed_) + " " +
-                          std::to_string(next) + " " + std::to_string(left) + " \"" + folders_.Seeds + "\" \"" +
-                          folders_.Work + "\"");
+                          std::to_string(next) + " " + std::to_string(left) + " \"" + folders_.seeds + "\" \"" +
+                          folders_.work + "\"");
             bool busy = false;  // a unit begun and not finished
             uint64_t current = next;
             DWORD lastWord = GetTickCount();
@@ -147,8 +147,8 @@ public:
                             break;
                         case 'E': busy = false; break;
                         default:
-                            ++tally.Tried;
-                            if (line[0] == 'R') ++tally.Refused;
+                            ++tally.tried;
+                            if (line[0] == 'R') ++tally.refused;
                             break;
                     }
                     lastWord = GetTickCount();
@@ -162,12 +162,12 @@ public:
             }
             const DWORD status = hung ? 0 : worker.Wait();
             // The input under way when the worker stopped counts as tried.
-            if (hung || busy || status != 0) ++tally.Tried;
+            if (hung || busy || status != 0) ++tally.tried;
             if (hung) {
-                ++tally.Hung;
+                ++tally.hung;
                 Keep(surface, current, "hung");
             } else if (busy || status != 0) {
-                ++tally.Crashed;
+                ++tally.crashed;
                 Keep(surface, current,
                      fault.empty() ? "crashed (exit status " + std::to_string(status) + ")" : "faulted " + fault);
             }
@@ -203,11 +203,11 @@ int Supervise(int seconds, const std::string& out, const fuzz::Folders& folders,
     bool failed = false;
     for (const char* surface : fuzz::kSurfaces) {
         const Tally t = supervisor.Run(surface, DWORD(seconds) * 1000 / 3);
-        printf("%-16s %8llu %8llu %8llu %8llu\n", surface, static_cast<unsigned long long>(t.Tried),
-               static_cast<unsigned long long>(t.Refused), static_cast<unsigned long long>(t.Crashed),
-               static_cast<unsigned long long>(t.Hung));
+        printf("%-16s %8llu %8llu %8llu %8llu\n", surface, static_cast<unsigned long long>(t.tried),
+               static_cast<unsigned long long>(t.refused), static_cast<unsigned long long>(t.crashed),
+               static_cast<unsigned long long>(t.hung));
         fflush(stdout);
-        failed = failed || t.Crashed || t.Hung;
+        failed = failed || t.crashed || t.hung;
     }
     printf(failed ? "inputs that crashed or hung are kept in %s\n" : "nothing crashed or hung\n", out.c_str());
     return failed ? 1 : 0;

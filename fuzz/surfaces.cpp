@@ -77,8 +77,8 @@ public:
     void Try(uint64_t seed, uint64_t index) override {
         Random random = InputRandom("pictures", seed, index);
         const PictureInput picture = MakePicture(seeds_, random);
-        const std::string name = "input" + picture.Extension;
-        if (!WriteBytes(name, picture.Bytes)) throw std::runtime_error("cannot write " + name);
+        const std::string name = "input" + picture.extension;
+        if (!WriteBytes(name, picture.bytes)) throw std::runtime_error("cannot write " + name);
         const int id = int(index % 1000000) + 1;
         const int16_t created = host_.Create(id, *glimmet_, 0, 0, GlimmetRecord(*glimmet_, name));
         host_.Display(id);
@@ -102,7 +102,7 @@ public:
         Random random = InputRandom("editstructures", seed, index);
         EditInput input = MakeEditStructure(random);
         const int id = int(index % 1000000) + 1;
-        const int16_t created = host_.Create(id, *host_.Find(input.Plugin), 5, 5, std::move(input.Record));
+        const int16_t created = host_.Create(id, *host_.Find(input.plugin), 5, 5, std::move(input.record));
         host_.Handle(id);
         host_.Display(id);
         host_.Destroy(id);
@@ -149,9 +149,9 @@ PictureSeeds ReadSeeds(const std::string& folder) {
     PictureSeeds seeds;
     for (const char* extension : {".jpg", ".bmp", ".png", ".gif"}) {
         std::vector<uint8_t> bytes = ReadBytes(folder + "\\seed" + extension);
-        if (!bytes.empty()) seeds.Files.push_back(PictureInput{extension, std::move(bytes)});
+        if (!bytes.empty()) seeds.files.push_back(PictureInput{extension, std::move(bytes)});
     }
-    if (seeds.Files.empty()) throw std::runtime_error("no seed pictures in " + folder);
+    if (seeds.files.empty()) throw std::runtime_error("no seed pictures in " + folder);
     return seeds;
 }
 
@@ -160,16 +160,16 @@ std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& 
     Random random = InputRandom(surface, seed, index);
     if (surface == "pictures") {
         PictureInput picture = MakePicture(seeds, random);
-        extension = picture.Extension;
-        return picture.Bytes;
+        extension = picture.extension;
+        return picture.bytes;
     }
     if (surface == "editstructures") {
         // The object's name on the first line, then the record's bytes.
         EditInput input = MakeEditStructure(random);
         extension = ".record";
-        std::vector<uint8_t> bytes(input.Plugin.begin(), input.Plugin.end());
+        std::vector<uint8_t> bytes(input.plugin.begin(), input.plugin.end());
         bytes.push_back('\n');
-        bytes.insert(bytes.end(), input.Record.begin(), input.Record.end());
+        bytes.insert(bytes.end(), input.record.begin(), input.record.end());
         return bytes;
     }
     extension = ".txt";
@@ -180,11 +180,11 @@ std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& 
 
 int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first,
               uint32_t milliseconds) {
-    const PictureSeeds seeds = ReadSeeds(folders.Seeds);
-    CreateDirectoryA(folders.Work.c_str(), nullptr);
-    if (!SetCurrentDirectoryA(folders.Work.c_str())) throw std::runtime_error("cannot enter " + folders.Work);
-    for (const PictureInput& picture : seeds.Files)
-        if (picture.Extension == ".bmp") WriteBytes("fuzz-seed.bmp", picture.Bytes);
+    const PictureSeeds seeds = ReadSeeds(folders.seeds);
+    CreateDirectoryA(folders.work.c_str(), nullptr);
+    if (!SetCurrentDirectoryA(folders.work.c_str())) throw std::runtime_error("cannot enter " + folders.work);
+    for (const PictureInput& picture : seeds.files)
+        if (picture.extension == ".bmp") WriteBytes("fuzz-seed.bmp", picture.bytes);
     SetTimer(nullptr, 0, 50, CancelDialogs);
     // Held for the worker's life, so a script's host that loads and frees a
     // plug-in does not map the library again each time.

@@ -17,8 +17,8 @@ extern const char* const kSurfaces[3];  // "pictures", "editstructures", "script
 // folder, which also holds "fuzz-seed.bmp" for the records and scripts that
 // name a picture).
 struct Folders {
-    std::string Seeds;
-    std::string Work;
+    std::string seeds;
+    std::string work;
 };
 
 PictureSeeds ReadSeeds(const std::string& folder);

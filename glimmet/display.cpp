@@ -6,9 +6,9 @@
 namespace {
 
 struct BlitSettings {
-    int32_t Mode;
-    int32_t Effect;
-    int32_t Param;
+    int32_t mode;
+    int32_t effect;
+    int32_t param;
 };
 
 BlitSettings SettingsOf(const GlimmetRunData* data) {
@@ -68,7 +68,7 @@ int32_t ShiftedPieces(int32_t x0, int32_t y0, int32_t pictureWidth, int32_t pict
     int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
         const BlitPiece& p = candidates[i];
-        if (p.DestinationWidth > 0 && p.DestinationHeight > 0 && p.SourceWidth > 0 && p.SourceHeight > 0)
+        if (p.destinationWidth > 0 && p.destinationHeight > 0 && p.sourceWidth > 0 && p.sourceHeight > 0)
             pieces[kept++] = p;
     }
     return kept;
@@ -106,27 +106,27 @@ void DisplayPicture(GlimmetRunData* data) {
 
     if (ox == 0 && oy == 0) {
         if (sameSize)
-            Morvane::Blit(picture, window, at.X, at.Y, blit.Mode, blit.Effect, blit.Param, 0);
+            Morvane::Blit(picture, window, at.x, at.y, blit.mode, blit.effect, blit.param, 0);
         else if (data->Flags & FLAG_RESAMPLE)
-            ResampleBlit(picture, w, h, window, at.X, at.Y, dw, dh, blit.Mode, blit.Effect, blit.Param);
+            ResampleBlit(picture, w, h, window, at.x, at.y, dw, dh, blit.mode, blit.effect, blit.param);
         else
-            Morvane::StretchBlit(picture, window, at.X, at.Y, dw, dh, blit.Mode, blit.Effect, blit.Param);
+            Morvane::StretchBlit(picture, window, at.x, at.y, dw, dh, blit.mode, blit.effect, blit.param);
     } else {
         // Offsets never resample: a stretched picture uses the host's stretch.
         BlitPiece pieces[4];
-        const int32_t count = ShiftedPieces(at.X, at.Y, w, h, dw, dh, ox, oy, wrap, pieces);
+        const int32_t count = ShiftedPieces(at.x, at.y, w, h, dw, dh, ox, oy, wrap, pieces);
         for (int32_t i = 0; i < count; ++i) {
             const BlitPiece& p = pieces[i];
             if (sameSize)
-                Morvane::BlitRect(picture, window, p.DestinationX, p.DestinationY, p.SourceX, p.SourceY, p.SourceWidth,
-                                  p.SourceHeight, blit.Mode, blit.Effect, blit.Param, 0);
+                Morvane::BlitRect(picture, window, p.destinationX, p.destinationY, p.sourceX, p.sourceY, p.sourceWidth,
+                                  p.sourceHeight, blit.mode, blit.effect, blit.param, 0);
             else
-                Morvane::StretchBlitRect(picture, window, p.DestinationX, p.DestinationY, p.DestinationWidth,
-                                         p.DestinationHeight, p.SourceX, p.SourceY, p.SourceWidth, p.SourceHeight,
-                                         blit.Mode, blit.Effect, blit.Param);
+                Morvane::StretchBlitRect(picture, window, p.destinationX, p.destinationY, p.destinationWidth,
+                                         p.destinationHeight, p.sourceX, p.sourceY, p.sourceWidth, p.sourceHeight,
+                                         blit.mode, blit.effect, blit.param);
         }
     }
-    AddUpdate(data, at.X, at.Y, at.X + dw, at.Y + dh);
+    AddUpdate(data, at.x, at.y, at.x + dw, at.y + dh);
 }
 
 void SaveObjectBackground(GlimmetRunData* data) {
@@ -149,9 +149,9 @@ void SaveObjectBackground(GlimmetRunData* data) {
         saved = made.release();
     }
     const Placement at = PlacementOf(data);
-    data->BackgroundRect = BackgroundRectangle{at.X, at.Y, at.X + width, at.Y + height};
-    Morvane::BlitRect(window, saved, 0, 0, at.X, at.Y, width, height, BlitOpaque, EffectNone, 0, 0);
-    AddUpdate(data, at.X, at.Y, at.X + width, at.Y + height);
+    data->BackgroundRect = BackgroundRectangle{at.x, at.y, at.x + width, at.y + height};
+    Morvane::BlitRect(window, saved, 0, 0, at.x, at.y, width, height, BlitOpaque, EffectNone, 0, 0);
+    AddUpdate(data, at.x, at.y, at.x + width, at.y + height);
 }
 
 void RestoreObjectBackground(GlimmetRunData* data) {

@@ -18,16 +18,16 @@ void ResampleBlit(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
 
 // Where the top-left corner of what is drawn lies in window coordinates.
 struct Placement {
-    int32_t X;
-    int32_t Y;
+    int32_t x;
+    int32_t y;
 };
 Placement PlacementOf(const GlimmetRunData* data);
 
 // A rectangle of the picture drawn at a place of the window; the pieces of
 // a shifted display.
 struct BlitPiece {
-    int32_t DestinationX, DestinationY, DestinationWidth, DestinationHeight;
-    int32_t SourceX, SourceY, SourceWidth, SourceHeight;
+    int32_t destinationX, destinationY, destinationWidth, destinationHeight;
+    int32_t sourceX, sourceY, sourceWidth, sourceHeight;
 };
 // The pieces that show a W x H picture drawn at (x0, y0) as dw x dh, shifted
 // by the offsets (ox, oy); with wrap-around the offsets are already reduced

@@ -171,14 +171,14 @@ TEST(ShiftedPieces, ScaleOffsetsToTheDisplaySize) {
         {112, 56, 8, 2, 0, 0, 4, 1},
     };
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pieces[i].DestinationX, expected[i].DestinationX) << i;
-        EXPECT_EQ(pieces[i].DestinationY, expected[i].DestinationY) << i;
-        EXPECT_EQ(pieces[i].DestinationWidth, expected[i].DestinationWidth) << i;
-        EXPECT_EQ(pieces[i].DestinationHeight, expected[i].DestinationHeight) << i;
-        EXPECT_EQ(pieces[i].SourceX, expected[i].SourceX) << i;
-        EXPECT_EQ(pieces[i].SourceY, expected[i].SourceY) << i;
-        EXPECT_EQ(pieces[i].SourceWidth, expected[i].SourceWidth) << i;
-        EXPECT_EQ(pieces[i].SourceHeight, expected[i].SourceHeight) << i;
+        EXPECT_EQ(pieces[i].destinationX, expected[i].destinationX) << i;
+        EXPECT_EQ(pieces[i].destinationY, expected[i].destinationY) << i;
+        EXPECT_EQ(pieces[i].destinationWidth, expected[i].destinationWidth) << i;
+        EXPECT_EQ(pieces[i].destinationHeight, expected[i].destinationHeight) << i;
+        EXPECT_EQ(pieces[i].sourceX, expected[i].sourceX) << i;
+        EXPECT_EQ(pieces[i].sourceY, expected[i].sourceY) << i;
+        EXPECT_EQ(pieces[i].sourceWidth, expected[i].sourceWidth) << i;
+        EXPECT_EQ(pieces[i].sourceHeight, expected[i].sourceHeight) << i;
     }
     // Only one axis shifted: two pieces. Unwrapped beyond the picture: none.
     EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 3, 0, true, pieces), 2);

@@ -59,23 +59,23 @@ protected:
     // looks at the dialog first.
     void Answer(std::vector<std::pair<int, std::string>> controls, int press = IDOK) {
         host::DialogAnswer answer;
-        answer.Controls = std::move(controls);
-        answer.Press = press;
-        answer.Look = std::move(look_);
+        answer.controls = std::move(controls);
+        answer.press = press;
+        answer.look = std::move(look_);
         look_ = nullptr;
         host.QueueDialogAnswer(answer);
     }
     void AnswerFile(const std::string& path) {
         host::DialogAnswer answer;
-        answer.HasFile = true;
-        answer.File = path;
+        answer.hasFile = true;
+        answer.file = path;
         host.QueueDialogAnswer(answer);
     }
     // Looks at the dialog that the next Answer answers, before it does.
     void Inspect(std::function<void(HWND)> look) {
         look_ = [this, look](HWND dialog) {
             look(dialog);
-            ++Inspected;
+            ++inspected;
         };
     }
     std::vector<host::DialogReport> Reports() { return host.TakeDialogReports(); }
@@ -103,7 +103,7 @@ protected:
         return row;
     }
 
-    int Inspected = 0;
+    int inspected = 0;
 
 private:
     std::function<void(HWND)> look_;
@@ -114,8 +114,8 @@ private:
 TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
     const std::string picture = WriteBmp("big.bmp", 120, 80, Cornered);
     const struct {
-        std::vector<std::pair<int, std::string>> Controls;
-        uint32_t Flags;
+        std::vector<std::pair<int, std::string>> controls;
+        uint32_t flags;
     } cases[] = {
         {{{IDC_PICTURE_RESIZE, "on"}}, FLAG_RESIZE | FLAG_BLACK_KEY},
         {{}, FLAG_BLACK_KEY},
@@ -125,11 +125,11 @@ TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
     };
     for (const auto& c : cases) {
         GlimmetEditStructure record = NewRecord();
-        auto controls = c.Controls;
+        auto controls = c.controls;
         controls.insert(controls.begin(), {IDC_FILE_NAME, picture});
         Answer(controls);
         EXPECT_EQ(Create(record), 0);
-        EXPECT_EQ(record.Flags, c.Flags);
+        EXPECT_EQ(record.Flags, c.flags);
         EXPECT_EQ(record.Width, 120);  // a new object starts at its picture's size
         EXPECT_EQ(record.Height, 80);
         EXPECT_EQ(std::string(record.FileName), picture);
@@ -169,9 +169,9 @@ TEST_F(GlimmetEditorTest, CancelWritesNothingAndHelpDoesNothing) {
 
 TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheirBoxes) {
     struct Shown {
-        std::string Name;
-        bool Resize, Fast, Resample, Transparent, BlackKey, FirstPixel;
-        bool ResizeChoicesOn, KeyChoicesOn;
+        std::string name;
+        bool resize, fast, resample, transparent, blackKey, firstPixel;
+        bool resizeChoicesOn, keyChoicesOn;
     };
     auto inspect = [&](Shown& shown) {
         Inspect([&shown](HWND dialog) {
@@ -199,21 +199,21 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     inspect(shown);
     Answer({}, IDCANCEL);
     Popup(plain);
-    EXPECT_EQ(shown.Name, "a.bmp");
-    EXPECT_FALSE(shown.Transparent);
-    EXPECT_FALSE(shown.KeyChoicesOn);
-    EXPECT_TRUE(shown.FirstPixel);
-    EXPECT_FALSE(shown.BlackKey);
-    EXPECT_FALSE(shown.Resize);
-    EXPECT_FALSE(shown.ResizeChoicesOn);
-    EXPECT_TRUE(shown.Fast);
+    EXPECT_EQ(shown.name, "a.bmp");
+    EXPECT_FALSE(shown.transparent);
+    EXPECT_FALSE(shown.keyChoicesOn);
+    EXPECT_TRUE(shown.firstPixel);
+    EXPECT_FALSE(shown.blackKey);
+    EXPECT_FALSE(shown.resize);
+    EXPECT_FALSE(shown.resizeChoicesOn);
+    EXPECT_TRUE(shown.fast);
 
     GlimmetEditStructure all = Stored("b.bmp", FLAG_RESIZE | FLAG_RESAMPLE | FLAG_TRANSPARENT | FLAG_BLACK_KEY);
     inspect(shown);
     Answer({}, IDCANCEL);
     Popup(all);
-    EXPECT_TRUE(shown.Resize && shown.ResizeChoicesOn && shown.Resample && !shown.Fast);
-    EXPECT_TRUE(shown.Transparent && shown.KeyChoicesOn && shown.BlackKey && !shown.FirstPixel);
+    EXPECT_TRUE(shown.resize && shown.resizeChoicesOn && shown.resample && !shown.fast);
+    EXPECT_TRUE(shown.transparent && shown.keyChoicesOn && shown.blackKey && !shown.firstPixel);
 
     // A disabled choice cannot be clicked; ticking its box enables it. The
     // selection of disabled choices still goes into the flags.
@@ -224,7 +224,7 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     Answer({{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}, {IDC_TRANSPARENT, "off"}});
     EXPECT_EQ(Popup(plain), 4);
     EXPECT_EQ(plain.Flags, uint32_t(FLAG_BLACK_KEY));
-    EXPECT_EQ(Inspected, 2);
+    EXPECT_EQ(inspected, 2);
 }
 
 TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
@@ -301,9 +301,9 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
     WriteBmp("quarters.bmp", 8, 6, Quarters);
     WriteBmp("cornered.bmp", 8, 6, Cornered);
     const struct {
-        const char* File;
-        uint32_t Flags;
-        int32_t Width, Height;
+        const char* file;
+        uint32_t flags;
+        int32_t width, height;
     } cases[] = {
         {"quarters.bmp", 0, 8, 6},                                        // plain
         {"quarters.bmp", FLAG_RESIZE, 21, 13},                            // stretched fast
@@ -319,15 +319,15 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
         host.ClearEditor();
         Morvane::FillSurface(host.FrameSurface(), kBackground);
         Morvane::FillSurface(host.EditorSurface(), kBackground);
-        const GlimmetEditStructure record = Stored(files.Path(c.File), c.Flags, c.Width, c.Height);
-        Preview(&record, RECT{7, 5, 7 + c.Width, 5 + c.Height});
+        const GlimmetEditStructure record = Stored(files.Path(c.file), c.flags, c.width, c.height);
+        Preview(&record, RECT{7, 5, 7 + c.width, 5 + c.height});
         const std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(&record),
                                          reinterpret_cast<const uint8_t*>(&record) + sizeof record);
         ASSERT_EQ(host.Create(id, plugin, 7, 5, bytes), 0);
         host.Display(id++);
-        for (int y = 4; y < 5 + c.Height + 1; ++y)
-            ASSERT_EQ(EditorRow(6, y, c.Width + 2), Row(6, y, c.Width + 2))
-                << c.File << " flags " << c.Flags << " row " << y;
+        for (int y = 4; y < 5 + c.height + 1; ++y)
+            ASSERT_EQ(EditorRow(6, y, c.width + 2), Row(6, y, c.width + 2))
+                << c.file << " flags " << c.flags << " row " << y;
     }
     // The keyed picture (doubled): its white corner shows the background,
     // its own black stays visible as black.
@@ -419,8 +419,8 @@ TEST_F(GlimmetEditorTest, DroppedFiles) {
 
 TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
     const struct {
-        const char* File;
-        const char* Name;
+        const char* file;
+        const char* name;
     } cases[] = {
         {"C:\\pictures\\sunset.jpg", "sunset"},
         {"C:/pictures/a.b.bmp", "a.b"},
@@ -429,14 +429,14 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
         {"C:\\x\\abcdefghijklmnopqrstuvwxyz.bmp", "abcdefghijklmnopqrstuvw"},  // 23 characters, then the NUL
     };
     for (const auto& c : cases) {
-        GlimmetEditStructure record = Stored(c.File);
+        GlimmetEditStructure record = Stored(c.file);
         char name[40];
         memset(name, '#', sizeof name);
         std::vector<uint8_t> icon(700, 0xEE);
         EXPECT_EQ(plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
                   0);
-        EXPECT_STREQ(name, c.Name);
-        EXPECT_EQ(name[strlen(c.Name) + 1], '#');  // nothing after the NUL
+        EXPECT_STREQ(name, c.name);
+        EXPECT_EQ(name[strlen(c.name) + 1], '#');  // nothing after the NUL
         EXPECT_EQ(std::count(icon.begin() + 616, icon.end(), 0xEE), 700 - 616);
     }
     // No name, or one without its NUL: the name buffer is left alone.
@@ -463,11 +463,11 @@ TEST_F(GlimmetEditorTest, ThePopupMenuLosesTheHostsCommands2004And2006) {
 // --- relocation and conversion ------------------------------------------------------
 
 struct RenameCalls {
-    static inline std::vector<std::pair<intptr_t, std::string>> Calls;
-    static inline std::string NewPath;
+    static inline std::vector<std::pair<intptr_t, std::string>> calls;
+    static inline std::string newPath;
     static intptr_t __stdcall Rename(intptr_t param, char* name) {
-        Calls.push_back({param, name});
-        if (!NewPath.empty()) strcpy(name, NewPath.c_str());
+        calls.push_back({param, name});
+        if (!newPath.empty()) strcpy(name, newPath.c_str());
         return 0;
     }
 };
@@ -476,14 +476,14 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     auto update = [&](GlimmetEditStructure& record) {
         plugin.Call(host::OrdUpdateFileNames, {Context(), 77, Address(&record), Address((void*)&RenameCalls::Rename)});
     };
-    RenameCalls::Calls.clear();
-    RenameCalls::NewPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
+    RenameCalls::calls.clear();
+    RenameCalls::newPath = "D:\\moved\\to\\a\\longer\\place\\p.bmp";
     GlimmetEditStructure record = Stored("C:\\p.bmp");
     update(record);
-    ASSERT_EQ(RenameCalls::Calls.size(), 1u);
-    EXPECT_EQ(RenameCalls::Calls[0], (std::pair<intptr_t, std::string>{77, "C:\\p.bmp"}));
-    EXPECT_EQ(std::string(record.FileName), RenameCalls::NewPath);
-    EXPECT_EQ(record.Header.Size, RenameCalls::NewPath.size() + 29);  // the longer name is stored whole
+    ASSERT_EQ(RenameCalls::calls.size(), 1u);
+    EXPECT_EQ(RenameCalls::calls[0], (std::pair<intptr_t, std::string>{77, "C:\\p.bmp"}));
+    EXPECT_EQ(std::string(record.FileName), RenameCalls::newPath);
+    EXPECT_EQ(record.Header.Size, RenameCalls::newPath.size() + 29);  // the longer name is stored whole
 
     // No name, or a name whose NUL lies beyond the record's Size: no call.
     GlimmetEditStructure empty = Stored("");
@@ -491,7 +491,7 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     lying.Header.Size = 26;
     update(empty);
     update(lying);
-    EXPECT_EQ(RenameCalls::Calls.size(), 1u);
+    EXPECT_EQ(RenameCalls::calls.size(), 1u);
 }
 
 // A version-1 record: the name at offset 20, Size = its length + 25.
@@ -507,16 +507,16 @@ std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t he
 }
 
 struct Converted {
-    GlimmetEditStructure Record;
-    size_t BlockSize;
+    GlimmetEditStructure record;
+    size_t blockSize;
 };
 
 // Converts and takes the block over, as the host does.
 bool Convert(const void* old, GlobalAllocator allocate, Converted* out) {
     HGLOBAL block = ConvertEditStructure(old, allocate);
     if (!block) return false;
-    out->BlockSize = GlobalSize(block);
-    memcpy(&out->Record, GlobalLock(block), sizeof out->Record);
+    out->blockSize = GlobalSize(block);
+    memcpy(&out->record, GlobalLock(block), sizeof out->record);
     GlobalUnlock(block);
     GlobalFree(block);
     return true;
@@ -539,14 +539,14 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     Converted converted;
     const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE | FLAG_TRANSPARENT);
     ASSERT_TRUE(Convert(named.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.Header.Size, 10 + 29);
-    EXPECT_EQ(converted.Record.Header.Version, 2);
-    EXPECT_EQ(memcmp(converted.Record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
-    EXPECT_EQ(converted.Record.Width, 48);
-    EXPECT_EQ(converted.Record.Height, 36);
-    EXPECT_EQ(converted.Record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
-    EXPECT_EQ(converted.Record.Reserved, 0u);
-    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\pic.bmp");
+    EXPECT_EQ(converted.record.Header.Size, 10 + 29);
+    EXPECT_EQ(converted.record.Header.Version, 2);
+    EXPECT_EQ(memcmp(converted.record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
+    EXPECT_EQ(converted.record.Width, 48);
+    EXPECT_EQ(converted.record.Height, 36);
+    EXPECT_EQ(converted.record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
+    EXPECT_EQ(converted.record.Reserved, 0u);
+    EXPECT_EQ(std::string(converted.record.FileName), "C:\\pic.bmp");
 
     // Version 1 in the header but the version-2 layout (the Size fits a name
     // at offset 24): only the header changes.
@@ -554,10 +554,10 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     reinterpret_cast<EditStructureHeader*>(relabelled.data())->Version = 1;
     relabelled[20] = 0x55;  // a stray Reserved byte
     ASSERT_TRUE(Convert(relabelled.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(std::string(converted.Record.FileName), "C:\\v2.bmp");
-    EXPECT_EQ(converted.Record.Header.Size, 9 + 29);
-    EXPECT_EQ(converted.Record.Reserved, 0u);
-    EXPECT_EQ(converted.Record.Height, 20);
+    EXPECT_EQ(std::string(converted.record.FileName), "C:\\v2.bmp");
+    EXPECT_EQ(converted.record.Header.Size, 9 + 29);
+    EXPECT_EQ(converted.record.Reserved, 0u);
+    EXPECT_EQ(converted.record.Height, 20);
 
     // Any other Version is kept as it is.
     for (uint16_t version : {0, 2, 3}) {
@@ -583,26 +583,26 @@ TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
     reinterpret_cast<EditStructureHeader*>(unterminated.data())->Size = 60;
     memset(&unterminated[20], 'z', unterminated.size() - 20);
     ASSERT_TRUE(Convert(unterminated.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.FileName[0], '\0');
-    EXPECT_EQ(converted.Record.Header.Size, 29);
-    EXPECT_EQ(converted.Record.Width, 5);
+    EXPECT_EQ(converted.record.FileName[0], '\0');
+    EXPECT_EQ(converted.record.Header.Size, 29);
+    EXPECT_EQ(converted.record.Width, 5);
 
     // A Size far beyond the largest record: nothing read past it, the name
     // found within it.
     std::vector<uint8_t> huge = Version1("C:\\a.bmp", 1, 2, 0);
     reinterpret_cast<EditStructureHeader*>(huge.data())->Size = 0xFFFF;
     ASSERT_TRUE(Convert(huge.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.BlockSize, 0xFFFFu + 1004u);
+    EXPECT_EQ(converted.blockSize, 0xFFFFu + 1004u);
     // Read as the version-2 layout: the name from offset 24, inside the old one.
-    EXPECT_EQ(std::string(converted.Record.FileName), ".bmp");
-    EXPECT_EQ(converted.Record.Header.Size, 4 + 29);
+    EXPECT_EQ(std::string(converted.record.FileName), ".bmp");
+    EXPECT_EQ(converted.record.Header.Size, 4 + 29);
     // A Size too small for any field: the header alone is kept.
     std::vector<uint8_t> tiny = Version1("C:\\a.bmp", 7, 8, 0);
     reinterpret_cast<EditStructureHeader*>(tiny.data())->Size = 3;
     ASSERT_TRUE(Convert(tiny.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.Record.Width, 0);
-    EXPECT_EQ(converted.Record.Header.Size, 29);
-    EXPECT_EQ(converted.Record.FileName[0], '\0');
+    EXPECT_EQ(converted.record.Width, 0);
+    EXPECT_EQ(converted.record.Header.Size, 29);
+    EXPECT_EQ(converted.record.FileName[0], '\0');
 }
 
 TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {

@@ -55,7 +55,7 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     memset(&info, 0, sizeof info);
     memset(palette, 0, sizeof palette);
     ScopedJpegReader reader;
-    reader->KeepOpen = true;
+    reader->keepOpen = true;
     bool isJpeg = false;
     if (!name[0] || !prototype || ReadPictureInfo(name, &info, palette, &isJpeg, reader) == -1) {
         DrawPlaceholder(window, *rect);

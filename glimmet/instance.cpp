@@ -129,8 +129,8 @@ void ComputeHotSpot(GlimmetRunData* data) {
     const TurnTrig trig = TrigOf(data->Angle);
     const double dx = double(hx) - floor(data->ResizedWidth / 2.0);
     const double dy = double(hy) - floor(data->ResizedHeight / 2.0);
-    const int32_t rx = int32_t(dx * trig.Cos + dy * trig.Sin);
-    const int32_t ry = int32_t(dy * trig.Cos - dx * trig.Sin);
+    const int32_t rx = int32_t(dx * trig.cos + dy * trig.sin);
+    const int32_t ry = int32_t(dy * trig.cos - dx * trig.sin);
     header.HotSpotX = int16_t(Morvane::GetSurfaceWidth(data->DisplaySurface) / 2 + rx);
     header.HotSpotY = int16_t(Morvane::GetSurfaceHeight(data->DisplaySurface) / 2 + ry);
 }

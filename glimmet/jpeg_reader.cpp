@@ -23,64 +23,64 @@ JpegFileSource* SourceOf(j_decompress_ptr decompressor) { return reinterpret_cas
 void ExitToLoader(j_common_ptr common) {
     (*common->err->output_message)(common);
     JpegErrorExit* errors = reinterpret_cast<JpegErrorExit*>(common->err);
-    __builtin_longjmp(errors->JumpBuffer, 1);
+    __builtin_longjmp(errors->jumpBuffer, 1);
 }
 
 // --- the file source -------------------------------------------------------
 
-void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->StartOfFile = TRUE; }
+void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->startOfFile = TRUE; }
 
 boolean FillInputBuffer(j_decompress_ptr decompressor) {
     JpegFileSource* source = SourceOf(decompressor);
     DWORD read = 0;
-    if (!ReadFile(source->File, source->Buffer, JpegInputBufferSize, &read, nullptr)) read = 0;
+    if (!ReadFile(source->file, source->buffer, JpegInputBufferSize, &read, nullptr)) read = 0;
     if (read == 0) {
-        if (source->StartOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
+        if (source->startOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
         // The data ended early: end the image here, quietly.
-        source->Buffer[0] = kJpegMarkerStart;
-        source->Buffer[1] = JPEG_EOI;
+        source->buffer[0] = kJpegMarkerStart;
+        source->buffer[1] = JPEG_EOI;
         read = 2;
     }
-    source->Manager.next_input_byte = source->Buffer;
-    source->Manager.bytes_in_buffer = read;
-    source->StartOfFile = FALSE;
+    source->manager.next_input_byte = source->buffer;
+    source->manager.bytes_in_buffer = read;
+    source->startOfFile = FALSE;
     return TRUE;
 }
 
 void SkipInputData(j_decompress_ptr decompressor, long count) {
     if (count <= 0) return;
     JpegFileSource* source = SourceOf(decompressor);
-    while (count > long(source->Manager.bytes_in_buffer)) {
-        count -= long(source->Manager.bytes_in_buffer);
+    while (count > long(source->manager.bytes_in_buffer)) {
+        count -= long(source->manager.bytes_in_buffer);
         FillInputBuffer(decompressor);
     }
-    source->Manager.next_input_byte += count;
-    source->Manager.bytes_in_buffer -= size_t(count);
+    source->manager.next_input_byte += count;
+    source->manager.bytes_in_buffer -= size_t(count);
 }
 
 void TermSource(j_decompress_ptr) {}
 
 void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
-    source->Buffer = static_cast<JOCTET*>((*decompressor->mem->alloc_small)(
+    source->buffer = static_cast<JOCTET*>((*decompressor->mem->alloc_small)(
         reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT, JpegInputBufferSize));
-    source->Manager.init_source = InitSource;
-    source->Manager.fill_input_buffer = FillInputBuffer;
-    source->Manager.skip_input_data = SkipInputData;
-    source->Manager.resync_to_restart = jpeg_resync_to_restart;
-    source->Manager.term_source = TermSource;
-    source->Manager.bytes_in_buffer = 0;
-    source->Manager.next_input_byte = nullptr;
-    decompressor->src = &source->Manager;
+    source->manager.init_source = InitSource;
+    source->manager.fill_input_buffer = FillInputBuffer;
+    source->manager.skip_input_data = SkipInputData;
+    source->manager.resync_to_restart = jpeg_resync_to_restart;
+    source->manager.term_source = TermSource;
+    source->manager.bytes_in_buffer = 0;
+    source->manager.next_input_byte = nullptr;
+    decompressor->src = &source->manager;
 }
 
 // --- protected steps ---------------------------------------------------------
 // Each returns false when the library gave up inside it.
 
 __attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
-    if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
-    jpeg_create_decompress(&reader->Decompressor);
-    AttachFileSource(&reader->Decompressor, &reader->Source);
-    jpeg_read_header(&reader->Decompressor, TRUE);
+    if (__builtin_setjmp(reader->errors.jumpBuffer)) return false;
+    jpeg_create_decompress(&reader->decompressor);
+    AttachFileSource(&reader->decompressor, &reader->source);
+    jpeg_read_header(&reader->decompressor, TRUE);
     return true;
 }
 
@@ -94,8 +94,8 @@ bool DecodesToBitmapOrder(j_decompress_ptr decompressor) {
 
 __attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height,
                                                int64_t rowBytes) {
-    if (__builtin_setjmp(reader->Errors.JumpBuffer)) return false;
-    j_decompress_ptr decompressor = &reader->Decompressor;
+    if (__builtin_setjmp(reader->errors.jumpBuffer)) return false;
+    j_decompress_ptr decompressor = &reader->decompressor;
     const bool toBitmap = DecodesToBitmapOrder(decompressor);
     if (toBitmap) decompressor->out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(decompressor);
@@ -121,13 +121,13 @@ __attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixe
 }  // namespace
 
 void ReleaseJpeg(JpegReader* reader) {
-    if (reader->Created) {
-        jpeg_destroy_decompress(&reader->Decompressor);
-        reader->Created = false;
+    if (reader->created) {
+        jpeg_destroy_decompress(&reader->decompressor);
+        reader->created = false;
     }
-    if (reader->Source.File) {
-        CloseHandle(reader->Source.File);
-        reader->Source.File = nullptr;
+    if (reader->source.file) {
+        CloseHandle(reader->source.file);
+        reader->source.file = nullptr;
     }
 }
 
@@ -146,15 +146,15 @@ bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
         return false;
     }
 
-    reader->Source.File = file;
-    reader->Decompressor.err = jpeg_std_error(&reader->Errors.Manager);
-    reader->Errors.Manager.error_exit = ExitToLoader;
-    reader->Created = true;  // destroying a decompressor that never came to be is harmless
+    reader->source.file = file;
+    reader->decompressor.err = jpeg_std_error(&reader->errors.manager);
+    reader->errors.manager.error_exit = ExitToLoader;
+    reader->created = true;  // destroying a decompressor that never came to be is harmless
     if (!ReadHeaderProtected(reader)) {
         ReleaseJpeg(reader);
         return false;
     }
-    const JDIMENSION width = reader->Decompressor.image_width, height = reader->Decompressor.image_height;
+    const JDIMENSION width = reader->decompressor.image_width, height = reader->decompressor.image_height;
     if (!IsUsablePictureSize(width, height)) {
         ReleaseJpeg(reader);
         return false;
@@ -171,12 +171,12 @@ bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
     info->HostField20 = 0;
     info->HostField28 = 0;
     info->HostField32 = 0;
-    if (!reader->KeepOpen) ReleaseJpeg(reader);
+    if (!reader->keepOpen) ReleaseJpeg(reader);
     return true;
 }
 
 bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader) {
-    if (!reader->Created || !reader->Source.File) {
+    if (!reader->created || !reader->source.file) {
         ReleaseJpeg(reader);
         return false;
     }

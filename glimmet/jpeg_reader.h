@@ -23,31 +23,31 @@ enum : int {
 
 // The library's source manager, reading a Win32 file handle.
 struct JpegFileSource {
-    jpeg_source_mgr Manager;
-    HANDLE File;          // none when closed
-    JOCTET* Buffer;       // JpegInputBufferSize bytes from the decompressor's pool
-    boolean StartOfFile;  // no byte has been read yet
+    jpeg_source_mgr manager;
+    HANDLE file;          // none when closed
+    JOCTET* buffer;       // JpegInputBufferSize bytes from the decompressor's pool
+    boolean startOfFile;  // no byte has been read yet
 };
 
 // The standard error manager; its fatal-error routine reports the message
 // and jumps back to the protected step that was running.
 struct JpegErrorExit {
-    jpeg_error_mgr Manager;
-    void* JumpBuffer[5];
+    jpeg_error_mgr manager;
+    void* jumpBuffer[5];
 };
 
 struct JpegReader {
-    bool KeepOpen;  // the probe leaves the decoder and file open for the decode
-    bool Created;   // the decompressor exists
-    jpeg_decompress_struct Decompressor;
-    JpegErrorExit Errors;
-    JpegFileSource Source;
+    bool keepOpen;  // the probe leaves the decoder and file open for the decode
+    bool created;   // the decompressor exists
+    jpeg_decompress_struct decompressor;
+    JpegErrorExit errors;
+    JpegFileSource source;
 };
 
 // True when the file starts like a JPEG (0xFF 0xD8, then a marker of 0xE0 or
 // above) and the library accepts its header; fills the PictureInfo. Pictures
 // larger than the object loads are refused. Leaves the reader open only when
-// KeepOpen is set.
+// keepOpen is set.
 bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader);
 
 // Decodes into a bitmap of bitmapSize bytes: a 40-byte header (whose width

@@ -21,13 +21,13 @@ using Bitmap = test_support::Bitmap24;
 
 struct OpenReader {
     OpenReader() {
-        memset(&Reader, 0, sizeof Reader);
-        Reader.KeepOpen = true;
-        memset(&Info, 0xAA, sizeof Info);
+        memset(&reader, 0, sizeof reader);
+        reader.keepOpen = true;
+        memset(&info, 0xAA, sizeof info);
     }
-    ~OpenReader() { ReleaseJpeg(&Reader); }
-    JpegReader Reader;
-    PictureInfo Info;
+    ~OpenReader() { ReleaseJpeg(&reader); }
+    JpegReader reader;
+    PictureInfo info;
 };
 
 bool Deletable(const std::string& path) {
@@ -58,7 +58,7 @@ TEST(ProbeJpeg, FillsThePictureInfoAndClosesTheFile) {
     EXPECT_EQ(info.HostField24, 0xAAAAAAAAu);  // not the probe's to write
     EXPECT_EQ(info.HostField28, 0u);
     EXPECT_EQ(info.HostField32, 0u);
-    EXPECT_FALSE(reader.Created);
+    EXPECT_FALSE(reader.created);
     EXPECT_TRUE(Deletable(path));
 }
 
@@ -66,9 +66,9 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     ScratchFolder folder;
     const std::string path = folder.Write("colour.jpg", TwoBandJpeg(16, 16, 8, Rgb{250, 20, 10}, Rgb{10, 30, 240}));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(16, 16);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
     const uint8_t* top = bitmap.At(3, 2);
     EXPECT_NEAR(top[0], 10, 3);
     EXPECT_NEAR(top[1], 20, 3);
@@ -79,7 +79,7 @@ TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
     EXPECT_NEAR(bottom[2], 10, 3);
     // The first scan line is the last row in memory.
     EXPECT_EQ(bitmap.At(0, 0), &bitmap.bytes[40 + 15 * bitmap.rowBytes]);
-    EXPECT_FALSE(open.Reader.Created);
+    EXPECT_FALSE(open.reader.created);
     EXPECT_TRUE(Deletable(path));
 }
 
@@ -88,9 +88,9 @@ TEST(DecodeJpegToBitmap, GivesGreyWithEqualComponents) {
     const std::string path = folder.Write(
         "grey.jpg", MakeJpeg(24, 8, JCS_GRAYSCALE, [](int32_t x, int32_t, int32_t) { return uint8_t(x * 10); }));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(24, 8);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const uint8_t* p = bitmap.At(x, y);
@@ -142,9 +142,9 @@ TEST(DecodeJpegToBitmap, GivesTheLibrarysOwnPixelsInBitmapsOfAnySize) {
         ASSERT_EQ(decodedWidth, pictureWidth);
         const std::string path = folder.Write(c.space == JCS_RGB ? "colour.jpg" : "grey.jpg", jpeg);
         OpenReader open;
-        ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+        ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
         Bitmap bitmap(c.width, c.height);
-        ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+        ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
         std::vector<uint8_t> expected(bitmap.bytes.size() - sizeof(BITMAPINFOHEADER), 0);
         for (int32_t y = 0; y < std::min(c.height, pictureHeight); ++y)
             for (int32_t x = 0; x < std::min(c.width, pictureWidth); ++x) {
@@ -163,11 +163,11 @@ TEST(DecodeJpegToBitmap, LeavesFourComponentPicturesBlack) {
     const std::string path = folder.Write(
         "cmyk.jpg", MakeJpeg(9, 5, JCS_CMYK, [](int32_t x, int32_t y, int32_t c) { return uint8_t(40 * c + x + y); }));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
-    EXPECT_EQ(open.Info.Width, 9);
-    EXPECT_EQ(open.Info.Height, 5);
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
+    EXPECT_EQ(open.info.Width, 9);
+    EXPECT_EQ(open.info.Height, 5);
     Bitmap bitmap(9, 5);
-    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
     for (size_t i = 40; i < bitmap.bytes.size(); ++i) ASSERT_EQ(bitmap.bytes[i], 0) << i;
 }
 
@@ -180,9 +180,9 @@ TEST(DecodeJpegToBitmap, EndsATruncatedFileWhereItsDataEnds) {
     std::vector<uint8_t> jpeg(whole.begin(), whole.begin() + whole.size() * 3 / 4);
     const std::string path = folder.Write("truncated.jpg", jpeg);
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(64, 64);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
     EXPECT_NEAR(bitmap.At(5, 0)[0], 255, 3);  // the part that is there decodes
     EXPECT_TRUE(Deletable(path));
 }
@@ -192,11 +192,11 @@ TEST(DecodeJpegToBitmap, DeclaredSizeBeyondTheDataDecodesWithoutReadingPastIt) {
     const std::vector<uint8_t> small = TwoBandJpeg(16, 16, 8, Rgb{255, 0, 0}, Rgb{0, 255, 0});
     const std::string path = folder.Write("claims.jpg", glimmet_test::WithDeclaredSize(small, 2000, 1500));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
-    EXPECT_EQ(open.Info.Width, 2000);
-    EXPECT_EQ(open.Info.Height, 1500);
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
+    EXPECT_EQ(open.info.Width, 2000);
+    EXPECT_EQ(open.info.Height, 1500);
     Bitmap bitmap(2000, 1500);
-    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    EXPECT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
 }
 
 TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
@@ -204,23 +204,23 @@ TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
     const std::string path = folder.Write(
         "noquant.jpg", glimmet_test::WithoutQuantisationTables(TwoBandJpeg(16, 16, 8, Rgb{1, 2, 3}, Rgb{4, 5, 6})));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
-    EXPECT_FALSE(open.Reader.Created);
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
+    EXPECT_FALSE(open.reader.created);
     EXPECT_TRUE(Deletable(path));
     // The reader is spent; a second decode only reports the failure.
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.Reader));
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
 }
 
 TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
     ScratchFolder folder;
     const std::string path = folder.Write("colour.jpg", TwoBandJpeg(16, 16, 8, Rgb{1, 2, 3}, Rgb{4, 5, 6}));
     OpenReader open;
-    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
+    ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(16, 16);
-    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size() - 1, &open.Reader));
-    EXPECT_FALSE(open.Reader.Created);
+    EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size() - 1, &open.reader));
+    EXPECT_FALSE(open.reader.created);
     EXPECT_TRUE(Deletable(path));
 }
 
@@ -235,8 +235,8 @@ TEST_P(ProbeRejects, FilesThatAreNoUsableJpeg) {
     ScratchFolder folder;
     const std::string path = folder.Write(GetParam().name, GetParam().bytes);
     OpenReader open;
-    EXPECT_FALSE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
-    EXPECT_FALSE(open.Reader.Created);
+    EXPECT_FALSE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
+    EXPECT_FALSE(open.reader.created);
     EXPECT_TRUE(Deletable(path));
 }
 
@@ -267,15 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProbeJpeg, MissingFileIsNoPicture) {
     ScratchFolder folder;
     OpenReader open;
-    EXPECT_FALSE(ProbeJpeg(folder.Path("absent.jpg").c_str(), &open.Info, &open.Reader));
+    EXPECT_FALSE(ProbeJpeg(folder.Path("absent.jpg").c_str(), &open.info, &open.reader));
 }
 
 TEST(ProbeJpeg, ReadsAJpegWhateverItsExtension) {
     ScratchFolder folder;
     const std::string path = folder.Write("photo.bmp", TwoBandJpeg(12, 7, 3, Rgb{1, 2, 3}, Rgb{4, 5, 6}));
     OpenReader open;
-    EXPECT_TRUE(ProbeJpeg(path.c_str(), &open.Info, &open.Reader));
-    EXPECT_EQ(open.Info.Width, 12);
+    EXPECT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
+    EXPECT_EQ(open.info.Width, 12);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void LoadPicture(GlimmetRunData* data) {
     if (!Morvane::GetPrototypeSurface(&prototype, depth, 1, 0)) prototype = nullptr;
 
     ScopedJpegReader reader;
-    reader->KeepOpen = prototype != nullptr;
+    reader->keepOpen = prototype != nullptr;
     bool isJpeg = false;
     if (ReadPictureInfo(data->FileName, &info, palette, &isJpeg, reader) == -1) return;
 
@@ -132,10 +132,10 @@ void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize
     if (LoadStringA(PluginModule(), IDS_PICTURE_FILES, description, sizeof description) <= 0)
         strcpy(description, "Picture Files|");
     // Two NULs end the filter: the buffer is zeroed and never filled to the end.
-    snprintf(filter->Filter, sizeof filter->Filter - 2, "%s%s%s", description, patterns, kJpegPatterns);
-    for (char* c = filter->Filter; *c; ++c)
+    snprintf(filter->filter, sizeof filter->filter - 2, "%s%s%s", description, patterns, kJpegPatterns);
+    for (char* c = filter->filter; *c; ++c)
         if (*c == '|') *c = '\0';
-    snprintf(filter->InitialFile, sizeof filter->InitialFile, "%s%s", patterns, kJpegPatterns);
+    snprintf(filter->initialFile, sizeof filter->initialFile, "%s%s", patterns, kJpegPatterns);
 }
 
 bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
@@ -143,16 +143,16 @@ bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBuffer
     BuildPictureFileFilter(filter, patternBufferSize);
     char title[FileNameCapacity];
     memset(title, 0, sizeof title);
-    if (fileBufferSize > int32_t(sizeof filter->InitialFile)) fileBufferSize = sizeof filter->InitialFile;
+    if (fileBufferSize > int32_t(sizeof filter->initialFile)) fileBufferSize = sizeof filter->initialFile;
     if (titleBufferSize > int32_t(sizeof title)) titleBufferSize = sizeof title;
 
     OPENFILENAMEA dialog;
     memset(&dialog, 0, sizeof dialog);
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter->Filter;
+    dialog.lpstrFilter = filter->filter;
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = filter->InitialFile;
+    dialog.lpstrFile = filter->initialFile;
     dialog.nMaxFile = DWORD(fileBufferSize);
     dialog.lpstrFileTitle = title;
     dialog.nMaxFileTitle = DWORD(titleBufferSize);
@@ -167,8 +167,8 @@ void SelectNewPicture(GlimmetRunData* data) {
     HWND owner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
     if (!AskForPictureFile(owner, kSelectorPatternBufferSize, FileNameCapacity, kSelectorTitleBufferSize, &filter))
         return;
-    if (lstrcmpiA(filter.InitialFile, data->FileName) == 0) return;
-    if (!StoreFileName(data, filter.InitialFile)) return;
+    if (lstrcmpiA(filter.initialFile, data->FileName) == 0) return;
+    if (!StoreFileName(data, filter.initialFile)) return;
     LoadPicture(data);
     RebuildDisplayPicture(data, true);
 }

@@ -13,7 +13,7 @@ struct JpegReader;
 // The host's format code, 999 for a JPEG, or -1 when the file is not a
 // picture the object can use (no readable format, or a size of 0 or beyond
 // what the object loads). isJpeg and reader may be none; a JPEG is left open
-// in the reader only when its KeepOpen is set.
+// in the reader only when its keepOpen is set.
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader);
 
 // The JPEG path of a load: a bottom-up 24-bit bitmap of the picture's size
@@ -31,14 +31,14 @@ void SelectNewPicture(GlimmetRunData* data);
 // The filter and initial file text of the picture file dialogs: "Picture
 // Files" with the host's patterns followed by the JPEG ones.
 struct PictureFileFilter {
-    char Filter[600];  // entries separated by NULs, ending with two
-    char InitialFile[FileNameCapacity];
+    char filter[600];  // entries separated by NULs, ending with two
+    char initialFile[FileNameCapacity];
 };
 void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize);
 
 // The system's file-open dialog over picture files, with buffers of these
 // sizes for the pattern list, the file name and the file title (at most
 // 260 characters each). True when the user confirmed a file; its path is
-// then filter->InitialFile.
+// then filter->initialFile.
 bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
                        PictureFileFilter* filter);

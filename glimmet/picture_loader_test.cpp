@@ -219,12 +219,12 @@ TEST_F(LoaderTest, CancellingTheSelectorChangesNothing) {
 TEST(PictureFileFilter, OffersOneEntryWithTheJpegPatternsAdded) {
     PictureFileFilter filter;
     BuildPictureFileFilter(&filter, 256);
-    const std::string description = filter.Filter;
-    const std::string patterns = filter.Filter + description.size() + 1;
+    const std::string description = filter.filter;
+    const std::string patterns = filter.filter + description.size() + 1;
     EXPECT_EQ(description, "Picture Files");
     EXPECT_EQ(patterns.substr(patterns.size() - 13), ";*.jpg;*.jpeg");
-    EXPECT_EQ(filter.Filter[description.size() + 1 + patterns.size() + 1], '\0');  // no second entry
-    EXPECT_EQ(std::string(filter.InitialFile), patterns);
+    EXPECT_EQ(filter.filter[description.size() + 1 + patterns.size() + 1], '\0');  // no second entry
+    EXPECT_EQ(std::string(filter.initialFile), patterns);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
         free(raw);
         return nullptr;
     }
-    table->Count = n;
-    table->MaxTaps = int32_t(maxTaps);
-    table->First = reinterpret_cast<int32_t*>(table + 1);
-    table->Last = table->First + n;
-    table->Weights = table->Last + n;
+    table->count = n;
+    table->maxTaps = int32_t(maxTaps);
+    table->first = reinterpret_cast<int32_t*>(table + 1);
+    table->last = table->first + n;
+    table->weights = table->last + n;
 
     for (int32_t i = 0; i < n; ++i) {
         // Output i sits on input position i * m / n, with no half-pixel shift.
@@ -81,9 +81,9 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
             }
         }
 
-        table->First[i] = int32_t(first);
-        table->Last[i] = int32_t(last);
-        int32_t* weights = table->Weights + int64_t(i) * maxTaps;
+        table->first[i] = int32_t(first);
+        table->last[i] = int32_t(last);
+        int32_t* weights = table->weights + int64_t(i) * maxTaps;
         for (int64_t k = 0; k <= last - first; ++k) {
             const double share = total > 0 ? raw[k] / total : raw[k];
             weights[k] = int32_t(share * WeightOne);
@@ -111,9 +111,9 @@ inline uint8_t WeightedByte(uint32_t sum) {
 // walk, in a cache-friendly order.
 void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination, intptr_t destinationPitch,
                            int32_t rowBytes, const ResampleWeights& weights, uint32_t* sums) {
-    for (int32_t y = 0; y < weights.Count; ++y, destination += destinationPitch) {
+    for (int32_t y = 0; y < weights.count; ++y, destination += destinationPitch) {
         for (int32_t i = 0; i < rowBytes; ++i) sums[i] = WeightHalf;
-        const int32_t first = weights.First[y], last = weights.Last[y];
+        const int32_t first = weights.first[y], last = weights.last[y];
         const int32_t* w = weights.WeightsOf(y);
         for (int32_t k = first; k <= last; ++k) {
             const uint32_t c = uint32_t(w[k - first]);
@@ -128,9 +128,9 @@ void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t*
 
 void ResampleLine(const uint8_t* input, intptr_t inputStep, uint8_t* output, intptr_t outputStep,
                   const ResampleWeights& weights) {
-    for (int32_t o = 0; o < weights.Count; ++o, output += outputStep) {
+    for (int32_t o = 0; o < weights.count; ++o, output += outputStep) {
         uint32_t blue = WeightHalf, green = WeightHalf, red = WeightHalf;
-        const int32_t first = weights.First[o], last = weights.Last[o];
+        const int32_t first = weights.first[o], last = weights.last[o];
         const int32_t* w = weights.WeightsOf(o);
         const uint8_t* pixel = input + first * inputStep;
         for (int32_t k = first; k <= last; ++k, pixel += inputStep, ++w) {
@@ -156,26 +156,26 @@ namespace {
 // The lock is given back, then the conversion Surface goes, when the pass
 // ends.
 struct PassSide {
-    ScopedSurface Conversion;  // given storage only when used
-    SurfaceLock Lock;
-    Surface* Line = nullptr;  // the conversion Surface, when used
-    uint8_t* Bits = nullptr;
-    intptr_t Pitch = 0;
+    ScopedSurface conversion;  // given storage only when used
+    SurfaceLock lock;
+    Surface* line = nullptr;  // the conversion Surface, when used
+    uint8_t* bits = nullptr;
+    intptr_t pitch = 0;
 
-    bool Direct() const { return Line == nullptr; }
+    bool Direct() const { return line == nullptr; }
 };
 
 bool OpenSide(PassSide& side, Surface* surface, int32_t lineWidth, int32_t lineHeight, Surface*& prototype) {
     Surface* target = surface;
     if (Morvane::GetSurfaceDepth(surface) != ResampleDepth) {
         if (!prototype && (!Morvane::GetPrototypeSurface(&prototype, ResampleDepth, 1, 0) || !prototype)) return false;
-        if (!CreateValidSurface(&side.Conversion, lineWidth, lineHeight, prototype)) return false;
-        side.Line = target = &side.Conversion;
+        if (!CreateValidSurface(&side.conversion, lineWidth, lineHeight, prototype)) return false;
+        side.line = target = &side.conversion;
     }
-    side.Lock = SurfaceLock(target);
-    side.Bits = side.Lock.Bits();
-    if (!side.Bits) return false;
-    side.Pitch = side.Lock.Pitch();
+    side.lock = SurfaceLock(target);
+    side.bits = side.lock.Bits();
+    if (!side.bits) return false;
+    side.pitch = side.lock.Pitch();
     return true;
 }
 
@@ -195,16 +195,16 @@ void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
     if (OpenSide(in, source, sourceWidth, 1, prototype) && OpenSide(out, destination, destinationWidth, 1, prototype) &&
         (weights = BuildResampleWeights(destinationWidth, sourceWidth, ResampleScale(destinationWidth, sourceWidth))) !=
             nullptr) {
-        const uint8_t* input = in.Bits;
-        uint8_t* output = out.Bits;
+        const uint8_t* input = in.bits;
+        uint8_t* output = out.bits;
         for (int32_t r = 0; r < rows; ++r) {
             if (!in.Direct())
-                Morvane::BlitRect(source, in.Line, 0, 0, 0, r, sourceWidth, 1, BlitOpaque, EffectNone, 0, 0);
+                Morvane::BlitRect(source, in.line, 0, 0, 0, r, sourceWidth, 1, BlitOpaque, EffectNone, 0, 0);
             ResampleLine(input, ResampleBytesPerPixel, output, ResampleBytesPerPixel, *weights);
             if (!out.Direct())
-                Morvane::BlitRect(out.Line, destination, 0, r, 0, 0, destinationWidth, 1, BlitOpaque, EffectNone, 0, 0);
-            if (in.Direct()) input += in.Pitch;
-            if (out.Direct()) output += out.Pitch;
+                Morvane::BlitRect(out.line, destination, 0, r, 0, 0, destinationWidth, 1, BlitOpaque, EffectNone, 0, 0);
+            if (in.Direct()) input += in.pitch;
+            if (out.Direct()) output += out.pitch;
         }
     }
     FreeResampleWeights(weights);
@@ -225,18 +225,18 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
             const int32_t rowBytes = destinationWidth * ResampleBytesPerPixel;
             uint32_t* sums = static_cast<uint32_t*>(malloc(sizeof(uint32_t) * size_t(rowBytes)));
             if (sums) {
-                ResampleRowsInColumns(in.Bits, in.Pitch, out.Bits, out.Pitch, rowBytes, *weights, sums);
+                ResampleRowsInColumns(in.bits, in.pitch, out.bits, out.pitch, rowBytes, *weights, sums);
                 free(sums);
             }
         } else {
-            const uint8_t* input = in.Bits;
-            uint8_t* output = out.Bits;
+            const uint8_t* input = in.bits;
+            uint8_t* output = out.bits;
             for (int32_t x = 0; x < destinationWidth; ++x) {
                 if (!in.Direct())
-                    Morvane::BlitRect(source, in.Line, 0, 0, x, 0, 1, sourceHeight, BlitOpaque, EffectNone, 0, 0);
-                ResampleLine(input, in.Pitch, output, out.Pitch, *weights);
+                    Morvane::BlitRect(source, in.line, 0, 0, x, 0, 1, sourceHeight, BlitOpaque, EffectNone, 0, 0);
+                ResampleLine(input, in.pitch, output, out.pitch, *weights);
                 if (!out.Direct())
-                    Morvane::BlitRect(out.Line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone,
+                    Morvane::BlitRect(out.line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone,
                                       0, 0);
                 if (in.Direct()) input += ResampleBytesPerPixel;
                 if (out.Direct()) output += ResampleBytesPerPixel;

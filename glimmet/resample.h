@@ -17,15 +17,15 @@ enum : int32_t {
 };
 
 // For each of n outputs, the inputs first..last that contribute and their
-// weights (MaxTaps slots per output). first > last means none.
+// weights (maxTaps slots per output). first > last means none.
 struct ResampleWeights {
-    int32_t Count;
-    int32_t MaxTaps;
-    int32_t* First;
-    int32_t* Last;
-    int32_t* Weights;  // Count x MaxTaps
+    int32_t count;
+    int32_t maxTaps;
+    int32_t* first;
+    int32_t* last;
+    int32_t* weights;  // count x maxTaps
 
-    const int32_t* WeightsOf(int32_t output) const { return Weights + int64_t(output) * MaxTaps; }
+    const int32_t* WeightsOf(int32_t output) const { return weights + int64_t(output) * maxTaps; }
 };
 
 // n outputs from m inputs; scale is n / m. None when n or m is not

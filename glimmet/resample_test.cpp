@@ -21,10 +21,10 @@ TEST_P(WeightTable, GivesTheContributingInputsAndTheirShares) {
     const WeightCase& c = GetParam();
     ResampleWeights* table = BuildResampleWeights(c.n, c.m, ResampleScale(c.n, c.m));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->First[c.output], c.first);
-    EXPECT_EQ(table->Last[c.output], c.last);
+    EXPECT_EQ(table->first[c.output], c.first);
+    EXPECT_EQ(table->last[c.output], c.last);
     std::vector<int32_t> weights(table->WeightsOf(c.output),
-                                 table->WeightsOf(c.output) + (table->Last[c.output] - table->First[c.output] + 1));
+                                 table->WeightsOf(c.output) + (table->last[c.output] - table->first[c.output] + 1));
     EXPECT_EQ(weights, c.weights);
     FreeResampleWeights(table);
 }
@@ -47,12 +47,12 @@ TEST(WeightTable, KeepsEveryEntryWithinItsTaps) {
     for (const auto& size : sizes) {
         ResampleWeights* table = BuildResampleWeights(size[0], size[1], ResampleScale(size[0], size[1]));
         ASSERT_NE(table, nullptr);
-        for (int32_t i = 0; i < table->Count; ++i) {
+        for (int32_t i = 0; i < table->count; ++i) {
             SCOPED_TRACE(testing::Message() << size[0] << " from " << size[1] << ", output " << i);
-            EXPECT_GE(table->First[i], 0);
-            EXPECT_LT(table->Last[i], size[1]);
-            EXPECT_LE(table->Last[i] - table->First[i] + 1, table->MaxTaps);
-            const int32_t taps = table->Last[i] - table->First[i] + 1;
+            EXPECT_GE(table->first[i], 0);
+            EXPECT_LT(table->last[i], size[1]);
+            EXPECT_LE(table->last[i] - table->first[i] + 1, table->maxTaps);
+            const int32_t taps = table->last[i] - table->first[i] + 1;
             int64_t total = 0;
             for (int32_t k = 0; k < taps; ++k) total += table->WeightsOf(i)[k];
             EXPECT_LE(total, WeightOne);

@@ -49,8 +49,8 @@ void SampleRun(const PixelView& source, uint8_t* to, int32_t count, float& a, fl
         const int32_t ix = Nearest(x), iy = Nearest(y);
         x += cs;
         y += sn;
-        if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
-            CopyPixel(to, source.Bits + iy * source.Pitch + ix * Bytes, Bytes);
+        if (uint32_t(ix) < uint32_t(source.width) && uint32_t(iy) < uint32_t(source.height))
+            CopyPixel(to, source.bits + iy * source.pitch + ix * Bytes, Bytes);
         else
             memset(to, 0, Bytes);
     }
@@ -59,7 +59,7 @@ void SampleRun(const PixelView& source, uint8_t* to, int32_t count, float& a, fl
 }
 
 void Sample(const PixelView& source, uint8_t* to, int32_t count, float& a, float& b, float cs, float sn) {
-    switch (source.BytesPerPixel) {
+    switch (source.bytesPerPixel) {
         case 1: SampleRun<1>(source, to, count, a, b, cs, sn); break;
         case 2: SampleRun<2>(source, to, count, a, b, cs, sn); break;
         case 3: SampleRun<3>(source, to, count, a, b, cs, sn); break;
@@ -71,8 +71,8 @@ void Sample(const PixelView& source, uint8_t* to, int32_t count, float& a, float
 // Pixels of a destination row, counted from either end, that fall wholly
 // outside the source and are written as colour 0 without sampling.
 struct OutsideRuns {
-    int32_t Lead;
-    int32_t Trail;
+    int32_t lead;
+    int32_t trail;
 };
 
 OutsideRuns RowOutsideRuns(float t, float v, float cs, float sn, int32_t width, const PixelView& source) {
@@ -83,9 +83,9 @@ OutsideRuns RowOutsideRuns(float t, float v, float cs, float sn, int32_t width, 
 
     int32_t trail = 0;
     const float xEnd = float(double(width - 1) * cs + t);
-    if (Nearest(xEnd) >= source.Width) trail = Nearest(float((double(xEnd) - source.Width) / cs));
+    if (Nearest(xEnd) >= source.width) trail = Nearest(float((double(xEnd) - source.width) / cs));
     const float yEnd = float(double(width - 1) * sn + v);
-    if (Nearest(yEnd) >= source.Height) trail = Larger(trail, Nearest(float((double(yEnd) - source.Height) / sn)));
+    if (Nearest(yEnd) >= source.height) trail = Larger(trail, Nearest(float((double(yEnd) - source.height) / sn)));
     trail = Larger(trail, 0);
 
     int64_t excess = int64_t(lead) + trail - width;
@@ -100,12 +100,12 @@ OutsideRuns RowOutsideRuns(float t, float v, float cs, float sn, int32_t width, 
 
 PixelView LockedView(const SurfaceLock& lock, int32_t depth) {
     PixelView view{};
-    view.Bits = lock.Bits();
-    if (!view.Bits) return view;
-    view.Pitch = lock.Pitch();
-    view.Width = lock.Width();
-    view.Height = lock.Height();
-    view.BytesPerPixel = BytesPerPixelOfDepth(depth);
+    view.bits = lock.Bits();
+    if (!view.bits) return view;
+    view.pitch = lock.Pitch();
+    view.width = lock.Width();
+    view.height = lock.Height();
+    view.bytesPerPixel = BytesPerPixelOfDepth(depth);
     return view;
 }
 
@@ -138,8 +138,8 @@ int32_t BytesPerPixelOfDepth(int32_t depth) {
 
 TurnedSize RotatedSize(int32_t width, int32_t height, int32_t degrees) {
     const TurnTrig trig = TrigOf(NormaliseAngle(degrees));
-    const double cs = trig.Cos;
-    const float sn = float(trig.Sin);
+    const double cs = trig.cos;
+    const float sn = float(trig.sin);
     const double right = double(width) - 1, bottom = double(height) - 1;
 
     // The turned pixel centres of the corners (0, 0), (right, 0), (0, bottom)
@@ -168,22 +168,22 @@ TurnedSize RotatedSize(int32_t width, int32_t height, int32_t degrees) {
 }
 
 void TurnQuarterPixels(const PixelView& source, const PixelView& destination, bool clockwise) {
-    const int32_t bytes = source.BytesPerPixel;
+    const int32_t bytes = source.bytesPerPixel;
     if (bytes == 0) return;
-    const int32_t w = source.Width, h = source.Height;
+    const int32_t w = source.width, h = source.height;
     for (int32_t sy = 0; sy < h; ++sy) {
-        const uint8_t* from = source.Bits + sy * source.Pitch;
+        const uint8_t* from = source.bits + sy * source.pitch;
         // Counter-clockwise: source (sx, sy) lands at (sy, w - 1 - sx), so a
         // source row runs up destination column sy. Clockwise: at
         // (h - 1 - sy, sx), down column h - 1 - sy.
         uint8_t* to;
         intptr_t step;
         if (clockwise) {
-            to = destination.Bits + intptr_t(h - 1 - sy) * bytes;
-            step = destination.Pitch;
+            to = destination.bits + intptr_t(h - 1 - sy) * bytes;
+            step = destination.pitch;
         } else {
-            to = destination.Bits + intptr_t(w - 1) * destination.Pitch + intptr_t(sy) * bytes;
-            step = -destination.Pitch;
+            to = destination.bits + intptr_t(w - 1) * destination.pitch + intptr_t(sy) * bytes;
+            step = -destination.pitch;
         }
         for (int32_t sx = 0; sx < w; ++sx, from += bytes, to += step) CopyPixel(to, from, bytes);
     }
@@ -194,11 +194,11 @@ namespace {
 // What is left to sample of one destination row: columns Next to End, the
 // next of them sampling the source at (A, B).
 struct RowToSample {
-    uint8_t* Row;
-    int32_t Next;
-    int32_t End;
-    float A;
-    float B;
+    uint8_t* row;
+    int32_t next;
+    int32_t end;
+    float a;
+    float b;
 };
 
 // A turned row runs diagonally through the source, so one whole row after
@@ -212,31 +212,31 @@ const int32_t kTurnBlockColumns = 64;
 // bytes and the source along its path, while the other rows of the band are
 // sampled. A hint only: a prefetch reads nothing and never faults.
 void Prefetch(const PixelView& source, const RowToSample& row, int32_t bytes, float cs, float sn) {
-    if (row.Next >= row.End) return;
-    const uint8_t* to = row.Row + intptr_t(row.Next) * bytes;
+    if (row.next >= row.end) return;
+    const uint8_t* to = row.row + intptr_t(row.next) * bytes;
     for (int32_t k = 0; k < kTurnBlockColumns * bytes; k += 64)
         _mm_prefetch(reinterpret_cast<const char*>(to + k), _MM_HINT_T0);
     for (int32_t k = 0; k < kTurnBlockColumns; k += 16) {
-        const int32_t ix = Nearest(row.A + k * cs), iy = Nearest(row.B + k * sn);
-        if (uint32_t(ix) < uint32_t(source.Width) && uint32_t(iy) < uint32_t(source.Height))
-            _mm_prefetch(reinterpret_cast<const char*>(source.Bits + iy * source.Pitch + ix * bytes), _MM_HINT_T0);
+        const int32_t ix = Nearest(row.a + k * cs), iy = Nearest(row.b + k * sn);
+        if (uint32_t(ix) < uint32_t(source.width) && uint32_t(iy) < uint32_t(source.height))
+            _mm_prefetch(reinterpret_cast<const char*>(source.bits + iy * source.pitch + ix * bytes), _MM_HINT_T0);
     }
 }
 
 }  // namespace
 
 void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, int32_t degrees) {
-    if (source.BytesPerPixel == 0) return;
+    if (source.bytesPerPixel == 0) return;
     const TurnTrig trig = TrigOf(NormaliseAngle(degrees));
-    const float cs = float(trig.Cos), sn = float(trig.Sin);
-    const int32_t w = destination.Width, h = destination.Height;
-    const int32_t bytes = source.BytesPerPixel;
+    const float cs = float(trig.cos), sn = float(trig.sin);
+    const int32_t w = destination.width, h = destination.height;
+    const int32_t bytes = source.bytesPerPixel;
 
     // Source position of the destination's top-left pixel: the destination
     // centre samples the source centre. One pixel right adds (cs, sn), one
     // row down adds (-sn, cs).
-    float t = float(source.Width / 2.0 - w * double(cs) / 2 + h * double(sn) / 2);
-    float v = float(source.Height / 2.0 - w * double(sn) / 2 - h * double(cs) / 2);
+    float t = float(source.width / 2.0 - w * double(cs) / 2 + h * double(sn) / 2);
+    float v = float(source.height / 2.0 - w * double(sn) / 2 - h * double(cs) / 2);
 
     RowToSample band[kTurnBandRows];
     for (int32_t top = 0; top < h; top += kTurnBandRows) {
@@ -244,24 +244,24 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
         int32_t bandStart = w, bandEnd = 0;
         for (int32_t r = 0; r < rows; ++r) {
             RowToSample& row = band[r];
-            row.Row = destination.Bits + (top + r) * destination.Pitch;
+            row.row = destination.bits + (top + r) * destination.pitch;
             if (cs != 0 && sn != 0) {
                 const OutsideRuns runs = RowOutsideRuns(t, v, cs, sn, w, source);
-                memset(row.Row, 0, size_t(runs.Lead) * bytes);
-                row.Next = runs.Lead;
-                row.End = w - runs.Trail;
-                row.A = float(t + runs.Lead * double(cs));
-                row.B = float(v + runs.Lead * double(sn));
-                memset(row.Row + intptr_t(row.End) * bytes, 0, size_t(runs.Trail) * bytes);
+                memset(row.row, 0, size_t(runs.lead) * bytes);
+                row.next = runs.lead;
+                row.end = w - runs.trail;
+                row.a = float(t + runs.lead * double(cs));
+                row.b = float(v + runs.lead * double(sn));
+                memset(row.row + intptr_t(row.end) * bytes, 0, size_t(runs.trail) * bytes);
             } else {
-                row.Next = 0;
-                row.End = w;
-                row.A = t;
-                row.B = v;
+                row.next = 0;
+                row.end = w;
+                row.a = t;
+                row.b = v;
             }
-            if (row.Next < row.End) {
-                if (row.Next < bandStart) bandStart = row.Next;
-                if (row.End > bandEnd) bandEnd = row.End;
+            if (row.next < row.end) {
+                if (row.next < bandStart) bandStart = row.next;
+                if (row.end > bandEnd) bandEnd = row.end;
             }
             t -= sn;
             v += cs;
@@ -270,10 +270,10 @@ void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, 
             const int32_t blockEnd = bandEnd - block < kTurnBlockColumns ? bandEnd : block + kTurnBlockColumns;
             for (int32_t r = 0; r < rows; ++r) {
                 RowToSample& row = band[r];
-                const int32_t end = row.End < blockEnd ? row.End : blockEnd;
-                if (row.Next >= end) continue;
-                Sample(source, row.Row + intptr_t(row.Next) * bytes, end - row.Next, row.A, row.B, cs, sn);
-                row.Next = end;
+                const int32_t end = row.end < blockEnd ? row.end : blockEnd;
+                if (row.next >= end) continue;
+                Sample(source, row.row + intptr_t(row.next) * bytes, end - row.next, row.a, row.b, cs, sn);
+                row.next = end;
                 Prefetch(source, row, bytes, cs, sn);
             }
         }
@@ -286,7 +286,7 @@ bool RotateQuarter(Surface* destination, Surface* source, bool clockwise) {
     const SurfaceLock sourceLock(source), destinationLock(destination);
     PixelView from = LockedView(sourceLock, depth);
     PixelView to = LockedView(destinationLock, depth);
-    const bool fits = from.Bits && to.Bits && to.Width >= from.Height && to.Height >= from.Width;
+    const bool fits = from.bits && to.bits && to.width >= from.height && to.height >= from.width;
     if (fits) TurnQuarterPixels(from, to, clockwise);
     return fits;
 }
@@ -308,7 +308,7 @@ bool RotateArbitrary(Surface* destination, Surface* source, int32_t degrees) {
     const SurfaceLock sourceLock(source), destinationLock(destination);
     PixelView from = LockedView(sourceLock, depth);
     PixelView to = LockedView(destinationLock, depth);
-    const bool locked = from.Bits && to.Bits;
+    const bool locked = from.bits && to.bits;
     if (locked) TurnArbitraryPixels(from, to, angle);
     return locked;
 }
@@ -328,8 +328,8 @@ bool RotateSurface(Surface* destination, Surface* source, int32_t degrees) {
         return true;
     }
     const TurnedSize size = RotatedSize(width, height, angle);
-    if (size.Width <= 0 || size.Height <= 0) return false;
-    if (!CreateValidSurface(destination, size.Width, size.Height, source)) return false;
+    if (size.width <= 0 || size.height <= 0) return false;
+    if (!CreateValidSurface(destination, size.width, size.height, source)) return false;
     Morvane::FillSurface(destination, 0);
     return RotateArbitrary(destination, source, angle);
 }

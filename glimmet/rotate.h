@@ -14,30 +14,30 @@ int32_t NormaliseAngle(int32_t degrees);
 // Cosine and sine of an angle of 0 to 359 degrees: exactly 0 and +-1 for 90
 // and 270, computed from the angle in radians otherwise.
 struct TurnTrig {
-    double Cos;
-    double Sin;
+    double cos;
+    double sin;
 };
 TurnTrig TrigOf(int32_t degrees);
 
 struct TurnedSize {
-    int32_t Width;
-    int32_t Height;
+    int32_t width;
+    int32_t height;
 };
 // The size that spans the turned pixel centres of a width x height picture.
 TurnedSize RotatedSize(int32_t width, int32_t height, int32_t degrees);
 
 // Locked pixels of one Surface.
 struct PixelView {
-    uint8_t* Bits;
-    intptr_t Pitch;
-    int32_t Width;
-    int32_t Height;
-    int32_t BytesPerPixel;  // 1, 2, 3 or 4; 0 for a depth the turns do not copy
+    uint8_t* bits;
+    intptr_t pitch;
+    int32_t width;
+    int32_t height;
+    int32_t bytesPerPixel;  // 1, 2, 3 or 4; 0 for a depth the turns do not copy
 };
 int32_t BytesPerPixelOfDepth(int32_t depth);
 
 // The pixel work of the turns, on locked memory. The destination of a
-// quarter turn is source.Height wide and source.Width high; that of an
+// quarter turn is source.height wide and source.width high; that of an
 // arbitrary turn has the RotatedSize and is already filled with colour 0.
 void TurnQuarterPixels(const PixelView& source, const PixelView& destination, bool clockwise);
 void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, int32_t degrees);

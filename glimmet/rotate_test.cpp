@@ -39,8 +39,8 @@ TEST(RotatedSize, SpansTheTurnedPixelCentres) {
     };
     for (const SizeCase& c : cases) {
         const TurnedSize size = RotatedSize(c.width, c.height, c.degrees);
-        EXPECT_EQ(size.Width, c.turnedWidth) << c.width << "x" << c.height << " at " << c.degrees;
-        EXPECT_EQ(size.Height, c.turnedHeight) << c.width << "x" << c.height << " at " << c.degrees;
+        EXPECT_EQ(size.width, c.turnedWidth) << c.width << "x" << c.height << " at " << c.degrees;
+        EXPECT_EQ(size.height, c.turnedHeight) << c.width << "x" << c.height << " at " << c.degrees;
     }
 }
 
@@ -48,29 +48,29 @@ TEST(RotatedSize, SpansTheTurnedPixelCentres) {
 // pixel (the value in the first byte, its complement in the others).
 struct SmallPicture {
     explicit SmallPicture(int32_t bytes, int32_t width = 4, int32_t height = 3)
-        : Bytes(bytes), Width(width), Height(height), Pitch((width * bytes + 3) & ~3), Data(size_t(Pitch) * height, 0) {
+        : bytes(bytes), width(width), height(height), pitch((width * bytes + 3) & ~3), data(size_t(pitch) * height, 0) {
         for (int32_t y = 0; y < height; ++y)
             for (int32_t x = 0; x < width; ++x) {
-                uint8_t* p = &Data[size_t(y) * Pitch + size_t(x) * bytes];
+                uint8_t* p = &data[size_t(y) * pitch + size_t(x) * bytes];
                 p[0] = uint8_t(1 + (x + 10 * y) % 250);  // never 0
                 for (int32_t b = 1; b < bytes; ++b) p[b] = uint8_t(~p[0]);
             }
     }
-    PixelView View() { return PixelView{Data.data(), Pitch, Width, Height, Bytes}; }
-    int32_t Bytes, Width, Height, Pitch;
-    std::vector<uint8_t> Data;
+    PixelView View() { return PixelView{data.data(), pitch, width, height, bytes}; }
+    int32_t bytes, width, height, pitch;
+    std::vector<uint8_t> data;
 };
 
 // Destination pixels as their first byte; -1 where the other bytes do not
 // belong with it (a torn or mixed-up pixel), 0 where the pixel is colour 0.
 std::vector<std::vector<int>> Rows(const PixelView& view) {
     std::vector<std::vector<int>> rows;
-    for (int32_t y = 0; y < view.Height; ++y) {
+    for (int32_t y = 0; y < view.height; ++y) {
         std::vector<int> row;
-        for (int32_t x = 0; x < view.Width; ++x) {
-            const uint8_t* p = view.Bits + y * view.Pitch + x * view.BytesPerPixel;
+        for (int32_t x = 0; x < view.width; ++x) {
+            const uint8_t* p = view.bits + y * view.pitch + x * view.bytesPerPixel;
             int value = p[0];
-            for (int32_t b = 1; b < view.BytesPerPixel; ++b)
+            for (int32_t b = 1; b < view.bytesPerPixel; ++b)
                 if (p[b] != (value == 0 ? 0 : uint8_t(~p[0]))) value = -1;
             row.push_back(value);
         }
@@ -84,8 +84,8 @@ class ArbitraryTurn : public ::testing::TestWithParam<int32_t> {};
 TEST_P(ArbitraryTurn, At45DegreesSamplesTheseRows) {
     SmallPicture source(GetParam());
     const TurnedSize size = RotatedSize(4, 3, 45);
-    ASSERT_EQ(size.Width, 4);
-    ASSERT_EQ(size.Height, 4);
+    ASSERT_EQ(size.width, 4);
+    ASSERT_EQ(size.height, 4);
     const int32_t pitch = (4 * GetParam() + 3) & ~3;
     std::vector<uint8_t> pixels(size_t(pitch) * 4, 0);
     const PixelView destination{pixels.data(), pitch, 4, 4, GetParam()};
@@ -96,8 +96,8 @@ TEST_P(ArbitraryTurn, At45DegreesSamplesTheseRows) {
 
 TEST_P(ArbitraryTurn, At10DegreesKeepsASmallPictureUnchanged) {
     SmallPicture source(GetParam());
-    std::vector<uint8_t> pixels(source.Data.size(), 0);
-    const PixelView destination{pixels.data(), source.Pitch, 4, 3, GetParam()};
+    std::vector<uint8_t> pixels(source.data.size(), 0);
+    const PixelView destination{pixels.data(), source.pitch, 4, 3, GetParam()};
     TurnArbitraryPixels(source.View(), destination, 10);
     EXPECT_EQ(Rows(destination), Rows(source.View()));
 }
@@ -109,14 +109,14 @@ TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
     // with a per-pixel bounds test, and nothing outside a row is written.
     SmallPicture source(4, 40, 30);
     const TurnedSize size = RotatedSize(40, 30, 30);
-    const int32_t pitch = size.Width * 4 + 8;  // a guard band after each row
-    std::vector<uint8_t> pixels(size_t(pitch) * size.Height, 0xEE);
-    for (int32_t y = 0; y < size.Height; ++y) memset(&pixels[size_t(y) * pitch], 0, size_t(size.Width) * 4);
-    const PixelView destination{pixels.data(), pitch, size.Width, size.Height, 4};
+    const int32_t pitch = size.width * 4 + 8;  // a guard band after each row
+    std::vector<uint8_t> pixels(size_t(pitch) * size.height, 0xEE);
+    for (int32_t y = 0; y < size.height; ++y) memset(&pixels[size_t(y) * pitch], 0, size_t(size.width) * 4);
+    const PixelView destination{pixels.data(), pitch, size.width, size.height, 4};
     TurnArbitraryPixels(source.View(), destination, 30);
     int covered = 0;
-    for (int32_t y = 0; y < size.Height; ++y) {
-        for (int32_t b = size.Width * 4; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
+    for (int32_t y = 0; y < size.height; ++y) {
+        for (int32_t b = size.width * 4; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
         for (int value : Rows(destination)[y]) {
             ASSERT_NE(value, -1);
             covered += value != 0;
@@ -125,7 +125,7 @@ TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
     // Nearest-neighbour keeps roughly the picture's area.
     EXPECT_NEAR(covered, 40 * 30, 40 * 30 / 10);
     EXPECT_EQ(Rows(destination)[0][0], 0);
-    EXPECT_EQ(Rows(destination)[size.Height - 1][size.Width - 1], 0);
+    EXPECT_EQ(Rows(destination)[size.height - 1][size.width - 1], 0);
 }
 
 TEST(AngleTowardsPoint, MeasuresCounterClockwiseFromTheRight) {

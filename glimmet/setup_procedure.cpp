@@ -14,7 +14,7 @@ const int32_t kBrowseBufferSize = 258;
 
 GlimmetEditStructure* RecordOf(HWND dialog) {
     SetupDialogRecord* record = SetupRecordOf(dialog);
-    return record ? static_cast<GlimmetEditStructure*>(record->EditStructure) : nullptr;
+    return record ? static_cast<GlimmetEditStructure*>(record->editStructure) : nullptr;
 }
 
 bool IsChecked(HWND dialog, int control) { return IsDlgButtonChecked(dialog, control) == BST_CHECKED; }
@@ -49,7 +49,7 @@ void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
 void Browse(HWND dialog) {
     PictureFileFilter filter;
     if (AskForPictureFile(dialog, kBrowseBufferSize, kBrowseBufferSize, kBrowseBufferSize, &filter))
-        SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.InitialFile);
+        SetDlgItemTextA(dialog, IDC_FILE_NAME, filter.initialFile);
 }
 
 // OK: the field and the options into the record, the flag word rebuilt.

@@ -11,9 +11,9 @@
 namespace {
 
 struct Sorted {
-    std::vector<int32_t> Values;
-    std::vector<int32_t> Addresses;
-    bool operator==(const Sorted& other) const { return Values == other.Values && Addresses == other.Addresses; }
+    std::vector<int32_t> values;
+    std::vector<int32_t> addresses;
+    bool operator==(const Sorted& other) const { return values == other.values && addresses == other.addresses; }
 };
 
 // The steps written out as plainly as possible: recursion into the left part,
@@ -77,7 +77,7 @@ std::vector<int32_t> OneBasedAddresses(size_t count) {
 
 Sorted Reference(const std::vector<int32_t>& values, SortOrder order, int* deepest = nullptr) {
     Sorted result{values, OneBasedAddresses(values.size())};
-    LiteralSteps steps{result.Values, result.Addresses, order == SortOrder::Decreasing};
+    LiteralSteps steps{result.values, result.addresses, order == SortOrder::Decreasing};
     steps.Sort(0, int(values.size()) - 1);
     if (deepest) *deepest = steps.deepest;
     return result;
@@ -85,7 +85,7 @@ Sorted Reference(const std::vector<int32_t>& values, SortOrder order, int* deepe
 
 Sorted Actual(const std::vector<int32_t>& values, SortOrder order) {
     Sorted result{values, OneBasedAddresses(values.size())};
-    RangeSort(result.Values.data(), result.Addresses.data(), int32_t(values.size()), order);
+    RangeSort(result.values.data(), result.addresses.data(), int32_t(values.size()), order);
     return result;
 }
 
@@ -139,18 +139,18 @@ TEST(RangeSort, DocumentedExamples) {
         SCOPED_TRACE(order == SortOrder::Increasing ? "increasing" : "decreasing");
         // Up to 15 elements only the insertion sort runs: equal values keep
         // their order.
-        EXPECT_EQ(Actual(std::vector<int32_t>(15, 7), order).Addresses, OneBasedAddresses(15));
+        EXPECT_EQ(Actual(std::vector<int32_t>(15, 7), order).addresses, OneBasedAddresses(15));
         // From 16 on the partition exchanges equal values.
         const std::vector<int32_t> sixteen = {1, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 15, 16};
-        EXPECT_EQ(Actual(std::vector<int32_t>(16, 7), order).Addresses, sixteen);
+        EXPECT_EQ(Actual(std::vector<int32_t>(16, 7), order).addresses, sixteen);
     }
 }
 
 TEST(RangeSort, ExtremeValuesCompareAsSignedIntegers) {
     const std::vector<int32_t> values = {INT32_MAX, INT32_MIN, 0, -1, 1, INT32_MIN, INT32_MAX};
-    EXPECT_EQ(Actual(values, SortOrder::Increasing).Values,
+    EXPECT_EQ(Actual(values, SortOrder::Increasing).values,
               (std::vector<int32_t>{INT32_MIN, INT32_MIN, -1, 0, 1, INT32_MAX, INT32_MAX}));
-    EXPECT_EQ(Actual(values, SortOrder::Decreasing).Values,
+    EXPECT_EQ(Actual(values, SortOrder::Decreasing).values,
               (std::vector<int32_t>{INT32_MAX, INT32_MAX, 1, 0, -1, INT32_MIN, INT32_MIN}));
 }
 
@@ -171,7 +171,7 @@ TEST(RangeSort, MatchesTheStepsOnRandomRangesWithTies) {
             for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing}) {
                 const Sorted expected = Reference(values, order);
                 ASSERT_EQ(Actual(values, order), expected) << "size " << size << " distinct " << shape.distinct;
-                ASSERT_TRUE(std::is_sorted(expected.Values.begin(), expected.Values.end(), [&](int32_t a, int32_t b) {
+                ASSERT_TRUE(std::is_sorted(expected.values.begin(), expected.values.end(), [&](int32_t a, int32_t b) {
                     return order == SortOrder::Increasing ? a < b : a > b;
                 }));
             }

@@ -25,7 +25,7 @@ INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             KeepSetupRecord(dialog, lParam);
             if (SetupDialogRecord* record = SetupRecordOf(dialog)) {
                 char text[16];
-                FormatArraySize(Settings(record->EditStructure)->ArraySize, text, sizeof text);
+                FormatArraySize(Settings(record->editStructure)->ArraySize, text, sizeof text);
                 SetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text);
             }
             return TRUE;  // the dialog manager sets the focus
@@ -35,7 +35,7 @@ INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
                 char text[kArraySizeTextBuffer] = {};
                 GetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text, sizeof text);
                 if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                    Settings(record->EditStructure)->ArraySize = ParseArraySize(text);
+                    Settings(record->editStructure)->ArraySize = ParseArraySize(text);
                 EndDialog(dialog, 0);
                 return TRUE;
             }

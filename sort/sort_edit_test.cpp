@@ -18,13 +18,13 @@ protected:
     intptr_t Address(void* p) { return reinterpret_cast<intptr_t>(p); }
 
     // The next dialog gets `text` typed into the edit box, then `button`;
-    // what the box showed when it came up is kept in Shown.
+    // what the box showed when it came up is kept in shownText.
     void AnswerNextDialog(const std::string& text, int button) {
         host.OnNextDialog([this, text, button](HWND dialog) {
             char shown[64] = {};
             GetDlgItemTextA(dialog, kEditBox, shown, sizeof shown);
-            Shown = shown;
-            ++DialogsShown;
+            shownText = shown;
+            ++dialogsShown;
             SetDlgItemTextA(dialog, kEditBox, text.c_str());
             host::PressDialogButton(dialog, button);
         });
@@ -44,15 +44,15 @@ protected:
         return settings;
     }
 
-    std::string Shown;
-    int DialogsShown = 0;
+    std::string shownText;
+    int dialogsShown = 0;
 };
 
 TEST_F(SortEditorTest, CreateObjectWritesDefaultsAndTakesTheDialogsSize) {
     SortEditStructure settings = NewRecord();
     AnswerNextDialog("12", IDOK);
     EXPECT_EQ(CreateObject(settings), 0);
-    EXPECT_EQ(Shown, "0");
+    EXPECT_EQ(shownText, "0");
     EXPECT_EQ(settings.ArraySize, 12);
     EXPECT_EQ(settings.Reserved08, 0);
     EXPECT_EQ(settings.Reserved0A, 0);
@@ -76,7 +76,7 @@ TEST_F(SortEditorTest, CancelKeepsTheDefaultsAndTheSize) {
     settings.ArraySize = 9;
     AnswerNextDialog("55", IDCANCEL);
     EXPECT_EQ(CreateObject(settings), -1);
-    EXPECT_EQ(Shown, "9");
+    EXPECT_EQ(shownText, "9");
     EXPECT_EQ(settings.ArraySize, 9);
     EXPECT_EQ(settings.Width, 32);
 }
@@ -104,26 +104,26 @@ TEST_F(SortEditorTest, ThePopupCommandReopensTheDialogOnTheStoredSize) {
 
     AnswerNextDialog("7", IDCANCEL);
     EXPECT_EQ(SelectPopup(settings, 2020), 0);
-    EXPECT_EQ(Shown, "250");
+    EXPECT_EQ(shownText, "250");
     EXPECT_EQ(settings.ArraySize, 250);
 
     AnswerNextDialog("8", IDOK);
     EXPECT_EQ(SelectPopup(settings, 2020), 4);
-    EXPECT_EQ(Shown, "250");
+    EXPECT_EQ(shownText, "250");
     EXPECT_EQ(settings.ArraySize, 8);
 
     // A negative size stored by other means is shown as it is.
     settings.ArraySize = -4;
     AnswerNextDialog("-4", IDOK);
     EXPECT_EQ(SelectPopup(settings, 2020), 4);
-    EXPECT_EQ(Shown, "-4");
+    EXPECT_EQ(shownText, "-4");
     EXPECT_EQ(settings.ArraySize, 0);
 
     // Other commands show nothing.
-    const int shownBefore = DialogsShown;
+    const int shownBefore = dialogsShown;
     host.OnNextDialog([](HWND dialog) { host::PressDialogButton(dialog, IDCANCEL); });
     for (intptr_t command : {2004, 2019, 2021, 0x10000 + 2020}) EXPECT_EQ(SelectPopup(settings, command), 0);
-    EXPECT_EQ(DialogsShown, shownBefore);
+    EXPECT_EQ(dialogsShown, shownBefore);
     host.OnNextDialog(nullptr);
 }
 
@@ -152,36 +152,36 @@ TEST_F(SortEditorTest, RemoveObjectDeletesTheBankImageOnlyWhenCleaning) {
 // EnumElts hands the host the bank image's number to renumber, and undoes
 // when the host reports an error.
 struct EnumCalls {
-    static inline std::vector<std::vector<intptr_t>> Enums, Undos;
-    static inline intptr_t Answer = 0;
+    static inline std::vector<std::vector<intptr_t>> enums, undos;
+    static inline intptr_t answer = 0;
     static intptr_t __stdcall Enum(uint16_t* image, intptr_t zero, intptr_t p1, intptr_t p2) {
-        Enums.push_back({intptr_t(*image), zero, p1, p2});
+        enums.push_back({intptr_t(*image), zero, p1, p2});
         *image = 77;
-        return Answer;
+        return answer;
     }
     static intptr_t __stdcall Undo(uint16_t* image, intptr_t zero, intptr_t p1, intptr_t p2) {
-        Undos.push_back({intptr_t(*image), zero, p1, p2});
+        undos.push_back({intptr_t(*image), zero, p1, p2});
         return 0;
     }
 };
 
 TEST_F(SortEditorTest, EnumEltsReportsTheBankImage) {
     for (intptr_t answer : {0, 5}) {
-        EnumCalls::Enums.clear();
-        EnumCalls::Undos.clear();
-        EnumCalls::Answer = answer;
+        EnumCalls::enums.clear();
+        EnumCalls::undos.clear();
+        EnumCalls::answer = answer;
         SortEditStructure settings = NewRecord();
         settings.IconImage = 3;
         const intptr_t result =
             plugin.Call(host::OrdEnumElts, {Context(), Address(&settings), reinterpret_cast<intptr_t>(&EnumCalls::Enum),
                                             reinterpret_cast<intptr_t>(&EnumCalls::Undo), 11, 22});
         EXPECT_EQ(result, answer);
-        EXPECT_EQ(EnumCalls::Enums, (std::vector<std::vector<intptr_t>>{{3, 0, 11, 22}}));
+        EXPECT_EQ(EnumCalls::enums, (std::vector<std::vector<intptr_t>>{{3, 0, 11, 22}}));
         EXPECT_EQ(settings.IconImage, 77);
         if (answer == 0)
-            EXPECT_TRUE(EnumCalls::Undos.empty());
+            EXPECT_TRUE(EnumCalls::undos.empty());
         else
-            EXPECT_EQ(EnumCalls::Undos, (std::vector<std::vector<intptr_t>>{{77, 0, 11, 22}}));
+            EXPECT_EQ(EnumCalls::undos, (std::vector<std::vector<intptr_t>>{{77, 0, 11, 22}}));
     }
 }
 

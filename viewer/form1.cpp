@@ -91,48 +91,48 @@ void TForm1::Assembler() {
 }
 
 void TForm1::Relier() {
-    OnCreate = [this] { FormCreate(); };
-    OnPaint = [this] { FormPaint(); };
-    OnClose = [this] { FormClose(); };
+    onCreate = [this] { FormCreate(); };
+    onPaint = [this] { FormPaint(); };
+    onClose = [this] { FormClose(); };
 
-    BarTitre->OnMouseDown = [this](MouseButton b, int x, int y) { BarTitreMouseDown(b, x, y); };
-    BarTitre->OnMouseMove = [this](int x, int y) { BarTitreMouseMove(x, y); };
-    BarTitre->OnMouseUp = [this](MouseButton b, int x, int y) { BarTitreMouseUp(b, x, y); };
-    BarTitre->OnDblClick = [this] { BarTitreDblClick(); };
+    BarTitre->onMouseDown = [this](MouseButton b, int x, int y) { BarTitreMouseDown(b, x, y); };
+    BarTitre->onMouseMove = [this](int x, int y) { BarTitreMouseMove(x, y); };
+    BarTitre->onMouseUp = [this](MouseButton b, int x, int y) { BarTitreMouseUp(b, x, y); };
+    BarTitre->onDblClick = [this] { BarTitreDblClick(); };
 
-    Shape1->OnMouseDown = [this](MouseButton b, int x, int y) { Shape1MouseDown(b, x, y); };
-    Shape1->OnMouseMove = [this](int x, int y) { Shape1MouseMove(x, y); };
-    Shape1->OnMouseUp = [this](MouseButton b, int x, int y) { Shape1MouseUp(b, x, y); };
-    Shape2->OnMouseDown = [this](MouseButton b, int x, int y) { Shape2MouseDown(b, x, y); };
-    Shape2->OnMouseMove = [this](int x, int y) { Shape2MouseMove(x, y); };
-    Shape2->OnMouseUp = [this](MouseButton b, int x, int y) { Shape2MouseUp(b, x, y); };
-    Shape3->OnMouseDown = [this](MouseButton b, int x, int y) { Shape3MouseDown(b, x, y); };
-    Shape3->OnMouseMove = [this](int x, int y) { Shape3MouseMove(x, y); };
-    Shape3->OnMouseUp = [this](MouseButton b, int x, int y) { Shape3MouseUp(b, x, y); };
-    Shape4->OnMouseDown = [this](MouseButton b, int x, int y) { Shape4MouseDown(b, x, y); };
-    Shape4->OnMouseMove = [this](int x, int y) { Shape4MouseMove(x, y); };
-    Shape4->OnMouseUp = [this](MouseButton b, int x, int y) { Shape4MouseUp(b, x, y); };
+    Shape1->onMouseDown = [this](MouseButton b, int x, int y) { Shape1MouseDown(b, x, y); };
+    Shape1->onMouseMove = [this](int x, int y) { Shape1MouseMove(x, y); };
+    Shape1->onMouseUp = [this](MouseButton b, int x, int y) { Shape1MouseUp(b, x, y); };
+    Shape2->onMouseDown = [this](MouseButton b, int x, int y) { Shape2MouseDown(b, x, y); };
+    Shape2->onMouseMove = [this](int x, int y) { Shape2MouseMove(x, y); };
+    Shape2->onMouseUp = [this](MouseButton b, int x, int y) { Shape2MouseUp(b, x, y); };
+    Shape3->onMouseDown = [this](MouseButton b, int x, int y) { Shape3MouseDown(b, x, y); };
+    Shape3->onMouseMove = [this](int x, int y) { Shape3MouseMove(x, y); };
+    Shape3->onMouseUp = [this](MouseButton b, int x, int y) { Shape3MouseUp(b, x, y); };
+    Shape4->onMouseDown = [this](MouseButton b, int x, int y) { Shape4MouseDown(b, x, y); };
+    Shape4->onMouseMove = [this](int x, int y) { Shape4MouseMove(x, y); };
+    Shape4->onMouseUp = [this](MouseButton b, int x, int y) { Shape4MouseUp(b, x, y); };
 
-    IconeTitre->OnClick = [this] { IconeTitreClick(); };
-    IconeTitre->OnDblClick = [this] { IconeTitreDblClick(); };
+    IconeTitre->onClick = [this] { IconeTitreClick(); };
+    IconeTitre->onDblClick = [this] { IconeTitreDblClick(); };
 
-    Reduire->OnClick = [this] { ReduireClick(); };
-    Reduire->OnMouseEnter = [this] { ReduireMouseEnter(); };
-    Reduire->OnMouseExit = [this] { ReduireMouseExit(); };
-    Agrandir->OnClick = [this] { AgrandirClick(); };
-    Agrandir->OnMouseEnter = [this] { AgrandirMouseEnter(); };
-    Agrandir->OnMouseExit = [this] { AgrandirMouseExit(); };
-    Fermer->OnClick = [this] { FermerClick(); };
-    Fermer->OnMouseEnter = [this] { FermerMouseEnter(); };
-    Fermer->OnMouseExit = [this] { FermerMouseExit(); };
+    Reduire->onClick = [this] { ReduireClick(); };
+    Reduire->onMouseEnter = [this] { ReduireMouseEnter(); };
+    Reduire->onMouseExit = [this] { ReduireMouseExit(); };
+    Agrandir->onClick = [this] { AgrandirClick(); };
+    Agrandir->onMouseEnter = [this] { AgrandirMouseEnter(); };
+    Agrandir->onMouseExit = [this] { AgrandirMouseExit(); };
+    Fermer->onClick = [this] { FermerClick(); };
+    Fermer->onMouseEnter = [this] { FermerMouseEnter(); };
+    Fermer->onMouseExit = [this] { FermerMouseExit(); };
 
-    Rduire1->OnClick = [this] { Rduire1Click(); };
-    Agrandir1->OnClick = [this] { Agrandir1Click(); };
-    Fermeture1->OnClick = [this] { Fermeture1Click(); };
-    Aucentredubureau1->OnClick = [this] { Aucentredubureau1Click(); };
-    Aloriginedubureau1->OnClick = [this] { Aloriginedubureau1Click(); };
-    Mettreenarrireplan1->OnClick = [this] { Mettreenarrireplan1Click(); };
-    Mettreenpremierplan1->OnClick = [this] { Mettreenpremierplan1Click(); };
+    Rduire1->onClick = [this] { Rduire1Click(); };
+    Agrandir1->onClick = [this] { Agrandir1Click(); };
+    Fermeture1->onClick = [this] { Fermeture1Click(); };
+    Aucentredubureau1->onClick = [this] { Aucentredubureau1Click(); };
+    Aloriginedubureau1->onClick = [this] { Aloriginedubureau1Click(); };
+    Mettreenarrireplan1->onClick = [this] { Mettreenarrireplan1Click(); };
+    Mettreenpremierplan1->onClick = [this] { Mettreenpremierplan1Click(); };
 }
 
 // Closing needs nothing of the window's own: the program ends with it.

@@ -68,10 +68,10 @@ int16_t DrawFrame::Create(int id, int x, int y, int16_t width, int16_t height, i
 std::vector<std::string> DrawFrame::Calls() {
     std::vector<std::string> lines;
     for (const host::RecordedCall& call : host.TakeCalls()) {
-        const std::string id = std::to_string(call.InstanceId);
-        switch (call.What) {
+        const std::string id = std::to_string(call.instanceId);
+        switch (call.what) {
             case host::RecordedCall::Generate:
-                lines.push_back("generate " + id + " " + std::to_string(call.Code));
+                lines.push_back("generate " + id + " " + std::to_string(call.code));
                 break;
             case host::RecordedCall::Redraw: lines.push_back("redraw " + id); break;
             case host::RecordedCall::ModalBegin: lines.push_back("modal " + id + " begin"); break;

@@ -47,7 +47,7 @@ protected:
     }
 
     ObjectHeader& Header(int id) { return *host.Object(id)->Header(); }
-    GlimmetRunData& Data(int id) { return *reinterpret_cast<GlimmetRunData*>(host.Object(id)->Data.data()); }
+    GlimmetRunData& Data(int id) { return *reinterpret_cast<GlimmetRunData*>(host.Object(id)->data.data()); }
     // Redraw requests since the last call.
     int Redraws();
 

@@ -43,7 +43,7 @@ std::vector<uint8_t> MakeJpeg(int32_t width, int32_t height, J_COLOR_SPACE space
 std::vector<uint8_t> TwoBandJpeg(int32_t width, int32_t height, int32_t split, Rgb top, Rgb bottom) {
     return MakeJpeg(width, height, JCS_RGB, [=](int32_t, int32_t y, int32_t c) {
         const Rgb& band = y < split ? top : bottom;
-        return c == 0 ? band.Red : c == 1 ? band.Green : band.Blue;
+        return c == 0 ? band.red : c == 1 ? band.green : band.blue;
     });
 }
 

@@ -15,7 +15,7 @@
 namespace glimmet_test {
 
 struct Rgb {
-    uint8_t Red, Green, Blue;
+    uint8_t red, green, blue;
 };
 
 // A JPEG of width x height in the colour space given (3 components for

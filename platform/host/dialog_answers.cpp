@@ -73,8 +73,8 @@ std::string SetCheck(HWND dialog, HWND control, int id, bool on) {
 
 // Gives the answer to the dialog; an error text when it does not fit.
 std::string Apply(HWND dialog, const DialogAnswer& answer) {
-    if (answer.Look) answer.Look(dialog);
-    for (const auto& [id, value] : answer.Controls) {
+    if (answer.look) answer.look(dialog);
+    for (const auto& [id, value] : answer.controls) {
         HWND control = GetDlgItem(dialog, id);
         if (!control) return "the dialog has no control " + std::to_string(id);
         if (IsButton(control) && IsCheckable(control)) {
@@ -86,12 +86,12 @@ std::string Apply(HWND dialog, const DialogAnswer& answer) {
             SetWindowTextA(control, value.c_str());
         }
     }
-    if (answer.HasFile) {
+    if (answer.hasFile) {
         if (!GetDlgItem(dialog, kFileNameControl)) return "the dialog is not a file dialog";
-        SetDlgItemTextA(dialog, kFileNameControl, answer.File.c_str());
+        SetDlgItemTextA(dialog, kFileNameControl, answer.file.c_str());
     }
-    if (!GetDlgItem(dialog, answer.Press)) return "the dialog has no button " + std::to_string(answer.Press);
-    PressDialogButton(dialog, answer.Press);
+    if (!GetDlgItem(dialog, answer.press)) return "the dialog has no button " + std::to_string(answer.press);
+    PressDialogButton(dialog, answer.press);
     return "";
 }
 

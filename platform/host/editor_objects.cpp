@@ -18,16 +18,16 @@ const size_t kRenamedPathCapacity = MAX_PATH - 1;
 EditorObject& Host::AddEditorObject(int id, Plugin& plugin, std::vector<uint8_t> record) {
     if (EditorObjectById(id)) throw std::runtime_error("editor object " + std::to_string(id) + " exists already");
     auto object = std::make_unique<EditorObject>();
-    object->Id = id;
-    object->Library = &plugin;
-    object->Record = std::move(record);
+    object->id = id;
+    object->library = &plugin;
+    object->record = std::move(record);
     editorObjects_.push_back(std::move(object));
     return *editorObjects_.back();
 }
 
 EditorObject* Host::EditorObjectById(int id) {
     for (auto& object : editorObjects_)
-        if (object->Id == id) return object.get();
+        if (object->id == id) return object.get();
     return nullptr;
 }
 
@@ -40,7 +40,7 @@ EditorObject& RequireEditorObject(EditorObject* object, int id) {
 
 bool Host::ConvertEditorObject(int id) {
     EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
-    HGLOBAL block = reinterpret_cast<HGLOBAL>(object.Library->Call(
+    HGLOBAL block = reinterpret_cast<HGLOBAL>(object.library->Call(
         OrdUpdateEditStructure, {reinterpret_cast<intptr_t>(&editor_), reinterpret_cast<intptr_t>(object.Data())}));
     if (!block) return false;
     // The host takes the block over: its bytes become the record, never less
@@ -51,11 +51,11 @@ bool Host::ConvertEditorObject(int id) {
         GlobalFree(block);
         throw std::runtime_error("the converted record cannot be locked");
     }
-    std::vector<uint8_t> converted(std::max<size_t>(blockSize, object.Library->Infos().EditStructureSize), 0);
+    std::vector<uint8_t> converted(std::max<size_t>(blockSize, object.library->Infos().EditStructureSize), 0);
     memcpy(converted.data(), bytes, blockSize);
     GlobalUnlock(block);
     GlobalFree(block);
-    object.Record = std::move(converted);
+    object.record = std::move(converted);
     return true;
 }
 
@@ -63,7 +63,7 @@ std::vector<std::string> Host::UpdateEditorFileNames(int id, const std::string* 
     EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
     renamed_.clear();
     renameRewrite_ = rewrite;
-    object.Library->Call(OrdUpdateFileNames,
+    object.library->Call(OrdUpdateFileNames,
                          {reinterpret_cast<intptr_t>(&editor_), reinterpret_cast<intptr_t>(this),
                           reinterpret_cast<intptr_t>(object.Data()), reinterpret_cast<intptr_t>(&OnRename)});
     renameRewrite_ = nullptr;

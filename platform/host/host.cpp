@@ -109,7 +109,7 @@ Host::~Host() {
     // Destroy takes the instance off the frame even when the call fails.
     while (!instances_.empty()) {
         try {
-            Destroy(instances_.front()->Id);
+            Destroy(instances_.front()->id);
         } catch (...) {}
     }
     for (auto& [alias, plugin] : plugins_) FreeInitializations(*plugin);
@@ -128,11 +128,11 @@ Plugin& Host::Load(const std::string& alias, const std::string& path) {
     Plugin* previous = Find(alias);
     if (previous) {
         for (auto& instance : instances_)
-            if (instance->Library == previous)
+            if (instance->library == previous)
                 throw std::runtime_error("'" + alias +
                                          "' has objects still: destroy them before loading another library as it");
         for (auto& object : editorObjects_)
-            if (object->Library == previous)
+            if (object->library == previous)
                 throw std::runtime_error("'" + alias + "' has editor objects: they keep its library loaded");
     }
     auto plugin = std::make_unique<Plugin>(ResolvePluginPath(path));
@@ -264,10 +264,10 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
         initialized_[&plugin] = 1;
     }
     auto instance = std::make_unique<Instance>();
-    instance->Id = id;
-    instance->Library = &plugin;
-    instance->Data.assign(std::max<size_t>(plugin.RunObjectDataSize(), sizeof(ObjectHeader)), 0);
-    instance->EditStructure = std::move(editStructure);
+    instance->id = id;
+    instance->library = &plugin;
+    instance->data.assign(std::max<size_t>(plugin.RunObjectDataSize(), sizeof(ObjectHeader)), 0);
+    instance->editStructure = std::move(editStructure);
     ObjectHeader* header = instance->Header();
     header->RunHeader = header_;
     header->X = int16_t(x);
@@ -277,9 +277,9 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
     creation.Y = int16_t(y);
     Instance* created = instance.get();
     instances_.push_back(std::move(instance));
-    created->Created = true;
+    created->created = true;
     return int16_t(plugin.Call(OrdCreateRunObject, {reinterpret_cast<intptr_t>(created->Run()),
-                                                    reinterpret_cast<intptr_t>(created->EditStructure.data()),
+                                                    reinterpret_cast<intptr_t>(created->editStructure.data()),
                                                     reinterpret_cast<intptr_t>(&creation)}));
 }
 
@@ -295,7 +295,7 @@ int16_t Host::Destroy(int id) {
                 std::find_if(instances.begin(), instances.end(), [this](auto& i) { return i.get() == leaving; }));
         }
     } removal{instances_, &instance};
-    Plugin& plugin = *instance.Library;
+    Plugin& plugin = *instance.library;
     const intptr_t data = reinterpret_cast<intptr_t>(instance.Run());
     if (plugin.Has(OrdKillBackground)) plugin.Call(OrdKillBackground, {data});
     return int16_t(plugin.Call(OrdDestroyRunObject, {data, 0}));
@@ -303,7 +303,7 @@ int16_t Host::Destroy(int id) {
 
 Instance* Host::Object(int id) {
     for (auto& instance : instances_)
-        if (instance->Id == id) return instance.get();
+        if (instance->id == id) return instance.get();
     return nullptr;
 }
 
@@ -315,25 +315,25 @@ std::vector<Instance*> Host::Objects() {
 
 void Host::Handle(int id) {
     Instance& i = Require(Object(id), id);
-    i.Library->Call(OrdHandleRunObject, {reinterpret_cast<intptr_t>(i.Run())});
+    i.library->Call(OrdHandleRunObject, {reinterpret_cast<intptr_t>(i.Run())});
 }
 
 void Host::HandleAll() {
-    for (Instance* i : Objects()) Handle(i->Id);
+    for (Instance* i : Objects()) Handle(i->id);
 }
 
 void Host::Display(int id) {
     Instance& i = Require(Object(id), id);
-    i.Library->Call(OrdDisplayRunObject, {reinterpret_cast<intptr_t>(i.Run())});
+    i.library->Call(OrdDisplayRunObject, {reinterpret_cast<intptr_t>(i.Run())});
 }
 
 void Host::DisplayAll() {
-    for (Instance* i : Objects()) Display(i->Id);
+    for (Instance* i : Objects()) Display(i->id);
 }
 
 uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
     Instance& i = Require(Object(id), id);
-    const RunObjectInfos& infos = i.Library->Infos();
+    const RunObjectInfos& infos = i.library->Infos();
     if (code < 0 || code >= infos.ActionCount) throw std::runtime_error("no action " + std::to_string(code));
     return uint16_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ActionRoutines[code]),
                                        {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
@@ -342,7 +342,7 @@ uint16_t Host::Action(int id, int code, intptr_t param1, intptr_t param2) {
 
 int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
     Instance& i = Require(Object(id), id);
-    const RunObjectInfos& infos = i.Library->Infos();
+    const RunObjectInfos& infos = i.library->Infos();
     if (code < 0 || code >= infos.ConditionCount) throw std::runtime_error("no condition " + std::to_string(code));
     return int32_t(CallPluginFunction(reinterpret_cast<FARPROC>(infos.ConditionRoutines[code]),
                                       {reinterpret_cast<intptr_t>(i.Run()), param1, param2},
@@ -351,7 +351,7 @@ int32_t Host::Condition(int id, int code, intptr_t param1, intptr_t param2) {
 
 intptr_t Host::Expression(int id, int code, const std::vector<intptr_t>& parameters) {
     Instance& i = Require(Object(id), id);
-    const RunObjectInfos& infos = i.Library->Infos();
+    const RunObjectInfos& infos = i.library->Infos();
     if (code < 0 || code >= infos.ExpressionCount) throw std::runtime_error("no expression " + std::to_string(code));
     parameters_.assign(parameters.begin(), parameters.end());
     const intptr_t result =
@@ -378,7 +378,7 @@ bool Host::ReadText(int id, intptr_t pointer, std::string& text) {
     Instance& instance = Require(Object(id), id);
     for (const std::vector<char>& buffer : stringBuffers_)
         if (TextWithin(buffer.data(), buffer.size(), pointer, text)) return true;
-    return TextWithin(reinterpret_cast<const char*>(instance.Data.data()), instance.Data.size(), pointer, text);
+    return TextWithin(reinterpret_cast<const char*>(instance.data.data()), instance.data.size(), pointer, text);
 }
 
 // --- recorded calls ------------------------------------------------------------------
@@ -391,7 +391,7 @@ std::vector<RecordedCall> Host::TakeCalls() {
 
 int Host::IdOf(RunObjectData* instance) const {
     for (auto& i : instances_)
-        if (reinterpret_cast<RunObjectData*>(i->Data.data()) == instance) return i->Id;
+        if (reinterpret_cast<RunObjectData*>(i->data.data()) == instance) return i->id;
     return -1;
 }
 
@@ -434,7 +434,7 @@ intptr_t __stdcall Host::OnRedrawObject(RunObjectData* instance, intptr_t, intpt
 
 intptr_t __stdcall Host::OnGetStringBuffer(RunObjectData* instance, intptr_t size, intptr_t) {
     Host* host = FromInstance(instance);
-    if (!host->GiveStringBuffers || size <= 0 || size > 65536) return 0;
+    if (!host->giveStringBuffers || size <= 0 || size > 65536) return 0;
     host->stringBuffers_.emplace_back(size_t(size), '\0');
     return reinterpret_cast<intptr_t>(host->stringBuffers_.back().data());
 }

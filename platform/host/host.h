@@ -120,25 +120,25 @@ private:
 
 // One instance of a plug-in object in the frame.
 struct Instance {
-    int Id = 0;
-    Plugin* Library = nullptr;
-    std::vector<uint8_t> Data;           // the RunObjectData, ObjectHeader first
-    std::vector<uint8_t> EditStructure;  // what it was created from
-    bool Created = false;                // CreateRunObject was called (whatever it returned)
-    bool Destroyed = false;
+    int id = 0;
+    Plugin* library = nullptr;
+    std::vector<uint8_t> data;           // the RunObjectData, ObjectHeader first
+    std::vector<uint8_t> editStructure;  // what it was created from
+    bool created = false;                // CreateRunObject was called (whatever it returned)
+    bool destroyed = false;
 
-    RunObjectData* Run() { return reinterpret_cast<RunObjectData*>(Data.data()); }
-    ObjectHeader* Header() { return reinterpret_cast<ObjectHeader*>(Data.data()); }
+    RunObjectData* Run() { return reinterpret_cast<RunObjectData*>(data.data()); }
+    ObjectHeader* Header() { return reinterpret_cast<ObjectHeader*>(data.data()); }
 };
 
 // An object in the editor: the record the host keeps for it (its
 // EditStructure), handed to every edit-time export.
 struct EditorObject {
-    int Id = 0;
-    Plugin* Library = nullptr;
-    std::vector<uint8_t> Record;
+    int id = 0;
+    Plugin* library = nullptr;
+    std::vector<uint8_t> record;
 
-    void* Data() { return Record.data(); }
+    void* Data() { return record.data(); }
 };
 
 // What the next modal dialog gets, as a user would give it: texts typed
@@ -147,25 +147,25 @@ struct EditorObject {
 struct DialogAnswer {
     // Control id and value: "on" or "off" for a check box or radio button,
     // the text for any other control.
-    std::vector<std::pair<int, std::string>> Controls;
-    bool HasFile = false;
-    std::string File;  // for the system's file-open dialog
-    int Press = IDOK;
+    std::vector<std::pair<int, std::string>> controls;
+    bool hasFile = false;
+    std::string file;  // for the system's file-open dialog
+    int press = IDOK;
     // For tests: called with the dialog as it is before the answer is given.
-    std::function<void(HWND dialog)> Look;
+    std::function<void(HWND dialog)> look;
 };
 
 // What happened to a modal dialog that the queue could not answer.
 struct DialogReport {
-    enum Kind { Unanswered, BadAnswer } What;
-    std::string Text;
+    enum Kind { Unanswered, BadAnswer } what;
+    std::string text;
 };
 
 // A call a plug-in made into the host, in the order they came.
 struct RecordedCall {
-    enum Kind { Generate, Redraw, ModalBegin, ModalEnd } What;
-    int InstanceId;
-    int Code;  // the condition code for Generate
+    enum Kind { Generate, Redraw, ModalBegin, ModalEnd } what;
+    int instanceId;
+    int code;  // the condition code for Generate
 };
 
 class Host {
@@ -275,7 +275,7 @@ public:
     int HelpRequests() const { return helpRequests_; }
 
     // --- the string buffers the host hands out ------------------------------------
-    bool GiveStringBuffers = true;  // when false, GetStringBuffer answers 0
+    bool giveStringBuffers = true;  // when false, GetStringBuffer answers 0
 
 private:
     static Host* FromInstance(RunObjectData* instance);

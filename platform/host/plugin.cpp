@@ -69,8 +69,8 @@ intptr_t CallWithArguments(FARPROC function, const Arg* a, size_t count, const c
 
 // The interface's exports: what the host may call, by ordinal.
 const struct {
-    int Ordinal;
-    const char* Name;
+    int ordinal;
+    const char* name;
 } kInterfaceExports[] = {
     {OrdGetInfos, "GetInfos"},
     {OrdDefaultOI, "DefaultOI"},
@@ -156,11 +156,11 @@ const char* ExportName(HMODULE module, int ordinal) {
 std::string InterfaceMismatch(HMODULE module) {
     if (!GetProcAddress(module, MAKEINTRESOURCEA(OrdGetRunObjectInfos))) return "it has no GetRunObjectInfos";
     for (const auto& expected : kInterfaceExports) {
-        if (!GetProcAddress(module, MAKEINTRESOURCEA(expected.Ordinal))) continue;
-        const char* name = ExportName(module, expected.Ordinal);
-        if (!name || strcmp(name, expected.Name) != 0)
-            return "its export " + std::to_string(expected.Ordinal) + " is " + (name ? std::string(name) : "unnamed") +
-                   ", not " + expected.Name;
+        if (!GetProcAddress(module, MAKEINTRESOURCEA(expected.ordinal))) continue;
+        const char* name = ExportName(module, expected.ordinal);
+        if (!name || strcmp(name, expected.name) != 0)
+            return "its export " + std::to_string(expected.ordinal) + " is " + (name ? std::string(name) : "unnamed") +
+                   ", not " + expected.name;
     }
     return std::string();
 }

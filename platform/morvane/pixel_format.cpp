@@ -8,9 +8,9 @@ namespace MorvaneImpl {
 // A direct-mapped memo of nearest palette entries, so converting a picture
 // to 8 bits searches the palette once per distinct colour, not per pixel.
 struct PaletteCache {
-    static const int Size = 4096;
-    uint32_t key[Size];  // colour | 0x01000000 when used
-    uint8_t index[Size];
+    static const int kSize = 4096;
+    uint32_t key[kSize];  // colour | 0x01000000 when used
+    uint8_t index[kSize];
 };
 
 namespace {

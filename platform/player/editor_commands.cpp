@@ -19,8 +19,8 @@ intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
 // The commands the stand-in host's object popup menu offers before the
 // plug-in adds or removes any.
 const struct {
-    UINT Id;
-    const char* Text;
+    UINT id;
+    const char* text;
 } kHostPopupCommands[] = {
     {2001, "Cut"},          {2002, "Copy"},  {2003, "Delete"},
     {2004, "Edit picture"}, {2005, "Align"}, {2006, "Edit animations"},
@@ -59,18 +59,18 @@ bool WriteBitmapFile(const std::string& path, const uint8_t* bitmap, size_t byte
 host::EditorObject& Player::EditorObjectNamed(const Word& word) {
     const int id = Int(word, "editor object id");
     host::EditorObject* object = host_.EditorObjectById(id);
-    if (!object) throw ScriptError("no editor object " + word.Text);
+    if (!object) throw ScriptError("no editor object " + word.text);
     return *object;
 }
 
 void Player::ReportDialogs() {
     std::string error;
     for (const host::DialogReport& report : host_.TakeDialogReports()) {
-        if (report.What == host::DialogReport::Unanswered) {
-            fprintf(stderr, "%s\n", report.Text.c_str());
+        if (report.what == host::DialogReport::Unanswered) {
+            fprintf(stderr, "%s\n", report.text.c_str());
             fflush(stderr);
         } else if (error.empty()) {
-            error = report.Text;
+            error = report.text;
         }
     }
     if (!error.empty()) throw ScriptError(error);
@@ -86,18 +86,18 @@ void Player::ReadEditor(const Words& w) {
 void Player::Dialog(const Words& w) {
     host::DialogAnswer answer;
     for (size_t i = 1; i < w.size(); ++i) {
-        const std::string& item = w[i].Text;
+        const std::string& item = w[i].text;
         const size_t equals = item.find('=');
         if (equals == std::string::npos || equals == 0)
             throw ScriptError("bad dialog answer '" + item + "': ID=TEXT, ID=on|off, file=PATH or press=ID");
         const std::string key = item.substr(0, equals), value = item.substr(equals + 1);
         if (key == "file") {
-            answer.HasFile = true;
-            answer.File = value;
+            answer.hasFile = true;
+            answer.file = value;
         } else if (key == "press") {
-            answer.Press = Int(Word{value, false}, "button id");
+            answer.press = Int(Word{value, false}, "button id");
         } else {
-            answer.Controls.emplace_back(Int(Word{key, false}, "control id"), value);
+            answer.controls.emplace_back(Int(Word{key, false}, "control id"), value);
         }
     }
     host_.QueueDialogAnswer(std::move(answer));
@@ -115,8 +115,8 @@ void Player::Edit(const Words& w) {
         throw ScriptError(
             "usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu "
             "...");
-    auto found = kEditCommands.find(w[1].Text);
-    if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].Text + "'");
+    auto found = kEditCommands.find(w[1].text);
+    if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].text + "'");
     (this->*found->second)(w);
 }
 
@@ -142,11 +142,11 @@ void Player::EditLoad(const Words& w) {
 void Player::EditCall(const Words& w) {
     ExpectCount(w, 4, 5, "edit call ALIAS EXPORT [ID]");
     struct Shape {
-        int Ordinal;
-        int Arguments;
-        bool ContextFirst;
-        int RecordAt;  // the argument that carries the record, or -1
-        bool HasResult;
+        int ordinal;
+        int arguments;
+        bool contextFirst;
+        int recordAt;  // the argument that carries the record, or -1
+        bool hasResult;
     };
     static const std::map<std::string, Shape> kExports = {
         {"GetInfos", {host::OrdGetInfos, 1, false, -1, true}},
@@ -167,20 +167,20 @@ void Player::EditCall(const Words& w) {
         {"GetParameterString", {host::OrdGetParameterString, 4, true, -1, true}},
     };
     host::Plugin& plugin = PluginNamed(w[2]);
-    const std::string& name = w[3].Text;
+    const std::string& name = w[3].text;
     if (name == "GetObjInfos") return EditObjInfos(plugin);
     auto found = kExports.find(name);
     if (found == kExports.end()) throw ScriptError("edit call cannot call '" + name + "'");
     const Shape& shape = found->second;
-    if (!plugin.Has(shape.Ordinal)) throw ScriptError("the plug-in has no " + name);
-    std::vector<intptr_t> arguments(size_t(shape.Arguments), 0);
-    if (shape.ContextFirst) arguments[0] = Address(host_.Editor());
-    if (shape.RecordAt >= 0) {
+    if (!plugin.Has(shape.ordinal)) throw ScriptError("the plug-in has no " + name);
+    std::vector<intptr_t> arguments(size_t(shape.arguments), 0);
+    if (shape.contextFirst) arguments[0] = Address(host_.Editor());
+    if (shape.recordAt >= 0) {
         if (w.size() != 5) throw ScriptError(name + " needs an editor object: edit call ALIAS " + name + " ID");
-        arguments[size_t(shape.RecordAt)] = Address(EditorObjectNamed(w[4]).Data());
+        arguments[size_t(shape.recordAt)] = Address(EditorObjectNamed(w[4]).Data());
     }
-    const intptr_t result = plugin.Call(shape.Ordinal, arguments);
-    if (shape.HasResult) PrintLine(std::to_string(int32_t(result)));
+    const intptr_t result = plugin.Call(shape.ordinal, arguments);
+    if (shape.hasResult) PrintLine(std::to_string(int32_t(result)));
 }
 
 // GetObjInfos: the result of the last load, then the five texts.
@@ -196,7 +196,7 @@ void Player::EditObjInfos(host::Plugin& plugin) {
 void Player::EditPopup(const Words& w) {
     ExpectCount(w, 4, 4, "edit popup ID COMMAND");
     host::EditorObject& object = EditorObjectNamed(w[2]);
-    const intptr_t result = object.Library->Call(
+    const intptr_t result = object.library->Call(
         host::OrdSelectPopup, {Address(host_.Editor()), Int(w[3], "command"), 0, 0, Address(object.Data()), 0, 0});
     PrintLine(std::to_string(int32_t(result)));
 }
@@ -206,7 +206,7 @@ void Player::EditModify(const Words& w) {
     host::EditorObject& object = EditorObjectNamed(w[2]);
     // The host's size record: the new width at offset 4, the height at 6.
     const int16_t sizeRecord[4] = {0, 0, int16_t(Int(w[4], "width")), int16_t(Int(w[5], "height"))};
-    object.Library->Call(host::OrdModifyObject, {Address(host_.Editor()), Address(object.Data()), 0, 0,
+    object.library->Call(host::OrdModifyObject, {Address(host_.Editor()), Address(object.Data()), 0, 0,
                                                  Int(w[3], "change kind"), Address(sizeRecord)});
 }
 
@@ -214,7 +214,7 @@ void Player::EditRect(const Words& w) {
     ExpectCount(w, 5, 5, "edit rect ID L T");
     host::EditorObject& object = EditorObjectNamed(w[2]);
     RECT rect = {Int(w[3], "left"), Int(w[4], "top"), 0, 0};
-    object.Library->Call(host::OrdGetObjectRect, {Address(host_.Editor()), Address(&rect), 0, Address(object.Data())});
+    object.library->Call(host::OrdGetObjectRect, {Address(host_.Editor()), Address(&rect), 0, Address(object.Data())});
     PrintLine(std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) + " " +
               std::to_string(rect.bottom));
 }
@@ -223,13 +223,13 @@ void Player::EditDisplay(const Words& w) {
     ExpectCount(w, 7, 7, "edit display ID L T R B");
     host::EditorObject& object = EditorObjectNamed(w[2]);
     const RECT rect = {Int(w[3], "left"), Int(w[4], "top"), Int(w[5], "right"), Int(w[6], "bottom")};
-    object.Library->Call(host::OrdEditorDisplay,
+    object.library->Call(host::OrdEditorDisplay,
                          {Address(host_.Editor()), 0, 0, Address(object.Data()), Address(&rect)});
 }
 
 void Player::EditUsesFile(const Words& w) {
     ExpectCount(w, 4, 4, "edit usesfile ALIAS PATH");
-    const intptr_t result = PluginNamed(w[2]).Call(host::OrdUsesFile, {Address(w[3].Text.c_str())});
+    const intptr_t result = PluginNamed(w[2]).Call(host::OrdUsesFile, {Address(w[3].text.c_str())});
     PrintLine(std::to_string(int32_t(result)));
 }
 
@@ -238,23 +238,23 @@ void Player::EditFromFile(const Words& w) {
     const int id = Int(w[2], "editor object id");
     host::Plugin& plugin = PluginNamed(w[3]);
     host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, w.size()));
-    plugin.Call(host::OrdCreateFromFile, {Address(w[4].Text.c_str()), Address(object.Data())});
+    plugin.Call(host::OrdCreateFromFile, {Address(w[4].text.c_str()), Address(object.Data())});
 }
 
 void Player::EditConvert(const Words& w) {
     ExpectCount(w, 3, 3, "edit convert ID");
     const host::EditorObject& object = EditorObjectNamed(w[2]);
-    if (!host_.ConvertEditorObject(object.Id)) return PrintLine("none");
+    if (!host_.ConvertEditorObject(object.id)) return PrintLine("none");
     EditStructureHeader header;
-    memcpy(&header, object.Record.data(), sizeof header);
+    memcpy(&header, object.record.data(), sizeof header);
     PrintLine(std::to_string(header.Size) + " " + std::to_string(header.Version));
 }
 
 void Player::EditNames(const Words& w) {
     ExpectCount(w, 3, 4, "edit names ID [NEWPATH]");
     const host::EditorObject& object = EditorObjectNamed(w[2]);
-    const std::string rewrite = w.size() == 4 ? w[3].Text : std::string();
-    const std::vector<std::string> names = host_.UpdateEditorFileNames(object.Id, w.size() == 4 ? &rewrite : nullptr);
+    const std::string rewrite = w.size() == 4 ? w[3].text : std::string();
+    const std::vector<std::string> names = host_.UpdateEditorFileNames(object.id, w.size() == 4 ? &rewrite : nullptr);
     if (names.empty()) return PrintLine("(none)");
     for (const std::string& name : names) PrintLine(name);
 }
@@ -265,7 +265,7 @@ void Player::EditIcon(const Words& w) {
     void* record = nullptr;
     if (w.size() == 5) {
         host::EditorObject& object = EditorObjectNamed(w[4]);
-        if (object.Library != &plugin) throw ScriptError("editor object " + w[4].Text + " is not of " + w[2].Text);
+        if (object.library != &plugin) throw ScriptError("editor object " + w[4].text + " is not of " + w[2].text);
         record = object.Data();
     }
     std::vector<uint8_t> icon(4096, 0);
@@ -276,14 +276,14 @@ void Player::EditIcon(const Words& w) {
     PrintLine(name[0] ? std::string(name, strnlen(name, sizeof name)) : "(none)");
     if (int32_t(result) != 0) return;
     const size_t bytes = PackedBitmapBytes(icon.data(), icon.size());
-    if (bytes == 0 || !WriteBitmapFile(w[3].Text, icon.data(), bytes)) throw ScriptError("cannot write " + w[3].Text);
+    if (bytes == 0 || !WriteBitmapFile(w[3].text, icon.data(), bytes)) throw ScriptError("cannot write " + w[3].text);
 }
 
 void Player::EditDesc(const Words& w) {
     ExpectCount(w, 4, 4, "edit desc ALIAS TEXT");
     char text[1024] = {};
     PluginNamed(w[2]).Call(host::OrdGetDesc,
-                           {Address(host_.Editor()), Address(text), 0, Address(w[3].Text.c_str()), 0, 0});
+                           {Address(host_.Editor()), Address(text), 0, Address(w[3].text.c_str()), 0, 0});
     PrintLine(std::string(text, strnlen(text, sizeof text)));
 }
 
@@ -292,7 +292,7 @@ void Player::EditPopupMenu(const Words& w) {
     host::Plugin& plugin = PluginNamed(w[2]);
     HMENU menu = CreatePopupMenu();
     if (!menu) throw ScriptError("cannot make a menu");
-    for (const auto& command : kHostPopupCommands) AppendMenuA(menu, MF_STRING, command.Id, command.Text);
+    for (const auto& command : kHostPopupCommands) AppendMenuA(menu, MF_STRING, command.id, command.text);
     try {
         plugin.Call(host::OrdAppendPopup, {Address(host_.Editor()), Address(menu), 0, 0, 0});
     } catch (...) {
@@ -308,8 +308,8 @@ void Player::EditPopupMenu(const Words& w) {
 void Player::Record(const Words& w) {
     ExpectCount(w, 3, 3, "record ID TYPE@OFFSET|size");
     const host::EditorObject& object = EditorObjectNamed(w[1]);
-    const std::vector<uint8_t>& record = object.Record;
-    const std::string& field = w[2].Text;
+    const std::vector<uint8_t>& record = object.record;
+    const std::string& field = w[2].text;
     if (field == "size") return PrintLine(std::to_string(record.size()));
     const size_t at = field.find('@');
     if (at == std::string::npos) throw ScriptError("bad field '" + field + "': TYPE@OFFSET or size");
@@ -341,7 +341,7 @@ void Player::CreateFromEditor(const Words& w) {
     const int id = Int(w[1], "object id");
     host::Plugin& plugin = PluginNamed(w[2]);
     const host::EditorObject& object = EditorObjectNamed(w[6]);
-    PrintLine(std::to_string(host_.Create(id, plugin, Int(w[3], "x"), Int(w[4], "y"), object.Record)));
+    PrintLine(std::to_string(host_.Create(id, plugin, Int(w[3], "x"), Int(w[4], "y"), object.record)));
 }
 
 }  // namespace player

@@ -13,7 +13,7 @@ void ExpectCount(const Words& w, size_t least, size_t most, const char* usage) {
     if (w.size() < least || w.size() > most) throw ScriptError(std::string("usage: ") + usage);
 }
 
-int32_t Int(const Word& word, const char* what) { return int32_t(ParseInteger(word.Text, what)); }
+int32_t Int(const Word& word, const char* what) { return int32_t(ParseInteger(word.text, what)); }
 
 std::string Hex6(Colour colour) {
     char text[16];
@@ -62,7 +62,7 @@ void Player::PrintLine(const std::string& line) {
 
 void Player::Run(const Words& w) {
     if (w.empty()) return;
-    const std::string& command = w[0].Text;
+    const std::string& command = w[0].text;
     // Queued mouse messages reach the window procedures before anything else
     // happens; consecutive mouse commands queue up together.
     if (command != "mouse") host_.PumpMessages();
@@ -97,22 +97,22 @@ void Player::Run(const Words& w) {
 }
 
 host::Plugin& Player::PluginNamed(const Word& alias) {
-    host::Plugin* plugin = host_.Find(alias.Text);
-    if (!plugin) throw ScriptError("no plug-in loaded as '" + alias.Text + "'");
+    host::Plugin* plugin = host_.Find(alias.text);
+    if (!plugin) throw ScriptError("no plug-in loaded as '" + alias.text + "'");
     return *plugin;
 }
 
 int Player::ObjectId(const Word& word) {
     const int id = Int(word, "object id");
-    if (!host_.Object(id)) throw ScriptError("no object " + word.Text);
+    if (!host_.Object(id)) throw ScriptError("no object " + word.text);
     return id;
 }
 
 std::vector<intptr_t> Player::RoutineArguments(const Words& w, size_t first) {
     std::vector<intptr_t> arguments;
     for (size_t i = first; i < w.size(); ++i) {
-        if (w[i].Quoted) {
-            texts_.push_back(w[i].Text);
+        if (w[i].quoted) {
+            texts_.push_back(w[i].text);
             arguments.push_back(reinterpret_cast<intptr_t>(texts_.back().c_str()));
         } else {
             arguments.push_back(Int(w[i], "argument"));
@@ -123,7 +123,7 @@ std::vector<intptr_t> Player::RoutineArguments(const Words& w, size_t first) {
 
 void Player::Load(const Words& w) {
     ExpectCount(w, 3, 3, "load ALIAS PATH");
-    host_.Load(w[1].Text, w[2].Text);
+    host_.Load(w[1].text, w[2].text);
 }
 
 void Player::Frame(const Words& w) {
@@ -132,13 +132,13 @@ void Player::Frame(const Words& w) {
         return;
     }
     ExpectCount(w, 3, 4, "frame [W H [COLOUR]]");
-    const Colour background = w.size() == 4 ? Colour(ParseInteger(w[3].Text, "colour")) : 0xFFFFFF;
+    const Colour background = w.size() == 4 ? Colour(ParseInteger(w[3].text, "colour")) : 0xFFFFFF;
     host_.SetFrame(Int(w[1], "width"), Int(w[2], "height"), background);
 }
 
 void Player::Create(const Words& w) {
     if (w.size() < 5) throw ScriptError("usage: create ID ALIAS X Y [FIELD=VALUE ...]");
-    if (w.size() > 5 && w[5].Text == "from") return CreateFromEditor(w);
+    if (w.size() > 5 && w[5].text == "from") return CreateFromEditor(w);
     const int id = Int(w[1], "object id");
     host::Plugin& plugin = PluginNamed(w[2]);
     const int x = Int(w[3], "x");
@@ -152,10 +152,10 @@ std::vector<uint8_t> Player::EditStructureFromFields(host::Plugin& plugin, const
     int64_t version = plugin.Infos().EditStructureVersion;
     for (size_t i = first; i < w.size(); ++i) {
         FieldAssignment field = ParseFieldAssignment(w[i]);
-        if (field.Kind == FieldAssignment::Size)
-            size = field.Value;
-        else if (field.Kind == FieldAssignment::Version)
-            version = field.Value;
+        if (field.kind == FieldAssignment::Size)
+            size = field.value;
+        else if (field.kind == FieldAssignment::Version)
+            version = field.value;
         else
             fields.push_back(field);
     }
@@ -175,21 +175,21 @@ void Player::Destroy(const Words& w) {
 }
 
 Player::EventRow Player::RowOf(int id, host::EventKind kind, int code) {
-    host::Plugin& plugin = *host_.Object(id)->Library;
+    host::Plugin& plugin = *host_.Object(id)->library;
     const int ordinal = OrdinalFor(kind, host::OrdGetConditionInfos);
     EventRow row;
     if (!plugin.Has(ordinal)) return row;
     const int16_t* fields =
         reinterpret_cast<const int16_t*>(plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), code}));
     if (!fields || fields[0] != int16_t(code)) return row;
-    row.Found = true;
-    row.Flags = fields[1];
+    row.found = true;
+    row.flags = fields[1];
     if (plugin.InterfaceVersion() == 0x0300) {
         const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
-        row.Kinds.assign(fields + 3, fields + 3 + count);
+        row.kinds.assign(fields + 3, fields + 3 + count);
     } else {
         for (int slot = 2; slot < 4; ++slot)
-            if (fields[slot] != 0) row.Kinds.push_back(fields[slot]);
+            if (fields[slot] != 0) row.kinds.push_back(fields[slot]);
     }
     return row;
 }
@@ -199,15 +199,15 @@ Player::EventRow Player::RowOf(int id, host::EventKind kind, int code) {
 // taken for a pointer.
 void Player::CheckArguments(int id, host::EventKind kind, int code, const Words& w, size_t first) {
     const EventRow row = RowOf(id, kind, code);
-    for (size_t i = first; i < w.size() && i - first < row.Kinds.size(); ++i) {
-        const int16_t parameterKind = row.Kinds[i - first];
+    for (size_t i = first; i < w.size() && i - first < row.kinds.size(); ++i) {
+        const int16_t parameterKind = row.kinds[i - first];
         const std::string which =
-            "parameter " + std::to_string(i - first + 1) + " of " + w[0].Text + " " + std::to_string(code);
-        if (parameterKind == ParamFileName && !w[i].Quoted)
+            "parameter " + std::to_string(i - first + 1) + " of " + w[0].text + " " + std::to_string(code);
+        if (parameterKind == ParamFileName && !w[i].quoted)
             throw ScriptError(which + " is a file name: write it in double quotes");
         const bool number = parameterKind == ParamExpressionInteger || parameterKind == ParamInteger ||
                             parameterKind == ParamComparison || parameterKind == ParamColour;
-        if (number && w[i].Quoted) throw ScriptError(which + " is a number, not a text");
+        if (number && w[i].quoted) throw ScriptError(which + " is a number, not a text");
     }
 }
 
@@ -239,10 +239,10 @@ void Player::Expression(const Words& w, bool returnsText) {
     CheckArguments(id, host::EventKind::Expression, code, w, 3);
     // Rows of the variable form say whether the expression returns text;
     // the fixed form's do not, so there the result itself must be a text.
-    const bool variableForm = host_.Object(id)->Library->InterfaceVersion() == 0x0300;
+    const bool variableForm = host_.Object(id)->library->InterfaceVersion() == 0x0300;
     if (returnsText && variableForm) {
         const EventRow row = RowOf(id, host::EventKind::Expression, code);
-        if (row.Found && !(row.Flags & FlagReturnsText))
+        if (row.found && !(row.flags & FlagReturnsText))
             throw ScriptError("expression " + std::to_string(code) + " returns a number, not a text");
     }
     const intptr_t result = host_.Expression(id, code, RoutineArguments(w, 3));
@@ -275,10 +275,10 @@ void Player::CallExport(const Words& w) {
         {"RestoreBackground", host::OrdRestoreBackground}, {"KillBackground", host::OrdKillBackground},
     };
     host::Instance* instance = host_.Object(ObjectId(w[1]));
-    auto found = kExports.find(w[2].Text);
-    if (found == kExports.end()) throw ScriptError("no run-time export '" + w[2].Text + "' taking the instance alone");
-    if (!instance->Library->Has(found->second)) throw ScriptError("the plug-in has no " + w[2].Text);
-    const intptr_t result = instance->Library->Call(found->second, {reinterpret_cast<intptr_t>(instance->Run())});
+    auto found = kExports.find(w[2].text);
+    if (found == kExports.end()) throw ScriptError("no run-time export '" + w[2].text + "' taking the instance alone");
+    if (!instance->library->Has(found->second)) throw ScriptError("the plug-in has no " + w[2].text);
+    const intptr_t result = instance->library->Call(found->second, {reinterpret_cast<intptr_t>(instance->Run())});
     PrintLine(std::to_string(int16_t(result)));
 }
 
@@ -286,7 +286,7 @@ void Player::Header(const Words& w) {
     ExpectCount(w, 3, 4, "header ID FIELD [VALUE]");
     host::Instance* instance = host_.Object(ObjectId(w[1]));
     ObjectHeader* header = instance->Header();
-    const std::string& field = w[2].Text;
+    const std::string& field = w[2].text;
     int16_t* slot = nullptr;
     if (field == "X")
         slot = &header->X;
@@ -301,7 +301,7 @@ void Player::Header(const Words& w) {
     else if (field == "Height")
         slot = &header->Height;
     else if (field == "Direction") {
-        if (instance->Data.size() < sizeof(MovingObjectHeader))
+        if (instance->data.size() < sizeof(MovingObjectHeader))
             throw ScriptError("this object's header has no Direction");
         slot = reinterpret_cast<int16_t*>(&reinterpret_cast<MovingObjectHeader*>(header)->Direction);
     } else {
@@ -324,7 +324,7 @@ void Player::Scroll(const Words& w) {
 
 void Player::Mouse(const Words& w) {
     ExpectCount(w, 4, 5, "mouse move|ldown|lup|rdown|rup X Y [shift]");
-    const std::string& what = w[1].Text;
+    const std::string& what = w[1].text;
     UINT message;
     if (what == "move")
         message = WM_MOUSEMOVE;
@@ -340,7 +340,7 @@ void Player::Mouse(const Words& w) {
         throw ScriptError("bad mouse message '" + what + "'");
     WPARAM keys = (leftHeld_ ? MK_LBUTTON : 0) | (rightHeld_ ? MK_RBUTTON : 0);
     if (w.size() == 5) {
-        if (w[4].Text != "shift") throw ScriptError("bad mouse modifier '" + w[4].Text + "'");
+        if (w[4].text != "shift") throw ScriptError("bad mouse modifier '" + w[4].text + "'");
         keys |= MK_SHIFT;
     }
     host_.PostMouse(message, Int(w[2], "x"), Int(w[3], "y"), keys);
@@ -367,16 +367,16 @@ void Player::Pixels(const Words& w) {
 
 void Player::Save(const Words& w) {
     ExpectCount(w, 2, 2, "save PATH");
-    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].Text) : host_.SaveBitmap(w[1].Text);
-    if (!saved) throw ScriptError("cannot write " + w[1].Text);
+    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].text) : host_.SaveBitmap(w[1].text);
+    if (!saved) throw ScriptError("cannot write " + w[1].text);
 }
 
 void Player::Events(const Words& w) {
     ExpectCount(w, 1, 1, "events");
     for (const host::RecordedCall& call : host_.TakeCalls()) {
-        const std::string id = std::to_string(call.InstanceId);
-        switch (call.What) {
-            case host::RecordedCall::Generate: PrintLine("generate " + id + " " + std::to_string(call.Code)); break;
+        const std::string id = std::to_string(call.instanceId);
+        switch (call.what) {
+            case host::RecordedCall::Generate: PrintLine("generate " + id + " " + std::to_string(call.code)); break;
             case host::RecordedCall::Redraw: PrintLine("redraw " + id); break;
             case host::RecordedCall::ModalBegin: PrintLine("modal " + id + " begin"); break;
             case host::RecordedCall::ModalEnd: PrintLine("modal " + id + " end"); break;
@@ -388,7 +388,7 @@ void Player::Events(const Words& w) {
 void Player::Menu(const Words& w) {
     ExpectCount(w, 3, 3, "menu ALIAS conditions|actions|expressions");
     host::Plugin& plugin = PluginNamed(w[1]);
-    const int ordinal = OrdinalFor(KindNamed(w[2].Text), host::OrdGetConditionMenu);
+    const int ordinal = OrdinalFor(KindNamed(w[2].text), host::OrdGetConditionMenu);
     HMENU menu = reinterpret_cast<HMENU>(plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), 0, 0}));
     if (!menu) return PrintLine("(none)");
     std::vector<std::string> lines;
@@ -400,7 +400,7 @@ void Player::Menu(const Words& w) {
 void Player::Code(const Words& w) {
     ExpectCount(w, 4, 4, "code ALIAS KIND MENUID");
     host::Plugin& plugin = PluginNamed(w[1]);
-    const int ordinal = OrdinalFor(KindNamed(w[2].Text), host::OrdGetConditionCodeFromMenu);
+    const int ordinal = OrdinalFor(KindNamed(w[2].text), host::OrdGetConditionCodeFromMenu);
     const intptr_t result = plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), Int(w[3], "menu id")});
     PrintLine(std::to_string(int16_t(result)));
 }
@@ -408,7 +408,7 @@ void Player::Code(const Words& w) {
 void Player::String(const Words& w) {
     ExpectCount(w, 4, 4, "string ALIAS KIND CODE");
     host::Plugin& plugin = PluginNamed(w[1]);
-    const int ordinal = OrdinalFor(KindNamed(w[2].Text), host::OrdGetConditionString);
+    const int ordinal = OrdinalFor(KindNamed(w[2].text), host::OrdGetConditionString);
     char buffer[1024] = {};
     plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), Int(w[3], "code"),
                           reinterpret_cast<intptr_t>(buffer), intptr_t(sizeof(buffer))});
@@ -418,7 +418,7 @@ void Player::String(const Words& w) {
 void Player::Title(const Words& w) {
     ExpectCount(w, 4, 5, "title ALIAS KIND CODE [PARAM]");
     host::Plugin& plugin = PluginNamed(w[1]);
-    const host::EventKind kind = KindNamed(w[2].Text);
+    const host::EventKind kind = KindNamed(w[2].text);
     const int ordinal = OrdinalFor(kind, host::OrdGetConditionTitle);
     const intptr_t context = reinterpret_cast<intptr_t>(host_.Editor());
     const intptr_t code = Int(w[3], "code");
@@ -437,7 +437,7 @@ void Player::Title(const Words& w) {
 void Player::Infos(const Words& w) {
     ExpectCount(w, 4, 4, "infos ALIAS KIND CODE");
     host::Plugin& plugin = PluginNamed(w[1]);
-    const int ordinal = OrdinalFor(KindNamed(w[2].Text), host::OrdGetConditionInfos);
+    const int ordinal = OrdinalFor(KindNamed(w[2].text), host::OrdGetConditionInfos);
     const int16_t* fields = reinterpret_cast<const int16_t*>(
         plugin.Call(ordinal, {reinterpret_cast<intptr_t>(host_.Editor()), Int(w[3], "code")}));
     if (!fields) return PrintLine("(none)");

@@ -46,9 +46,9 @@ private:
     // The catalogue row of an event: flags and parameter kinds. Not found
     // when the plug-in describes no such event.
     struct EventRow {
-        bool Found = false;
-        int16_t Flags = 0;
-        std::vector<int16_t> Kinds;
+        bool found = false;
+        int16_t flags = 0;
+        std::vector<int16_t> kinds;
     };
     EventRow RowOf(int id, host::EventKind kind, int code);
     // Throws ScriptError when an argument's form does not suit its kind.

@@ -65,41 +65,41 @@ int64_t ParseInteger(const std::string& text, const char* what) {
 }
 
 FieldAssignment ParseFieldAssignment(const Word& word) {
-    const std::string& text = word.Text;
+    const std::string& text = word.text;
     const size_t equals = text.find('=');
     if (equals == std::string::npos) throw ScriptError("bad field '" + text + "': expected FIELD=VALUE");
     const std::string name = text.substr(0, equals);
     const std::string value = text.substr(equals + 1);
     FieldAssignment field{};
     if (name == "size" || name == "version") {
-        field.Kind = name == "size" ? FieldAssignment::Size : FieldAssignment::Version;
-        field.Value = ParseInteger(value, "field value");
+        field.kind = name == "size" ? FieldAssignment::Size : FieldAssignment::Version;
+        field.value = ParseInteger(value, "field value");
         return field;
     }
     const size_t at = name.find('@');
     if (at == std::string::npos) throw ScriptError("bad field '" + text + "': expected TYPE@OFFSET");
     const std::string type = name.substr(0, at);
     static const struct {
-        const char* Name;
-        FieldAssignment::Type Kind;
+        const char* name;
+        FieldAssignment::Type kind;
     } kTypes[] = {{"i8", FieldAssignment::I8},   {"u8", FieldAssignment::U8},   {"i16", FieldAssignment::I16},
                   {"u16", FieldAssignment::U16}, {"i32", FieldAssignment::I32}, {"u32", FieldAssignment::U32},
                   {"str", FieldAssignment::Str}};
     bool known = false;
     for (const auto& t : kTypes) {
-        if (type == t.Name) {
-            field.Kind = t.Kind;
+        if (type == t.name) {
+            field.kind = t.kind;
             known = true;
         }
     }
     if (!known) throw ScriptError("bad field type '" + type + "'");
     const int64_t offset = ParseInteger(name.substr(at + 1), "field offset");
     if (offset < 0 || offset > 0xFFFF) throw ScriptError("field offset out of range: " + name);
-    field.Offset = uint32_t(offset);
-    if (field.Kind == FieldAssignment::Str)
-        field.Text = value;
+    field.offset = uint32_t(offset);
+    if (field.kind == FieldAssignment::Str)
+        field.text = value;
     else
-        field.Value = ParseInteger(value, "field value");
+        field.value = ParseInteger(value, "field value");
     return field;
 }
 
@@ -119,18 +119,18 @@ uint32_t WidthOf(FieldAssignment::Type kind) {
 
 void ApplyField(std::vector<uint8_t>& editStructure, const FieldAssignment& field) {
     const size_t size = editStructure.size();
-    if (field.Kind == FieldAssignment::Str) {
-        if (field.Offset + field.Text.size() > size)
-            throw ScriptError("text field at " + std::to_string(field.Offset) + " does not fit the EditStructure");
-        memcpy(editStructure.data() + field.Offset, field.Text.data(), field.Text.size());
-        if (field.Offset + field.Text.size() < size) editStructure[field.Offset + field.Text.size()] = 0;
+    if (field.kind == FieldAssignment::Str) {
+        if (field.offset + field.text.size() > size)
+            throw ScriptError("text field at " + std::to_string(field.offset) + " does not fit the EditStructure");
+        memcpy(editStructure.data() + field.offset, field.text.data(), field.text.size());
+        if (field.offset + field.text.size() < size) editStructure[field.offset + field.text.size()] = 0;
         return;
     }
-    const uint32_t width = WidthOf(field.Kind);
-    if (field.Offset + width > size)
-        throw ScriptError("field at " + std::to_string(field.Offset) + " does not fit the EditStructure");
-    const uint32_t value = uint32_t(field.Value);
-    for (uint32_t b = 0; b < width; ++b) editStructure[field.Offset + b] = uint8_t(value >> (8 * b));
+    const uint32_t width = WidthOf(field.kind);
+    if (field.offset + width > size)
+        throw ScriptError("field at " + std::to_string(field.offset) + " does not fit the EditStructure");
+    const uint32_t value = uint32_t(field.value);
+    for (uint32_t b = 0; b < width; ++b) editStructure[field.offset + b] = uint8_t(value >> (8 * b));
 }
 
 }  // namespace player

@@ -11,8 +11,8 @@
 namespace player {
 
 struct Word {
-    std::string Text;
-    bool Quoted = false;  // written in double quotes: an action passes it as a pointer to text
+    std::string text;
+    bool quoted = false;  // written in double quotes: an action passes it as a pointer to text
 };
 
 // A bad script line: the reason, reported with the line number.
@@ -31,10 +31,10 @@ int64_t ParseInteger(const std::string& text, const char* what);
 
 // A field assignment of `create`: TYPE@OFFSET=VALUE, or size=/version=.
 struct FieldAssignment {
-    enum Type { I8, U8, I16, U16, I32, U32, Str, Size, Version } Kind;
-    uint32_t Offset = 0;
-    int64_t Value = 0;
-    std::string Text;  // for Str
+    enum Type { I8, U8, I16, U16, I32, U32, Str, Size, Version } kind;
+    uint32_t offset = 0;
+    int64_t value = 0;
+    std::string text;  // for Str
 };
 
 FieldAssignment ParseFieldAssignment(const Word& word);

@@ -8,12 +8,12 @@ namespace {
 TEST(SplitWords, BlanksQuotesAndComments) {
     const auto words = SplitWords("  action 1 0 \"C:\\pics\\a b.jpg\"  # load it");
     ASSERT_EQ(words.size(), 4u);
-    EXPECT_EQ(words[0].Text, "action");
-    EXPECT_FALSE(words[2].Quoted);
-    EXPECT_EQ(words[3].Text, "C:\\pics\\a b.jpg");
-    EXPECT_TRUE(words[3].Quoted);
+    EXPECT_EQ(words[0].text, "action");
+    EXPECT_FALSE(words[2].quoted);
+    EXPECT_EQ(words[3].text, "C:\\pics\\a b.jpg");
+    EXPECT_TRUE(words[3].quoted);
     EXPECT_TRUE(SplitWords("# only a comment").empty());
-    EXPECT_EQ(SplitWords("text 1 \"\"")[2].Text, "");
+    EXPECT_EQ(SplitWords("text 1 \"\"")[2].text, "");
 }
 
 // Lines that cannot be split are errors, never a loop: a NUL byte comes from
@@ -28,9 +28,9 @@ TEST(SplitWords, LinesThatCannotBeSplitAreErrors) {
 
 TEST(ParseInteger, AcceptedAndRefusedForms) {
     struct Case {
-        const char* Text;
-        bool Valid;
-        int64_t Value;
+        const char* text;
+        bool valid;
+        int64_t value;
     } cases[] = {
         {"12", true, 12},
         {"-3", true, -3},
@@ -45,10 +45,10 @@ TEST(ParseInteger, AcceptedAndRefusedForms) {
         {"--1", false, 0},
     };
     for (const Case& c : cases) {
-        if (c.Valid)
-            EXPECT_EQ(ParseInteger(c.Text, "n"), c.Value) << c.Text;
+        if (c.valid)
+            EXPECT_EQ(ParseInteger(c.text, "n"), c.value) << c.text;
         else
-            EXPECT_THROW(ParseInteger(c.Text, "n"), ScriptError) << c.Text;
+            EXPECT_THROW(ParseInteger(c.text, "n"), ScriptError) << c.text;
     }
 }
 

@@ -69,29 +69,29 @@ void Control::Invalidate() {
 }
 
 void Control::Click() {
-    if (OnClick) Application::Instance().Guard(OnClick);
+    if (onClick) Application::Instance().Guard(onClick);
 }
 
 void Control::DblClick() {
-    if (OnDblClick) Application::Instance().Guard(OnDblClick);
+    if (onDblClick) Application::Instance().Guard(onDblClick);
 }
 
 void Control::MouseDown(MouseButton button, int x, int y) {
-    if (OnMouseDown) Application::Instance().Guard([&] { OnMouseDown(button, x, y); });
+    if (onMouseDown) Application::Instance().Guard([&] { onMouseDown(button, x, y); });
 }
 
 void Control::MouseMove(int x, int y) {
-    if (OnMouseMove) Application::Instance().Guard([&] { OnMouseMove(x, y); });
+    if (onMouseMove) Application::Instance().Guard([&] { onMouseMove(x, y); });
 }
 
 void Control::MouseUp(MouseButton button, int x, int y) {
-    if (OnMouseUp) Application::Instance().Guard([&] { OnMouseUp(button, x, y); });
+    if (onMouseUp) Application::Instance().Guard([&] { onMouseUp(button, x, y); });
 }
 
 void Control::MouseEnter() {
-    if (OnMouseEnter) Application::Instance().Guard(OnMouseEnter);
+    if (onMouseEnter) Application::Instance().Guard(onMouseEnter);
 }
 
 void Control::MouseExit() {
-    if (OnMouseExit) Application::Instance().Guard(OnMouseExit);
+    if (onMouseExit) Application::Instance().Guard(onMouseExit);
 }

@@ -55,13 +55,13 @@ public:
     PopupMenu* GetPopupMenu() const { return popupMenu_; }
     void SetPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 
-    MouseHandler OnMouseDown;
-    MoveHandler OnMouseMove;
-    MouseHandler OnMouseUp;
-    NotifyHandler OnClick;
-    NotifyHandler OnDblClick;
-    NotifyHandler OnMouseEnter;
-    NotifyHandler OnMouseExit;
+    MouseHandler onMouseDown;
+    MoveHandler onMouseMove;
+    MouseHandler onMouseUp;
+    NotifyHandler onClick;
+    NotifyHandler onDblClick;
+    NotifyHandler onMouseEnter;
+    NotifyHandler onMouseExit;
 
     // Raise the events as the parent's mouse handling does; each handler runs
     // under the application's guard.

@@ -54,18 +54,18 @@ void Form::Close() {
 }
 
 void Form::DoCreate() {
-    if (OnCreate) Application::Instance().Guard(OnCreate);
+    if (onCreate) Application::Instance().Guard(onCreate);
 }
 
 void Form::PaintWindow(HDC dc, const RECT& client) {
     WinControl::PaintWindow(dc, client);
-    if (OnPaint) Application::Instance().Guard(OnPaint);
+    if (onPaint) Application::Instance().Guard(onPaint);
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:
-            if (OnClose) Application::Instance().Guard(OnClose);
+            if (onClose) Application::Instance().Guard(onClose);
             DestroyWindow(Handle());
             return 0;
         case WM_DESTROY:

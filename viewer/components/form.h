@@ -26,16 +26,16 @@ public:
     void SetWindowState(WindowState state);
     // The first showing centres the window on the desktop.
     void SetVisible(bool visible) override;
-    // Asks the window to close: OnClose runs, then the window is destroyed,
+    // Asks the window to close: onClose runs, then the window is destroyed,
     // which ends the program when it is the main window.
     void Close();
 
-    NotifyHandler OnCreate;
-    NotifyHandler OnPaint;
-    NotifyHandler OnClose;
+    NotifyHandler onCreate;
+    NotifyHandler onPaint;
+    NotifyHandler onClose;
 
 protected:
-    // Runs OnCreate under the application's guard: a failure is reported and
+    // Runs onCreate under the application's guard: a failure is reported and
     // the window is made all the same.
     void DoCreate();
     void PaintWindow(HDC dc, const RECT& client) override;

@@ -24,7 +24,7 @@ MenuItem* MenuItem::Add(std::wstring caption, uint16_t shortCut) {
 }
 
 void MenuItem::Click() {
-    if (OnClick) Application::Instance().Guard(OnClick);
+    if (onClick) Application::Instance().Guard(onClick);
 }
 
 namespace {

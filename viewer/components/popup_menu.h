@@ -31,8 +31,8 @@ public:
     MenuItem* Add(std::wstring caption, uint16_t shortCut = 0);
     const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
 
-    NotifyHandler OnClick;
-    // Raises OnClick under the application's guard.
+    NotifyHandler onClick;
+    // Raises onClick under the application's guard.
     void Click();
 
 private:
