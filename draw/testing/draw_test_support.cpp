@@ -70,12 +70,12 @@ std::vector<std::string> DrawFrame::Calls() {
     for (const host::RecordedCall& call : host.TakeCalls()) {
         const std::string id = std::to_string(call.instanceId);
         switch (call.what) {
-            case host::RecordedCall::Generate:
+            case host::RecordedCall::Kind::Generate:
                 lines.push_back("generate " + id + " " + std::to_string(call.code));
                 break;
-            case host::RecordedCall::Redraw: lines.push_back("redraw " + id); break;
-            case host::RecordedCall::ModalBegin: lines.push_back("modal " + id + " begin"); break;
-            case host::RecordedCall::ModalEnd: lines.push_back("modal " + id + " end"); break;
+            case host::RecordedCall::Kind::Redraw: lines.push_back("redraw " + id); break;
+            case host::RecordedCall::Kind::ModalBegin: lines.push_back("modal " + id + " begin"); break;
+            case host::RecordedCall::Kind::ModalEnd: lines.push_back("modal " + id + " end"); break;
         }
     }
     return lines;

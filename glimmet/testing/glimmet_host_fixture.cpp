@@ -40,7 +40,7 @@ std::string GlimmetHostTest::WriteBmp(const std::string& name, int32_t width, in
 
 int GlimmetHostTest::Redraws() {
     int count = 0;
-    for (const host::RecordedCall& call : host.TakeCalls()) count += call.what == host::RecordedCall::Redraw;
+    for (const host::RecordedCall& call : host.TakeCalls()) count += call.what == host::RecordedCall::Kind::Redraw;
     return count;
 }
 

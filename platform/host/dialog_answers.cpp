@@ -103,8 +103,8 @@ void CALLBACK Host::AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), FindActiveDialog, reinterpret_cast<LPARAM>(&dialog));
     if (!host || !dialog) return;
     if (host->dialogAnswers_.empty()) {
-        host->dialogReports_.push_back(
-            {DialogReport::Unanswered, "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
+        host->dialogReports_.push_back({DialogReport::Kind::Unanswered,
+                                        "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
         PressDialogButton(dialog, IDCANCEL);
         return;
     }
@@ -112,7 +112,7 @@ void CALLBACK Host::AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
     host->dialogAnswers_.pop_front();
     const std::string error = Apply(dialog, answer);
     if (error.empty()) return;
-    host->dialogReports_.push_back({DialogReport::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
+    host->dialogReports_.push_back({DialogReport::Kind::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
     PressDialogButton(dialog, IDCANCEL);
 }
 

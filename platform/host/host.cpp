@@ -405,7 +405,7 @@ Host* Host::FromInstance(RunObjectData* instance) {
 }
 
 intptr_t __stdcall Host::OnGenerateEvent(RunObjectData* instance, intptr_t code, intptr_t) {
-    FromInstance(instance)->Record(RecordedCall::Generate, instance, int(code));
+    FromInstance(instance)->Record(RecordedCall::Kind::Generate, instance, int(code));
     return 0;
 }
 
@@ -418,17 +418,17 @@ intptr_t __stdcall Host::OnGetExpressionParameter(RunObjectData* instance, intpt
 }
 
 intptr_t __stdcall Host::OnBeginModal(RunObjectData* instance, intptr_t, intptr_t) {
-    FromInstance(instance)->Record(RecordedCall::ModalBegin, instance);
+    FromInstance(instance)->Record(RecordedCall::Kind::ModalBegin, instance);
     return 0;
 }
 
 intptr_t __stdcall Host::OnEndModal(RunObjectData* instance, intptr_t, intptr_t) {
-    FromInstance(instance)->Record(RecordedCall::ModalEnd, instance);
+    FromInstance(instance)->Record(RecordedCall::Kind::ModalEnd, instance);
     return 0;
 }
 
 intptr_t __stdcall Host::OnRedrawObject(RunObjectData* instance, intptr_t, intptr_t) {
-    FromInstance(instance)->Record(RecordedCall::Redraw, instance);
+    FromInstance(instance)->Record(RecordedCall::Kind::Redraw, instance);
     return 0;
 }
 

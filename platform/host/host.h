@@ -157,13 +157,13 @@ struct DialogAnswer {
 
 // What happened to a modal dialog that the queue could not answer.
 struct DialogReport {
-    enum Kind { Unanswered, BadAnswer } what;
+    enum class Kind { Unanswered, BadAnswer } what;
     std::string text;
 };
 
 // A call a plug-in made into the host, in the order they came.
 struct RecordedCall {
-    enum Kind { Generate, Redraw, ModalBegin, ModalEnd } what;
+    enum class Kind { Generate, Redraw, ModalBegin, ModalEnd } what;
     int instanceId;
     int code;  // the condition code for Generate
 };

@@ -66,7 +66,7 @@ host::EditorObject& Player::EditorObjectNamed(const Word& word) {
 void Player::ReportDialogs() {
     std::string error;
     for (const host::DialogReport& report : host_.TakeDialogReports()) {
-        if (report.what == host::DialogReport::Unanswered) {
+        if (report.what == host::DialogReport::Kind::Unanswered) {
             fprintf(stderr, "%s\n", report.text.c_str());
             fflush(stderr);
         } else if (error.empty()) {

@@ -152,9 +152,9 @@ std::vector<uint8_t> Player::EditStructureFromFields(host::Plugin& plugin, const
     int64_t version = plugin.Infos().EditStructureVersion;
     for (size_t i = first; i < w.size(); ++i) {
         FieldAssignment field = ParseFieldAssignment(w[i]);
-        if (field.kind == FieldAssignment::Size)
+        if (field.kind == FieldAssignment::Type::Size)
             size = field.value;
-        else if (field.kind == FieldAssignment::Version)
+        else if (field.kind == FieldAssignment::Type::Version)
             version = field.value;
         else
             fields.push_back(field);
@@ -376,10 +376,12 @@ void Player::Events(const Words& w) {
     for (const host::RecordedCall& call : host_.TakeCalls()) {
         const std::string id = std::to_string(call.instanceId);
         switch (call.what) {
-            case host::RecordedCall::Generate: PrintLine("generate " + id + " " + std::to_string(call.code)); break;
-            case host::RecordedCall::Redraw: PrintLine("redraw " + id); break;
-            case host::RecordedCall::ModalBegin: PrintLine("modal " + id + " begin"); break;
-            case host::RecordedCall::ModalEnd: PrintLine("modal " + id + " end"); break;
+            case host::RecordedCall::Kind::Generate:
+                PrintLine("generate " + id + " " + std::to_string(call.code));
+                break;
+            case host::RecordedCall::Kind::Redraw: PrintLine("redraw " + id); break;
+            case host::RecordedCall::Kind::ModalBegin: PrintLine("modal " + id + " begin"); break;
+            case host::RecordedCall::Kind::ModalEnd: PrintLine("modal " + id + " end"); break;
         }
     }
     PrintLine("end");

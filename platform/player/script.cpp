@@ -72,7 +72,7 @@ FieldAssignment ParseFieldAssignment(const Word& word) {
     const std::string value = text.substr(equals + 1);
     FieldAssignment field{};
     if (name == "size" || name == "version") {
-        field.kind = name == "size" ? FieldAssignment::Size : FieldAssignment::Version;
+        field.kind = name == "size" ? FieldAssignment::Type::Size : FieldAssignment::Type::Version;
         field.value = ParseInteger(value, "field value");
         return field;
     }
@@ -82,9 +82,10 @@ FieldAssignment ParseFieldAssignment(const Word& word) {
     static const struct {
         const char* name;
         FieldAssignment::Type kind;
-    } kTypes[] = {{"i8", FieldAssignment::I8},   {"u8", FieldAssignment::U8},   {"i16", FieldAssignment::I16},
-                  {"u16", FieldAssignment::U16}, {"i32", FieldAssignment::I32}, {"u32", FieldAssignment::U32},
-                  {"str", FieldAssignment::Str}};
+    } kTypes[] = {{"i8", FieldAssignment::Type::I8},   {"u8", FieldAssignment::Type::U8},
+                  {"i16", FieldAssignment::Type::I16}, {"u16", FieldAssignment::Type::U16},
+                  {"i32", FieldAssignment::Type::I32}, {"u32", FieldAssignment::Type::U32},
+                  {"str", FieldAssignment::Type::Str}};
     bool known = false;
     for (const auto& t : kTypes) {
         if (type == t.name) {
@@ -96,7 +97,7 @@ FieldAssignment ParseFieldAssignment(const Word& word) {
     const int64_t offset = ParseInteger(name.substr(at + 1), "field offset");
     if (offset < 0 || offset > 0xFFFF) throw ScriptError("field offset out of range: " + name);
     field.offset = uint32_t(offset);
-    if (field.kind == FieldAssignment::Str)
+    if (field.kind == FieldAssignment::Type::Str)
         field.text = value;
     else
         field.value = ParseInteger(value, "field value");
@@ -107,10 +108,10 @@ namespace {
 
 uint32_t WidthOf(FieldAssignment::Type kind) {
     switch (kind) {
-        case FieldAssignment::I8:
-        case FieldAssignment::U8: return 1;
-        case FieldAssignment::I16:
-        case FieldAssignment::U16: return 2;
+        case FieldAssignment::Type::I8:
+        case FieldAssignment::Type::U8: return 1;
+        case FieldAssignment::Type::I16:
+        case FieldAssignment::Type::U16: return 2;
         default: return 4;
     }
 }
@@ -119,7 +120,7 @@ uint32_t WidthOf(FieldAssignment::Type kind) {
 
 void ApplyField(std::vector<uint8_t>& editStructure, const FieldAssignment& field) {
     const size_t size = editStructure.size();
-    if (field.kind == FieldAssignment::Str) {
+    if (field.kind == FieldAssignment::Type::Str) {
         if (field.offset + field.text.size() > size)
             throw ScriptError("text field at " + std::to_string(field.offset) + " does not fit the EditStructure");
         memcpy(editStructure.data() + field.offset, field.text.data(), field.text.size());

@@ -31,7 +31,7 @@ int64_t ParseInteger(const std::string& text, const char* what);
 
 // A field assignment of `create`: TYPE@OFFSET=VALUE, or size=/version=.
 struct FieldAssignment {
-    enum Type { I8, U8, I16, U16, I32, U32, Str, Size, Version } kind;
+    enum class Type { I8, U8, I16, U16, I32, U32, Str, Size, Version } kind;
     uint32_t offset = 0;
     int64_t value = 0;
     std::string text;  // for Str
