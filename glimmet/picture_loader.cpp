@@ -38,21 +38,35 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     data->PictureSurface = keyed.release();
 }
 
+// A zeroed moveable memory block, locked for the life of the scope: the
+// bitmap the host library reads a decoded picture from. No bytes when there
+// is no memory (or nothing to hold).
+struct LockedGlobalBlock {
+    explicit LockedGlobalBlock(SIZE_T size)
+        : handle(size ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size) : nullptr),
+          bytes(handle ? GlobalLock(handle) : nullptr) {}
+    ~LockedGlobalBlock() {
+        if (bytes) GlobalUnlock(handle);
+        if (handle) GlobalFree(handle);
+    }
+    LockedGlobalBlock(const LockedGlobalBlock&) = delete;
+    LockedGlobalBlock& operator=(const LockedGlobalBlock&) = delete;
+
+    HGLOBAL handle;
+    void* bytes;
+};
+
 }  // namespace
 
 void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
     const int32_t size = Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, nullptr);
-    HGLOBAL block = size > 0 ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(size)) : nullptr;
-    void* bitmap = block ? GlobalLock(block) : nullptr;
-    if (!bitmap) {
-        if (block) GlobalFree(block);
+    const LockedGlobalBlock block(size > 0 ? SIZE_T(size) : 0);
+    if (!block.bytes) {
         ReleaseJpeg(reader);
         return;
     }
-    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, bitmap);
-    if (DecodeJpegToBitmap(bitmap, size_t(size), reader)) Morvane::LoadFromDib(picture, bitmap, 0, 1);
-    GlobalUnlock(block);
-    GlobalFree(block);
+    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, block.bytes);
+    if (DecodeJpegToBitmap(block.bytes, size_t(size), reader)) Morvane::LoadFromDib(picture, block.bytes, 0, 1);
 }
 
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader) {
