@@ -15,6 +15,11 @@ using BenchEntries = std::vector<BenchEntry>;
 
 // Times in seconds of our code and of the reference, for the current entry.
 void NoteTimes(double oursSeconds, double referenceSeconds);
+// Where the host library does part of an entry's work: the time spent in the
+// library's operations, printed apart. The entry's own time (NoteTimes) is then
+// the object's part alone, and its ratio is taken on that part: the library
+// timed here is our stand-in, which no user runs.
+void NoteLibraryTime(double librarySeconds);
 
 // Best of `repeats` runs of work, in seconds; prepare (untimed) runs first
 // each time.

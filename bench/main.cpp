@@ -14,6 +14,8 @@ namespace {
 struct Noted {
     bool times = false;
     double ours = 0, reference = 0;
+    bool library = false;
+    double librarySeconds = 0;
     bool growth = false;
     double steps[3] = {};
     double allowed[2] = {};  // growth the order allows from step 0 to 1 and 1 to 2
@@ -32,6 +34,9 @@ void PrintLine(const std::string& name, double ratio) {
         printf("%-66s %9.2f ms %9.2f ms %9.2f ms  growth x%.2f x%.2f (order x%.2f x%.2f)  ratio %6.2f\n", name.c_str(),
                t[0] * 1e3, t[1] * 1e3, t[2] * 1e3, t[1] / t[0], t[2] / t[1], g_noted.allowed[0], g_noted.allowed[1],
                ratio);
+    } else if (g_noted.times && g_noted.library) {
+        printf("%-66s ours %9.2f ms  library %9.2f ms  reference %9.2f ms  ratio %6.2f\n", name.c_str(),
+               g_noted.ours * 1e3, g_noted.librarySeconds * 1e3, g_noted.reference * 1e3, ratio);
     } else if (g_noted.times) {
         printf("%-66s ours %9.2f ms  reference %9.2f ms  ratio %6.2f\n", name.c_str(), g_noted.ours * 1e3,
                g_noted.reference * 1e3, ratio);
@@ -47,6 +52,11 @@ void NoteTimes(double oursSeconds, double referenceSeconds) {
     g_noted.times = true;
     g_noted.ours = oursSeconds;
     g_noted.reference = referenceSeconds;
+}
+
+void NoteLibraryTime(double librarySeconds) {
+    g_noted.library = true;
+    g_noted.librarySeconds = librarySeconds;
 }
 
 double BestSeconds(int repeats, const std::function<void()>& prepare, const std::function<void()>& work) {
