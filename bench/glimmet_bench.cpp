@@ -139,7 +139,7 @@ double ResampleRatio(int32_t dw, int32_t dh) {
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain =
-        Best(1, [&] { ReferenceResample(from, source.surface.Pitch, sw, sh, to, reference.surface.Pitch, dw, dh); });
+        Best(1, [&] { ReferenceResample(from, sourceLock.Pitch(), sw, sh, to, referenceLock.Pitch(), dw, dh); });
     referenceLock.Unlock();
     sourceLock.Unlock();
     NoteTimes(ours, plain);
@@ -152,9 +152,8 @@ double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
     source.Paint();
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
-    const double library = Best(5, [&] {
-        stbir_resize_uint8(from, sw, sh, int(source.surface.Pitch), to, dw, dh, int(reference.surface.Pitch), 3);
-    });
+    const double library =
+        Best(5, [&] { stbir_resize_uint8(from, sw, sh, sourceLock.Pitch(), to, dw, dh, referenceLock.Pitch(), 3); });
     referenceLock.Unlock();
     sourceLock.Unlock();
     const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
@@ -210,8 +209,8 @@ double RotateRatio() {
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain = Best(5, [&] {
-        ReferenceRotate(from, source.surface.Pitch, size, size, to, reference.surface.Pitch, turned.width,
-                        turned.height, degrees);
+        ReferenceRotate(from, sourceLock.Pitch(), size, size, to, referenceLock.Pitch(), turned.width, turned.height,
+                        degrees);
     });
     referenceLock.Unlock();
     sourceLock.Unlock();
