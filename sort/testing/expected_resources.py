@@ -1,19 +1,11 @@
-#!/usr/bin/env python3
-"""check_resources.py DLL
-
-Reads the resources of a built sort.dll (32- or 64-bit) with a small PE
-reader of its own and checks them against what the host and the editor read:
-strings 1 to 4 and 128 (and no 129 to 132), every display string and title,
-menus 20000 to 20002 walked with their submenus, dialog 20003 with its
-geometry, bitmaps 400 and 401 (32 x 32, 16 colours, 616 bytes each) and data
-resource 200 (4 bytes). Prints what differs and exits 1; exits 0 when all
-holds."""
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from pe_resources import (BUTTON, EDIT, RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, STATIC, Pe,  # noqa: E402
-                          check_bitmap, check_dialog, check_resource_names, check_strings, menu_lines, run)
+"""What the host and the editor read from sort.dll, checked by
+tools/check-resources on the test build and on the deliverable: strings 1 to
+4 and 128 (and no 129 to 132), every display string and title, menus 20000 to
+20002 walked with their submenus (menus.txt), dialog 20003, bitmaps 400 and
+401 (32 x 32, 16 colours, 616 bytes each) and data resource 200 (4 bytes)."""
+from pe_resources import (DEFAULT_PUSH_BUTTON, DS_MODALFRAME, EDIT_FIELD, ES_AUTOHSCROLL, GROUP_BOX, PUSH_BUTTON,
+                          RT_BITMAP, RT_DIALOG, RT_MENU, RT_RCDATA, STATIC_TEXT, WS_CAPTION, WS_POPUP, Control, Dialog,
+                          beside, read_menus)
 
 STRINGS = {
     1: "XQ9",
@@ -52,64 +44,21 @@ STRINGS = {
     5028: "FindIndex(",
     5029: "NoItems(",
 }
+ONLY_THESE_STRINGS = True
 
-def read_menus(path):
-    """The menus of menus.txt beside this script: {resource number: lines}."""
-    menus, lines = {}, None
-    for line in open(path).read().splitlines():
-        if line.startswith("#") or not line:
-            continue
-        if line.startswith("menu "):
-            lines = menus.setdefault(int(line.split()[2]), [])
-        else:
-            lines.append(line)
-    return menus
+MENUS = read_menus(beside(__file__, "menus.txt"))
 
+DIALOG = Dialog(20003, at=(0, 4), size=(142, 86), style=WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+                caption="Sort object v1.0", font=(8, "Helv"), controls=[
+                    Control(1, DEFAULT_PUSH_BUTTON, "OK", (14, 67), (50, 14)),
+                    Control(2, PUSH_BUTTON, "Cancel", (78, 67), (50, 14)),
+                    Control(-1, GROUP_BOX, "", (5, 2), (132, 61)),
+                    Control(-1, STATIC_TEXT, "Sort object v1.0", (15, 11), (51, 8)),
+                    Control(-1, STATIC_TEXT, "Arraysize", (15, 30), (31, 10)),
+                    Control(1001, EDIT_FIELD | ES_AUTOHSCROLL, "", (55, 27), (66, 14)),
+                    Control(-1, STATIC_TEXT, None, (15, 48), (65, 8)),  # the maker's notice: any text
+                ])
 
-MENUS = read_menus(os.path.join(os.path.dirname(os.path.abspath(__file__)), "menus.txt"))
-
-BS_DEFPUSHBUTTON, BS_GROUPBOX, ES_AUTOHSCROLL = 0x1, 0x7, 0x80
-
-# (class, id, text, x, y, cx, cy), in order; id None where any is fine.
-DIALOG_CONTROLS = [
-    (BUTTON, 1, "OK", 14, 67, 50, 14),
-    (BUTTON, 2, "Cancel", 78, 67, 50, 14),
-    (BUTTON, None, "", 5, 2, 132, 61),
-    (STATIC, None, "Sort object v1.0", 15, 11, 51, 8),
-    (STATIC, None, "Arraysize", 15, 30, 31, 10),
-    (EDIT, 1001, "", 55, 27, 66, 14),
-    (STATIC, None, None, 15, 48, 65, 8),  # the maker's notice: any text
-]
-
-
-def check(path):
-    res = Pe(open(path, "rb").read()).resources
-    problems = check_strings(res, STRINGS)
-
-    for number, lines in MENUS.items():
-        if number not in res.get(RT_MENU, {}):
-            problems.append("menu %d is missing" % number)
-        elif menu_lines(res[RT_MENU][number]) != lines:
-            problems.append("menu %d walks as %r" % (number, menu_lines(res[RT_MENU][number])))
-
-    dialog_problems, controls = check_dialog(res, 20003, (0, 4, 142, 86), "Sort object v1.0", (8, "Helv"),
-                                             DIALOG_CONTROLS)
-    problems += dialog_problems
-    if len(controls) == len(DIALOG_CONTROLS):
-        kinds = [c[7] & 0xF for c in controls]
-        if kinds[0] != BS_DEFPUSHBUTTON or kinds[2] != BS_GROUPBOX or not controls[5][7] & ES_AUTOHSCROLL:
-            problems.append("dialog control styles %r" % [hex(c[7]) for c in controls])
-
-    for number in (400, 401):
-        problems += check_bitmap(res, number, 32, 32, 4, 616)
-
-    data = res.get(RT_RCDATA, {}).get(200)
-    if data is None or len(data) != 4:
-        problems.append("data resource 200 is %r" % (data,))
-
-    return problems + check_resource_names(
-        res, {RT_BITMAP: {400, 401}, RT_MENU: {20000, 20001, 20002}, RT_DIALOG: {20003}, RT_RCDATA: {200}})
-
-
-if __name__ == "__main__":
-    sys.exit(run(check, __doc__))
+BITMAPS = {400: (32, 32, 4, 616), 401: (32, 32, 4, 616)}
+DATA = {200: 4}
+RESOURCES = {RT_BITMAP: {400, 401}, RT_MENU: {20000, 20001, 20002}, RT_DIALOG: {20003}, RT_RCDATA: {200}}
