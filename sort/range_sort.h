@@ -172,6 +172,21 @@ RunAtStart RunAtStartOf(const int32_t* values, int32_t lo, int32_t hi, Before be
     return {Run::AllEqual, k};
 }
 
+// Whether the values at five points from lo to hi - kOrderedTailLimit stand
+// as a run from lo would have them (all in order, all against it, or all
+// equal): a cheap look that spares most parts a run cannot finish the scan
+// of RunAtStartOf.
+template <class Before>
+bool MayRunNearEnd(const int32_t* values, int32_t lo, int32_t hi, Before before) {
+    const int32_t end = hi - kOrderedTailLimit, step = (end - lo) / 4;
+    const bool inOrder = before(values[lo], values[end]), against = before(values[end], values[lo]);
+    for (int32_t at = lo; at < end; at += step) {
+        const int32_t a = values[at], b = values[at + step < end ? at + step : end];
+        if (before(a, b) != inOrder || before(b, a) != against) return false;
+    }
+    return true;
+}
+
 // Whether `value` equals one of values[lo..last], which stand strictly in
 // `order`.
 template <class Order>
@@ -254,6 +269,7 @@ bool TakeShortcut(int32_t*, int32_t*, int32_t, int32_t, Before) {
 
 template <class Order>
 bool TakeKnownShortcut(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, Order before) {
+    if (!MayRunNearEnd(values, lo, hi, before)) return false;
     const RunAtStart run = RunAtStartOf(values, lo, hi, before);
     if (run.kind == Run::AllEqual) {
         if (run.last != hi) return false;
