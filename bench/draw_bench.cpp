@@ -24,6 +24,7 @@
 #include "bench.h"
 #include "draw_context.h"
 #include "host.h"
+#include "library_clock.h"
 #include "plugin_module.h"
 #include "standin.h"
 #include "surface_scope.h"
@@ -61,92 +62,12 @@ Split TimeApart(int repeats, const std::function<void()>& step, const std::funct
 
 // Where a few library calls do the pixel work (the display, the fill), the
 // difference of two large times would leave their noise in the small own
-// part, so the library's time is taken within each run. This program's
-// calls of an operation (the object's code is linked into it) jump through
-// the operation's import slot; while a Watched lives, the slot leads to a
-// stopwatch around the library's function.
-int64_t g_libraryTicks = 0;
-
-template <typename Function, Function** Slot>
-class Watched;
-template <typename Result, typename... Arguments, Result (**Slot)(Arguments...)>
-class Watched<Result(Arguments...), Slot> {
-public:
-    Watched() {
-        original_ = *Slot;
-        Point(&Timed);
-    }
-    ~Watched() { Point(original_); }
-    Watched(const Watched&) = delete;
-    Watched& operator=(const Watched&) = delete;
-
-private:
-    struct Interval {
-        Interval() { QueryPerformanceCounter(&start); }
-        ~Interval() {
-            LARGE_INTEGER end;
-            QueryPerformanceCounter(&end);
-            g_libraryTicks += end.QuadPart - start.QuadPart;
-        }
-        LARGE_INTEGER start;
-    };
-    static Result Timed(Arguments... arguments) {
-        const Interval interval;
-        return original_(arguments...);
-    }
-    static void Point(Result (*function)(Arguments...)) {
-        DWORD protection = 0;
-        VirtualProtect(Slot, sizeof *Slot, PAGE_READWRITE, &protection);
-        *Slot = function;
-        VirtualProtect(Slot, sizeof *Slot, protection, &protection);
-    }
-    static inline Result (*original_)(Arguments...) = nullptr;
-};
-
-// The slots' link names are those of the 64-bit build, the only one the
-// bench is built in.
-#define IMPORT_SLOT(name) extern decltype(Morvane::name)* importOf##name __asm__("__imp_Morvane" #name)
-#define WATCHED(name)     Watched<decltype(Morvane::name), &importOf##name>
-IMPORT_SLOT(GetWindowSurface);
-IMPORT_SLOT(GetSurfaceWidth);
-IMPORT_SLOT(GetSurfaceHeight);
-IMPORT_SLOT(FreeSurfaceStorage);
-IMPORT_SLOT(CreateSurface);
-IMPORT_SLOT(BlitRect);
-IMPORT_SLOT(ReplaceColour);
-IMPORT_SLOT(Blit);
-IMPORT_SLOT(AddUpdateRect);
-IMPORT_SLOT(DrawRectangle);
-IMPORT_SLOT(FloodFill);
-
-// Every operation the display and the fill tool call.
-struct DisplayAndFillWatch {
-    WATCHED(GetWindowSurface) getWindowSurface;
-    WATCHED(GetSurfaceWidth) getSurfaceWidth;
-    WATCHED(GetSurfaceHeight) getSurfaceHeight;
-    WATCHED(FreeSurfaceStorage) freeSurfaceStorage;
-    WATCHED(CreateSurface) createSurface;
-    WATCHED(BlitRect) blitRect;
-    WATCHED(ReplaceColour) replaceColour;
-    WATCHED(Blit) blit;
-    WATCHED(AddUpdateRect) addUpdateRect;
-    WATCHED(DrawRectangle) drawRectangle;
-    WATCHED(FloodFill) floodFill;
-};
-
+// part, so the library's time is taken within each run by the library clock
+// over this program (the object's code is linked into it).
 Split TimeWithin(int repeats, const std::function<void()>& step) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    const DisplayAndFillWatch watch;
-    Split best;
-    for (int i = 0; i < repeats; ++i) {
-        g_libraryTicks = 0;
-        const double whole = Seconds(step, 1);
-        const double library = double(g_libraryTicks) / double(frequency.QuadPart);
-        best.own = std::min(best.own, whole - library);
-        best.library = std::min(best.library, library);
-    }
-    return best;
+    LibraryClock clock({GetModuleHandleA(nullptr)});
+    const SplitSeconds best = BestSplitSeconds(clock, repeats, nullptr, step);
+    return {best.own, best.library};
 }
 
 // A paper without a window: the stroke only stamps into it.
