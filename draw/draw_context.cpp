@@ -3,6 +3,7 @@
 #include <new>
 
 #include "draw_resources.h"
+#include "lock_scope.h"
 #include "plugin_module.h"
 
 enum : int32_t { BrushMaskId = IDB_BRUSH_MASK, EraserMaskId = IDB_ERASER_MASK, StampSpacingPercent = 25 };
@@ -14,18 +15,6 @@ HANDLE g_moduleMutex = nullptr;
 DrawContext* g_contextHead = nullptr;
 COLORREF g_customColours[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-
-class ModuleLock {
-public:
-    ModuleLock() {
-        if (g_moduleMutex) WaitForSingleObject(g_moduleMutex, INFINITE);
-    }
-    ~ModuleLock() {
-        if (g_moduleMutex) ReleaseMutex(g_moduleMutex);
-    }
-    ModuleLock(const ModuleLock&) = delete;
-    ModuleLock& operator=(const ModuleLock&) = delete;
-};
 
 }  // namespace
 
@@ -57,7 +46,7 @@ DrawContext::~DrawContext() {
 
 DrawContext* FindContext() {
     const DWORD thread = GetCurrentThreadId();
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (DrawContext* context = g_contextHead; context; context = context->next)
         if (context->threadId == thread) return context;
     return nullptr;
@@ -74,7 +63,7 @@ int32_t InitializeContext() {
     if (!context) return 0;
     context->threadId = GetCurrentThreadId();
     {
-        ModuleLock lock;
+        const MutexLock lock(g_moduleMutex);
         context->next = g_contextHead;
         if (g_contextHead) g_contextHead->previous = context;
         context->previous = nullptr;
@@ -88,7 +77,7 @@ int32_t FreeContext() {
     DrawContext* context = FindContext();
     if (!context) return 0;
     if (--context->referenceCount > 0) return 0;
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     if (context->previous)
         context->previous->next = context->next;
     else
@@ -99,12 +88,12 @@ int32_t FreeContext() {
 }
 
 void ReadCustomColours(COLORREF colours[16]) {
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (int i = 0; i < 16; ++i) colours[i] = g_customColours[i];
 }
 
 void WriteCustomColours(const COLORREF colours[16]) {
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (int i = 0; i < 16; ++i) g_customColours[i] = colours[i];
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "draw_context.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "display.h"
 
 #include "resample.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 

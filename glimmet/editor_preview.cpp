@@ -10,7 +10,8 @@
 #include "glimmet_data.h"
 #include "jpeg_reader.h"
 #include "picture_loader.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 

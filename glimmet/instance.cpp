@@ -9,7 +9,8 @@
 #include "picture_loader.h"
 #include "resample.h"
 #include "rotate.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "global_memory.h"
 #include "glimmet_resources.h"
 #include "instance.h"
 #include "jpeg_reader.h"
 #include "plugin_module.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -38,35 +40,19 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     data->PictureSurface = keyed.release();
 }
 
-// A zeroed moveable memory block, locked for the life of the scope: the
-// bitmap the host library reads a decoded picture from. No bytes when there
-// is no memory (or nothing to hold).
-struct LockedGlobalBlock {
-    explicit LockedGlobalBlock(SIZE_T size)
-        : handle(size ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size) : nullptr),
-          bytes(handle ? GlobalLock(handle) : nullptr) {}
-    ~LockedGlobalBlock() {
-        if (bytes) GlobalUnlock(handle);
-        if (handle) GlobalFree(handle);
-    }
-    LockedGlobalBlock(const LockedGlobalBlock&) = delete;
-    LockedGlobalBlock& operator=(const LockedGlobalBlock&) = delete;
-
-    HGLOBAL handle;
-    void* bytes;
-};
-
 }  // namespace
 
 void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
     const int32_t size = Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, nullptr);
-    const LockedGlobalBlock block(size > 0 ? SIZE_T(size) : 0);
-    if (!block.bytes) {
+    // The bitmap the host library reads the decoded picture from.
+    const GlobalBlock block = NewGlobalBlock(size > 0 ? SIZE_T(size) : 0);
+    const GlobalBlockLock bitmap(block.get());
+    if (!bitmap) {
         ReleaseJpeg(reader);
         return;
     }
-    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, block.bytes);
-    if (DecodeJpegToBitmap(block.bytes, size_t(size), reader)) Morvane::LoadFromDib(picture, block.bytes, 0, 1);
+    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, bitmap.Bytes());
+    if (DecodeJpegToBitmap(bitmap.Bytes(), size_t(size), reader)) Morvane::LoadFromDib(picture, bitmap.Bytes(), 0, 1);
 }
 
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader) {

@@ -4,7 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 double ResampleScale(int32_t n, int32_t m) { return double(uint32_t(n)) / double(uint32_t(m)); }
 

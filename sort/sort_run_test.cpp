@@ -46,15 +46,15 @@ TEST_F(SortHostTest, CreationTakesTheStoredSizeOrAnEmptyArray) {
         std::vector<uint8_t> record;
         int32_t arraySize;
     } cases[] = {
-        {"stored size", Bytes(StoredSettings(4)), 4},
-        {"zero", Bytes(StoredSettings(0)), 0},
-        {"negative", Bytes(StoredSettings(-7)), 0},
-        {"too large to allocate", Bytes(StoredSettings(INT32_MAX)), 0},
+        {"stored size", test_support::RecordBytes(StoredSettings(4)), 4},
+        {"zero", test_support::RecordBytes(StoredSettings(0)), 0},
+        {"negative", test_support::RecordBytes(StoredSettings(-7)), 0},
+        {"too large to allocate", test_support::RecordBytes(StoredSettings(INT32_MAX)), 0},
         {"record shorter than its fields",
          [] {
              SortEditStructure settings = StoredSettings(4);
              settings.Header.Size = 20;
-             return Bytes(settings);
+             return test_support::RecordBytes(settings);
          }(),
          0},
     };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "testing/skin_folder.h"
 
 namespace {
