@@ -114,6 +114,22 @@ TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
                                                "2", "0"}));
 }
 
+// EnumElts gets the host's two image functions: each call they receive is
+// printed with where its pointer lies in the record (the probe's second
+// image lies outside it), a renumbering stays, and an error is undone.
+TEST(PlayerEditor, EnumEltsCallsAreReportedOneByOne) {
+    const std::string params = " 0 0x11111111 0x22222222 -> ";
+    const auto lines = Play({kLoad, "edit load 1 p size=12 u16@10=4", "edit enum 1", "edit enum 1 0 7",
+                             "record 1 u16@10", "edit enum 1 3 8", "record 1 u16@10"});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "enum 10 4" + params + "0", "enum outside 0" + params + "0", "0",     // as it is
+                         "enum 10 4" + params + "0", "enum outside 0" + params + "0", "0",     // renumbered ...
+                         "7",                                                                  // ... in place
+                         "enum 10 7" + params + "3", "undo 10 8" + params + "0", "3", "7"}));  // an error, undone
+    EXPECT_ANY_THROW(Play({kLoad, "edit load 1 p", "edit enum 1 0 65536"}));
+    EXPECT_ANY_THROW(Play({"load s sort", "edit load 1 s", "edit enum 2"}));
+}
+
 TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {
     EXPECT_EQ(Play({kLoad, "edit load 1 p size=20 version=1 i32@8=-5", "record 1 size", "record 1 i32@8",
                     "record 1 u16@6", "edit convert 1", "record 1 i32@8"}),
