@@ -196,8 +196,6 @@ Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders
     for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
 }
 
-Worker::~Worker() = default;
-
 void Worker::Run(const std::string& surface, uint64_t first, uint32_t milliseconds) {
     const DWORD start = GetTickCount();
     const std::unique_ptr<Target> target = MakeTarget(surface, seeds_);

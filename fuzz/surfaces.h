@@ -34,7 +34,6 @@ std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& 
 class Worker {
 public:
     Worker(const Folders& folders, uint64_t seed);
-    ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
