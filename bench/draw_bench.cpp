@@ -1,9 +1,16 @@
 // The Draw object's hot paths against references measured in the same run:
 // a continuous brush stroke against a plain loop laying the same stamps, the
-// display of a dirty paper and the library's blits against memcpy of the
-// same bytes (at 1024 x 768 and at 4096 x 4096, beyond the caches), the
-// flood fill against a plain scanline fill; then the growth of the fill and
-// of a blit over three sizes.
+// display of a dirty paper against memcpy of the same bytes (at 1024 x 768
+// and at 4096 x 4096, beyond the caches), the fill tool against a plain
+// scanline fill, and a line drag the mouse rests on: the processor time of
+// its thread against the time it is held.
+//
+// Where the host library does part of an entry's work, the line shows the
+// object's own part and the library's apart, and the ratio is on the
+// object's part: the library timed here is our stand-in, which no user runs
+// (how each entry splits the two: TimeApart, TimeWithin). The blits and the
+// growth lines time the stand-in library alone, with what the display and
+// the fill tool hand to it.
 #include <windows.h>
 #include <stdint.h>
 #include <math.h>
@@ -16,6 +23,8 @@
 
 #include "bench.h"
 #include "draw_context.h"
+#include "host.h"
+#include "library_clock.h"
 #include "plugin_module.h"
 #include "standin.h"
 #include "surface_scope.h"
@@ -25,6 +34,41 @@ namespace {
 const int32_t kWidth = 1024, kHeight = 768;
 
 double Seconds(const std::function<void()>& work, int repeats) { return BestSeconds(repeats, nullptr, work); }
+
+// An entry's own part and the library's, each the best of its runs.
+struct Split {
+    double own = 1e30, library = 1e30;
+};
+
+// Notes both parts and returns the own part's ratio to `reference`.
+double NoteSplit(const Split& split, double reference) {
+    NoteLibraryTime(split.library);
+    NoteTimes(split.own, reference);
+    return split.own / reference;
+}
+
+// Where the object makes many small library calls (the brush: sizes and
+// locks per segment), the library's part is the same calls made apart, in
+// turn with the object's step so both meet the machine in the same state;
+// the own part is the difference of the best times (never below 0).
+Split TimeApart(int repeats, const std::function<void()>& step, const std::function<void()>& libraryCalls) {
+    double whole = 1e30, library = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        whole = std::min(whole, Seconds(step, 1));
+        library = std::min(library, Seconds(libraryCalls, 1));
+    }
+    return {std::max(0.0, whole - library), library};
+}
+
+// Where a few library calls do the pixel work (the display, the fill), the
+// difference of two large times would leave their noise in the small own
+// part, so the library's time is taken within each run by the library clock
+// over this program (the object's code is linked into it).
+Split TimeWithin(int repeats, const std::function<void()>& step) {
+    LibraryClock clock({GetModuleHandleA(nullptr)});
+    const SplitSeconds best = BestSplitSeconds(clock, repeats, nullptr, step);
+    return {best.own, best.library};
+}
 
 // A paper without a window: the stroke only stamps into it.
 class BenchPaper : public Paper {
@@ -82,6 +126,39 @@ void LayStampsPlainly(uint8_t* bits, int32_t pitch, const std::vector<POINT>& st
     }
 }
 
+// The library calls a brush stroke of `segments` stamped segments makes
+// besides laying the stamps, as the stamp engine and the paper make them:
+// per segment, the formats, sizes and locks of the paper and the coverage, a
+// Surface for the host's way constructed and destructed unused, and the
+// paper's rectangle for the press or move and for its invalidation; at the
+// end of the stroke, the coverage's clear.
+void StrokeLibraryCalls(Surface* paper, Surface* coverage, size_t segments) {
+    for (size_t i = 0; i < segments; ++i) {
+        Morvane::GetSurfaceDepth(paper);
+        Morvane::IsSurfaceValid(coverage);
+        Morvane::GetSurfaceDepth(coverage);
+        Morvane::LockSurface(paper);
+        Morvane::GetSurfaceWidth(paper);
+        Morvane::GetSurfaceHeight(paper);
+        Morvane::IsSurfaceValid(coverage);
+        Morvane::LockSurface(coverage);
+        Morvane::GetSurfaceWidth(coverage);
+        Morvane::GetSurfaceHeight(coverage);
+        { const ScopedSurface unused; }
+        Morvane::UnlockSurface(coverage);
+        Morvane::UnlockSurface(paper);
+        Morvane::GetSurfaceWidth(paper);
+        Morvane::GetSurfaceHeight(paper);
+    }
+    Morvane::GetSurfaceDepth(coverage);
+    Morvane::LockSurface(coverage);
+    Morvane::GetSurfaceWidth(coverage);
+    Morvane::GetSurfaceHeight(coverage);
+    Morvane::UnlockSurface(coverage);
+    Morvane::GetSurfaceWidth(paper);
+    Morvane::GetSurfaceHeight(paper);
+}
+
 double BrushStrokeRatio() {
     DrawContext context;
     if (!LoadPluginResources() || !FirstPaperSetup(context)) return -1;
@@ -98,14 +175,14 @@ double BrushStrokeRatio() {
     stroke();
     context.brush.stamp.stampLog = nullptr;
 
-    const double engine = Seconds(stroke, 20);
+    const Split split =
+        TimeApart(20, stroke, [&] { StrokeLibraryCalls(paper.GetSurface(), context.coverage.surface, path.size()); });
     std::vector<uint8_t> coverage(size_t(kWidth) * kHeight);
     SurfaceLock lock(paper.GetSurface());
     const double plain =
         Seconds([&] { LayStampsPlainly(lock.Bits(), lock.Pitch(), stamps, context.brush.stamp, 255, coverage); }, 20);
     lock.Unlock();
-    NoteTimes(engine, plain);
-    return engine / plain;
+    return NoteSplit(split, plain);
 }
 
 // memcpy of the bytes of a width x height 24-bit picture, between two
@@ -153,24 +230,20 @@ double RenderRatio(int32_t width, int32_t height, Drawing drawing, Colour paperC
     DrawContext context;
     Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
     const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, width + 40, height + 40, 24);
-    double render = -1;
+    Split split;
     {
         BenchPaper paper(context, width, height);
         paper.windowId = window;
         paper.paperRect = {20, 20, 20 + width, 20 + height};
         paper.paperColour = paperColour;
         DrawPaper(paper.GetSurface(), width, height, drawing);
-        render = Seconds(
-            [&] {
-                paper.dirty = {0, 0, 1, 1};
-                RenderPaper(paper);
-            },
-            RepeatsFor(width, height));
+        split = TimeWithin(RepeatsFor(width, height), [&] {
+            paper.dirty = {0, 0, 1, 1};
+            RenderPaper(paper);
+        });
     }
     Morvane::StandinDestroyWindowSurface(window);
-    const double copy = MemcpySeconds(width, height, RepeatsFor(width, height));
-    NoteTimes(render, copy);
-    return render / copy;
+    return NoteSplit(split, MemcpySeconds(width, height, RepeatsFor(width, height)));
 }
 
 double BlitSeconds(int32_t width, int32_t height, int32_t mode) {
@@ -220,6 +293,8 @@ void ScanlineFill(uint8_t* bits, int32_t pitch, int32_t x, int32_t y, Colour col
     }
 }
 
+// The fill tool on a paper, its inside filled in turn with two colours so
+// every fill has the whole area to do.
 double FloodFillRatio() {
     DrawContext context;
     Morvane::GetPrototypeSurface(&context.prototype, 24, 0, 0);
@@ -227,18 +302,15 @@ double FloodFillRatio() {
     Surface* surface = paper.GetSurface();
     Morvane::DrawEllipse(surface, 100, 100, 900, 700, 3, 0x00FF00);  // an outline the fill stops at
     int turn = 0;
-    const double library = Seconds(
-        [&] {
-            int32_t l, t, r, b;
-            Morvane::FloodFill(surface, 512, 384, &l, &t, &r, &b, (turn++ & 1) ? 0x0000FF : 0xFF0000, 0, 0, 0, 0, 0);
-        },
-        20);
+    auto nextColour = [&turn] { return (turn++ & 1) ? Colour(0x0000FF) : Colour(0xFF0000); };
+    const Split split = TimeWithin(20, [&] {
+        context.outlineColour = nextColour();
+        context.fill.DrawAt({512, 384}, paper);
+    });
     SurfaceLock lock(surface);
-    const double plain =
-        Seconds([&] { ScanlineFill(lock.Bits(), lock.Pitch(), 512, 384, (turn++ & 1) ? 0x0000FF : 0xFF0000); }, 20);
+    const double plain = Seconds([&] { ScanlineFill(lock.Bits(), lock.Pitch(), 512, 384, nextColour()); }, 20);
     lock.Unlock();
-    NoteTimes(library, plain);
-    return library / plain;
+    return NoteSplit(split, plain);
 }
 
 // The fill of the inside of an outline as large as the paper, at
@@ -260,6 +332,59 @@ double FloodFillSeconds(int step) {
         10);
 }
 
+double ThreadProcessorSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto seconds = [](FILETIME t) { return double((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7; };
+    return seconds(kernel) + seconds(user);
+}
+
+const DWORD kRestMilliseconds = 500;
+
+// The user lets go of the button after resting on it.
+DWORD WINAPI ReleaseAfterTheRest(void* frameWindow) {
+    Sleep(kRestMilliseconds);
+    PostMessageA(static_cast<HWND>(frameWindow), WM_LBUTTONUP, 0, MAKELPARAM(120, 90));
+    return 0;
+}
+
+// A line drag on a paper of the stand-in host's frame: the first move enters
+// the loop that serves the drag, then the mouse rests until another thread
+// posts the release. The processor time of the drag's thread over the time
+// held: a loop that polls its queue all along keeps its processor busy.
+double RestingDragRatio() {
+    if (!LoadPluginResources()) return -1;
+    host::Host host(320, 240);
+    DrawContext context;
+    std::vector<uint8_t> instance(sizeof(ObjectHeader));
+    ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instance.data());
+    header->RunHeader = host.Header();
+    header->Width = 200;
+    header->Height = 150;
+    RunObjectData* object = reinterpret_cast<RunObjectData*>(header);
+    if (!CreatePaper(context, object, DrawEditStructure{})) return -1;
+    Paper& paper = *context.papers[0];
+    SelectTool(context, ToolLine);
+    context.line.OnLeftDown({10, 10}, paper);
+
+    HANDLE release = CreateThread(nullptr, 0, ReleaseAfterTheRest, host.FrameWindow(), 0, nullptr);
+    if (!release) return -1;
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    const double startProcessor = ThreadProcessorSeconds();
+    QueryPerformanceCounter(&start);
+    context.line.OnMouseMove({60, 40}, paper);
+    QueryPerformanceCounter(&end);
+    const double processor = ThreadProcessorSeconds() - startProcessor;
+    WaitForSingleObject(release, INFINITE);
+    CloseHandle(release);
+    RemovePaper(context, object);
+
+    const double held = double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+    NoteTimes(processor, held);
+    return processor / held;
+}
+
 }  // namespace
 
 // Registered with the benchmark runner: name and the measured ratio.
@@ -267,6 +392,7 @@ BenchEntries DrawBenchmarks() {
     BenchEntries entries = {
         {"draw: 1000-move brush stroke, 1024x768 / plain loop laying the same stamps", BrushStrokeRatio},
         {"draw: flood fill of a 1024x768 paper / plain scanline fill", FloodFillRatio},
+        {"draw: line drag resting 0.5 s, processor time of its thread / time held", RestingDragRatio},
     };
     struct Size {
         int32_t width, height;

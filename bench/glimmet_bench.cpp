@@ -15,6 +15,9 @@
 //     part (probe, decode into the bitmap) against libjpeg decoding to the
 //     same blue-green-red bytes, and the host library's part (Surface
 //     creation, LoadFromDib) against memcpy of the same bytes.
+// Where the host library does part of an entry's work (Surfaces made,
+// filled, locked, loaded), its time is printed apart and the ratio taken on
+// the object's own part: the library here is our stand-in.
 #include <windows.h>
 #include <math.h>
 #include <stdio.h>
@@ -22,13 +25,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench.h"
-#include "surface_scope.h"
 #include "host.h"
+#include "library_clock.h"
+#include "surface_scope.h"
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
 #include "resample.h"
@@ -46,6 +51,20 @@
 namespace {
 
 double Best(int repeats, const std::function<void()>& work) { return BestSeconds(repeats, nullptr, work); }
+
+// Best of `repeats` runs of work that calls the host library from the bench
+// itself or from the loaded Glimmet object: its own part and the library's.
+SplitSeconds BestSplit(int repeats, const std::function<void()>& prepare, const std::function<void()>& work) {
+    LibraryClock clock({GetModuleHandleA(nullptr), GetModuleHandleA("Vistane.dll")});
+    return BestSplitSeconds(clock, repeats, prepare, work);
+}
+SplitSeconds BestSplit(int repeats, const std::function<void()>& work) { return BestSplit(repeats, nullptr, work); }
+
+// The entry's own part against the reference, the library's time apart.
+void NoteSplit(const SplitSeconds& ours, double referenceSeconds) {
+    NoteTimes(ours.own, referenceSeconds);
+    NoteLibraryTime(ours.library);
+}
 
 // A 24-bit Surface with a busy picture in it.
 struct BenchSurface {
@@ -126,24 +145,24 @@ void ReferenceRotate(const uint8_t* source, intptr_t sourcePitch, int32_t sw, in
 
 // --- resampling and turning --------------------------------------------------------
 
-double ResampleSeconds(BenchSurface& source, int32_t sw, int32_t sh, BenchSurface& destination, int32_t dw, int32_t dh,
-                       int repeats) {
-    return Best(repeats, [&] { ResampleSurface(&source.surface, sw, sh, &destination.surface, dw, dh); });
+SplitSeconds ResampleSeconds(BenchSurface& source, int32_t sw, int32_t sh, BenchSurface& destination, int32_t dw,
+                             int32_t dh, int repeats) {
+    return BestSplit(repeats, [&] { ResampleSurface(&source.surface, sw, sh, &destination.surface, dw, dh); });
 }
 
 double ResampleRatio(int32_t dw, int32_t dh) {
     const int32_t sw = 1920, sh = 1080;
     BenchSurface source(sw, sh), destination(dw, dh), reference(dw, dh);
     source.Paint();
-    const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 3);
+    const SplitSeconds ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 3);
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain =
-        Best(1, [&] { ReferenceResample(from, source.surface.Pitch, sw, sh, to, reference.surface.Pitch, dw, dh); });
+        Best(1, [&] { ReferenceResample(from, sourceLock.Pitch(), sw, sh, to, referenceLock.Pitch(), dw, dh); });
     referenceLock.Unlock();
     sourceLock.Unlock();
-    NoteTimes(ours, plain);
-    return plain / ours;
+    NoteSplit(ours, plain);
+    return plain / ours.own;
 }
 
 double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
@@ -152,19 +171,19 @@ double ResampleAgainstLibrary(int32_t dw, int32_t dh) {
     source.Paint();
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
-    const double library = Best(5, [&] {
-        stbir_resize_uint8(from, sw, sh, int(source.surface.Pitch), to, dw, dh, int(reference.surface.Pitch), 3);
-    });
+    const double library =
+        Best(5, [&] { stbir_resize_uint8(from, sw, sh, sourceLock.Pitch(), to, dw, dh, referenceLock.Pitch(), 3); });
     referenceLock.Unlock();
     sourceLock.Unlock();
-    const double ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
-    NoteTimes(ours, library);
-    return library / ours;
+    const SplitSeconds ours = ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
+    NoteSplit(ours, library);
+    return library / ours.own;
 }
 
 // Step 0, 1 or 2 of the growth: 1920 x 1080 to 1280 x 720, each step
 // doubling every side. Even the smallest exceeds the second-level cache, so
-// the steps show the algorithm's growth rather than the caches'.
+// the steps show the algorithm's growth rather than the caches'. The own
+// parts are compared.
 double ResampleGrowth(int step) {
     auto timeAt = [](int k) {
         const int32_t sw = 1920 << k, sh = 1080 << k, dw = 1280 << k, dh = 720 << k;
@@ -172,10 +191,11 @@ double ResampleGrowth(int step) {
         source.Paint();
         return ResampleSeconds(source, sw, sh, destination, dw, dh, 5);
     };
-    const double linear = timeAt(0) * double(1 << (2 * step));
-    const double ours = step == 0 ? linear : timeAt(step);
-    NoteTimes(ours, linear);
-    return ours / linear;
+    const SplitSeconds first = timeAt(0);
+    const double linear = first.own * double(1 << (2 * step));
+    const SplitSeconds ours = step == 0 ? first : timeAt(step);
+    NoteSplit(ours, linear);
+    return ours.own / linear;
 }
 
 // The memory bus's own growth, for comparison with the two above: memcpy of
@@ -192,12 +212,12 @@ double CopyGrowth(size_t bytes, int step) {
     return ours / linear;
 }
 
-double RotateSeconds(int32_t size, int32_t degrees, int repeats) {
+SplitSeconds RotateSeconds(int32_t size, int32_t degrees, int repeats) {
     BenchSurface source(size, size);
     source.Paint();
     const TurnedSize turned = RotatedSize(size, size, degrees);
     BenchSurface destination(turned.width, turned.height);
-    return Best(repeats, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
+    return BestSplit(repeats, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
 }
 
 double RotateRatio() {
@@ -206,25 +226,26 @@ double RotateRatio() {
     source.Paint();
     const TurnedSize turned = RotatedSize(size, size, degrees);
     BenchSurface destination(turned.width, turned.height), reference(turned.width, turned.height);
-    const double ours = Best(5, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
+    const SplitSeconds ours = BestSplit(5, [&] { RotateArbitrary(&destination.surface, &source.surface, degrees); });
     SurfaceLock sourceLock(&source.surface), referenceLock(&reference.surface);
     uint8_t *from = sourceLock.Bits(), *to = referenceLock.Bits();
     const double plain = Best(5, [&] {
-        ReferenceRotate(from, source.surface.Pitch, size, size, to, reference.surface.Pitch, turned.width,
-                        turned.height, degrees);
+        ReferenceRotate(from, sourceLock.Pitch(), size, size, to, referenceLock.Pitch(), turned.width, turned.height,
+                        degrees);
     });
     referenceLock.Unlock();
     sourceLock.Unlock();
-    NoteTimes(ours, plain);
-    return plain / ours;
+    NoteSplit(ours, plain);
+    return plain / ours.own;
 }
 
 // Step 0, 1 or 2: 1024 x 1024, 2048 x 2048, 4096 x 4096, by 33 degrees.
 double RotateGrowth(int step) {
-    const double linear = RotateSeconds(1024, 33, 7) * double(1 << (2 * step));
-    const double ours = step == 0 ? linear : RotateSeconds(1024 << step, 33, 5);
-    NoteTimes(ours, linear);
-    return ours / linear;
+    const SplitSeconds first = RotateSeconds(1024, 33, 7);
+    const double linear = first.own * double(1 << (2 * step));
+    const SplitSeconds ours = step == 0 ? first : RotateSeconds(1024 << step, 33, 5);
+    NoteSplit(ours, linear);
+    return ours.own / linear;
 }
 
 // --- loading a JPEG -------------------------------------------------------------------
@@ -239,8 +260,12 @@ std::string WriteLargeJpeg(glimmet_test::ScratchFolder& folder) {
         }));
 }
 
-// libjpeg alone, decoding to `space` one scan line at a time into a buffer
-// of one line.
+// libjpeg alone, decoding to `space` one scan line at a time into a fresh
+// buffer that keeps the whole picture, as the object's bitmap does. Fresh
+// memory costs its first touch (the system maps it in a page at a time; on
+// our machines that is over a third of a large decode's time), so a
+// reference that wrote every line into the same buffer would neither hold
+// the same bytes nor pay that cost.
 void DecodeWithLibjpegAlone(const std::string& path, J_COLOR_SPACE space) {
     FILE* file = fopen(path.c_str(), "rb");
     jpeg_decompress_struct decompressor;
@@ -251,9 +276,12 @@ void DecodeWithLibjpegAlone(const std::string& path, J_COLOR_SPACE space) {
     jpeg_read_header(&decompressor, TRUE);
     decompressor.out_color_space = space;
     jpeg_start_decompress(&decompressor);
-    std::vector<JSAMPLE> line(size_t(decompressor.output_width) * decompressor.output_components);
-    JSAMPROW rows[1] = {line.data()};
-    while (decompressor.output_scanline < decompressor.output_height) jpeg_read_scanlines(&decompressor, rows, 1);
+    const size_t lineBytes = size_t(decompressor.output_width) * decompressor.output_components;
+    std::unique_ptr<JSAMPLE[]> picture(new JSAMPLE[lineBytes * decompressor.output_height]);  // not cleared
+    while (decompressor.output_scanline < decompressor.output_height) {
+        JSAMPROW row = picture.get() + lineBytes * decompressor.output_scanline;
+        jpeg_read_scanlines(&decompressor, &row, 1);
+    }
     jpeg_finish_decompress(&decompressor);
     jpeg_destroy_decompress(&decompressor);
     fclose(file);
@@ -272,13 +300,13 @@ double JpegLoadRatio() {
     host.Create(1, plugin, 0, 0, record);
     // Each run loads the small picture first, untimed, so that the large one
     // is loaded afresh (the same name twice loads nothing).
-    const double ours = BestSeconds(
+    const SplitSeconds ours = BestSplit(
         3, [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(other.c_str())); },
         [&] { host.Action(1, 0, reinterpret_cast<intptr_t>(path.c_str())); });
     const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path, JCS_RGB); });
     host.Destroy(1);
-    NoteTimes(ours, plain);
-    return ours / plain;
+    NoteSplit(ours, plain);
+    return ours.own / plain;
 }
 
 // The object's own part of a load: the probe, the bitmap it allocates and
@@ -287,7 +315,7 @@ double JpegLoadRatio() {
 double JpegObjectPartRatio() {
     glimmet_test::ScratchFolder folder;
     const std::string path = WriteLargeJpeg(folder);
-    const double ours = Best(3, [&] {
+    const SplitSeconds ours = BestSplit(3, [&] {
         JpegReader reader;
         memset(&reader, 0, sizeof reader);
         reader.keepOpen = true;
@@ -302,8 +330,8 @@ double JpegObjectPartRatio() {
         GlobalFree(block);
     });
     const double plain = Best(3, [&] { DecodeWithLibjpegAlone(path, JCS_EXT_BGR); });
-    NoteTimes(ours, plain);
-    return ours / plain;
+    NoteSplit(ours, plain);
+    return ours.own / plain;
 }
 
 // A decoded 4000 x 3000 bitmap, as the object hands it to the host library.

@@ -37,8 +37,8 @@ std::vector<int32_t> AlreadySorted(int32_t count) {
     return values;
 }
 
-// Sorted but for one pair in the middle: the sort cannot take the values as
-// already ordered and runs its steps on nearly ordered data.
+// Sorted but for one pair in the middle: the range as a whole is not
+// ordered, so the quicksort's steps run on nearly ordered data.
 std::vector<int32_t> NearlySorted(int32_t count) {
     std::vector<int32_t> values = AlreadySorted(count);
     std::swap(values[size_t(count / 2)], values[size_t(count / 2 + 1)]);

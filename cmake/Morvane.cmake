@@ -1,7 +1,9 @@
 # The host library's operations are declared once, in frame/morvane.h, each
 # with MORVANE_IMPORT(ordinal, Name, argumentBytes). From those lines this
-# makes the import library the plug-ins link (by ordinal only, NONAME) and the
-# export table of the stand-in morvane.dll.
+# makes the import library the plug-ins link (by ordinal only, NONAME), the
+# export table of the stand-in morvane.dll and morvane-operations.inc, one
+# MORVANE_OPERATION(Name) line per operation (the benchmarks' library clock
+# times each).
 # platform/morvane/standin.h adds the few named calls only the stand-in host
 # makes (ordinals 1001 and up); the plug-ins never reference them.
 set(MORVANE_HEADERS ${CMAKE_SOURCE_DIR}/frame/morvane.h ${CMAKE_SOURCE_DIR}/platform/morvane/standin.h)
@@ -12,6 +14,7 @@ foreach(header IN LISTS MORVANE_HEADERS)
 endforeach()
 set(MORVANE_IMPORT_DEF "LIBRARY morvane.dll\nEXPORTS\n")
 set(MORVANE_EXPORT_DEF "LIBRARY morvane.dll\nEXPORTS\n")
+set(MORVANE_OPERATIONS "")
 foreach(line IN LISTS MORVANE_LINES)
   # A line's trailing ';' splits it into list items: skip the pieces.
   if(NOT line MATCHES "MORVANE_IMPORT\\(([0-9]+), ([A-Za-z]+), ([0-9]+)\\)")
@@ -20,6 +23,7 @@ foreach(line IN LISTS MORVANE_LINES)
   set(ordinal ${CMAKE_MATCH_1})
   set(name ${CMAKE_MATCH_2})
   set(bytes ${CMAKE_MATCH_3})
+  string(APPEND MORVANE_OPERATIONS "MORVANE_OPERATION(${name})\n")
   if(PRODUCT_FLAVOUR)
     string(APPEND MORVANE_IMPORT_DEF "  Morvane${name}@${bytes} @${ordinal} NONAME\n")
     string(APPEND MORVANE_EXPORT_DEF "  ${name}=Morvane${name}@${bytes} @${ordinal}\n")
@@ -32,6 +36,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/morvane-imports.def.in "${MORVANE_IMPORT_DEF}")
 configure_file(${CMAKE_BINARY_DIR}/morvane-imports.def.in ${CMAKE_BINARY_DIR}/morvane-imports.def COPYONLY)
 file(WRITE ${CMAKE_BINARY_DIR}/morvane-exports.def.in "${MORVANE_EXPORT_DEF}")
 configure_file(${CMAKE_BINARY_DIR}/morvane-exports.def.in ${CMAKE_BINARY_DIR}/morvane-exports.def COPYONLY)
+file(WRITE ${CMAKE_BINARY_DIR}/morvane-operations.inc.in "${MORVANE_OPERATIONS}")
+configure_file(${CMAKE_BINARY_DIR}/morvane-operations.inc.in ${CMAKE_BINARY_DIR}/morvane-operations.inc COPYONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORVANE_HEADERS})
 
 string(REGEX REPLACE "g\\+\\+(-posix|-win32)?$" "dlltool" MORVANE_DLLTOOL "${CMAKE_CXX_COMPILER}")

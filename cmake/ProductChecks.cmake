@@ -26,15 +26,17 @@ if(PRODUCT_BIN)
 endif()
 
 # The plug-ins' resources read back from the deliverables by a reader of our
-# own (strings, menus, dialog geometry, bitmaps, data resource 200).
+# own (strings, menus, the setup dialog control by control, bitmaps, data
+# resource 200), against each object's expectations file.
 find_package(Python3 COMPONENTS Interpreter)
 if(PRODUCT_BIN AND Python3_Interpreter_FOUND)
-  foreach(entry "sort.dll|sort" "Quorvel.dll|draw")
+  foreach(entry "sort.dll|sort" "Vistane.dll|glimmet" "Quorvel.dll|draw")
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 file)
     list(GET parts 1 folder)
     add_test(NAME product_${file}_resources
-      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/${folder}/testing/check_resources.py ${PRODUCT_BIN}/${file})
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-resources ${PRODUCT_BIN}/${file}
+        ${CMAKE_SOURCE_DIR}/${folder}/testing/expected_resources.py)
   endforeach()
 endif()
 

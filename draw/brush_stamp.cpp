@@ -352,13 +352,13 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
     int32_t destinationWidth = 0, destinationHeight = 0, pitch = 0;
     coverageBits_ = nullptr;
     if (bits) {
-        pitch = destination->Pitch;
+        pitch = destinationLock.Pitch();
         destinationWidth = Morvane::GetSurfaceWidth(destination);
         destinationHeight = Morvane::GetSurfaceHeight(destination);
         if (coverage && Morvane::IsSurfaceValid(coverage)) {
             coverageLock = SurfaceLock(coverage);
             coverageBits_ = coverageLock.Bits();
-            coveragePitch_ = coverage->Pitch;
+            coveragePitch_ = coverageLock.Pitch();
             coverageWidth_ = Morvane::GetSurfaceWidth(coverage);
             coverageHeight_ = Morvane::GetSurfaceHeight(coverage);
             if (!coverageBits_) {  // storage that cannot be reached: take the host's way

@@ -52,10 +52,9 @@ struct DrawContext {
     RECT workRect{};
     RECT clipRect{};
 
-    // Receives a paper at each display when its pixels cannot be reached
-    // directly; one per context for the same reason as the coverage.
+    // Receives a copy of a paper at each display, on its way to the frame;
+    // one per context for the same reason as the coverage.
     ScopedSurface displayScratch;
-    bool displayScratchMade = false;
 
     bool captureLoopRunning = false;
     WPARAM mouseKeys = 0;  // key flags of the mouse message being handled

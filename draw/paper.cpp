@@ -7,38 +7,10 @@
 
 #include "components/gdi_scope.h"
 #include "draw_context.h"
-#include "paper_row.h"
 
 namespace {
 
 RunHeader* RunHeaderOf(RunObjectData* instance) { return reinterpret_cast<ObjectHeader*>(instance)->RunHeader; }
-
-// The frame shows the paper, with its blank pixels in the paper colour or,
-// for colour 0, not at all. Done in locked memory when both Surfaces share a
-// 24- or 32-bit format; false when they do not.
-bool RenderDirect(Surface* paperSurface, Surface* frame, const RECT& target, Colour paperColour) {
-    const int32_t depth = Morvane::GetSurfaceDepth(paperSurface);
-    if ((depth != 24 && depth != 32) || Morvane::GetSurfaceDepth(frame) != depth) return false;
-    const int32_t frameWidth = Morvane::GetSurfaceWidth(frame), frameHeight = Morvane::GetSurfaceHeight(frame);
-    const SurfaceLock paperLock(paperSurface);
-    uint8_t* source = paperLock.Bits();
-    if (!source) return false;
-    const SurfaceLock frameLock(frame);
-    uint8_t* destination = frameLock.Bits();
-    if (!destination) return false;
-    const int32_t sourcePitch = paperSurface->Pitch, destinationPitch = frame->Pitch;
-    const int32_t bytes = depth / 8;
-    const int32_t left = target.left < 0 ? 0 : target.left;
-    const int32_t top = target.top < 0 ? 0 : target.top;
-    const int32_t right = target.right > frameWidth ? frameWidth : target.right;
-    const int32_t bottom = target.bottom > frameHeight ? frameHeight : target.bottom;
-    for (int32_t y = top; y < bottom; ++y) {
-        const uint8_t* from = source + intptr_t(y - target.top) * sourcePitch + intptr_t(left - target.left) * bytes;
-        uint8_t* to = destination + intptr_t(y) * destinationPitch + intptr_t(left) * bytes;
-        ShowPaperRow(from, to, right - left, bytes, paperColour);
-    }
-    return true;
-}
 
 void DrawBorder(Surface* frame, const RECT& around) {
     Morvane::DrawRectangle(frame, around.left - 1, around.top - 1, around.right + 1, around.bottom + 1, 1, 0);
@@ -233,17 +205,17 @@ void RenderPaper(Paper& paper) {
     OffsetRect(&target, paper.paperRect.left, paper.paperRect.top);
     if (paper.border) DrawBorder(frame, target);
 
-    if (!RenderDirect(surface, frame, target, paper.paperColour)) {
-        DrawContext& context = paper.context;
-        Surface* scratch = &context.displayScratch;
-        context.displayScratchMade = true;
-        Morvane::FreeSurfaceStorage(scratch);
-        if (Morvane::CreateSurface(scratch, width, height, surface)) {
-            Morvane::BlitRect(surface, scratch, 0, 0, paper.dirty.left, paper.dirty.top, width, height, 0, 0, 0, 0);
-            Morvane::ReplaceColour(scratch, paper.paperColour, 0);
-            Morvane::Blit(scratch, frame, target.left, target.top, BlitTransparent, 0, 0, 0);
-        }
-    }
+    // The frame's window Surface is the host's: its memory, format and lock
+    // are the host's business, so the paper reaches it through the library's
+    // blits alone. A copy shows the blank pixels in the paper colour and
+    // leaves them 0 (not copied) for a paper of colour 0.
+    Surface* scratch = &paper.context.displayScratch;
+    Morvane::FreeSurfaceStorage(scratch);
+    // Without a scratch the paper stays dirty, so the next display shows it.
+    if (!Morvane::CreateSurface(scratch, width, height, surface)) return;
+    Morvane::BlitRect(surface, scratch, 0, 0, paper.dirty.left, paper.dirty.top, width, height, 0, 0, 0, 0);
+    Morvane::ReplaceColour(scratch, paper.paperColour, 0);
+    Morvane::Blit(scratch, frame, target.left, target.top, BlitTransparent, 0, 0, 0);
     Morvane::AddUpdateRect(paper.windowId, &target);
     paper.dirty = {0, 0, 0, 0};
 }

@@ -276,63 +276,32 @@ TEST_P(PaperRenderFormats, BlankPixelsShowThePaperColourOrTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, PaperRenderFormats, ::testing::Values(16, 24, 32));
 
-}  // namespace
-
-namespace {
-
-// The display straight in locked memory gives the frame exactly what the
-// library's steps give (a copy, blank pixels replaced by the paper colour, a
-// blit that skips colour 0), on a busy paper of short drawn and blank runs
-// whose rows are no whole number of the display's blocks, partly outside the
-// frame on both sides.
-TEST(PaperDisplay, LockedMemoryShowsWhatTheLibraryStepsShow) {
-    struct Case {
-        int depth;
-        Colour paperColour;
-    };
-    const Case cases[] = {{24, 0xFFFFFF}, {24, 0}, {24, 0x00A0FF}, {32, 0xFFFFFF}, {32, 0}, {32, 0x123456}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.depth << " bits, paper colour " << c.paperColour);
-        TestContext test;
-        uint32_t windows[2];
-        Surface* frames[2];
-        for (int i = 0; i < 2; ++i) {
-            windows[i] = Morvane::StandinCreateWindowSurface(nullptr, 90, 12, c.depth);
-            ASSERT_NE(windows[i], 0u);
-            frames[i] = Morvane::GetWindowSurface(windows[i], 0);
-            for (int32_t x = 0; x < 90; ++x)
-                Morvane::FillRectangle(frames[i], x, 0, x + 1, 12, 0x010203 * Colour(x + 1), 0, 0, 1);
-        }
-        Paper paper(test.context);
-        paper.paperColour = c.paperColour;
-        paper.paperRect = {-7, 1, 93, 11};
-        ASSERT_TRUE(Morvane::CreateSurface(&paper.surface, 100, 10, frames[0]));
-        uint32_t seed = 7;
-        for (int32_t y = 0; y < 10; ++y) {
-            for (int32_t x = 0; x < 100;) {
-                seed = seed * 1103515245 + 12345;
-                const int32_t run = 1 + int32_t((seed >> 16) % 20);
-                // Drawn pixels with one or two zero channels too.
-                const Colour colour = (seed >> 28) & 1 ? 0 : Colour(seed >> 8) & (seed & 0x100 ? 0xFF00FF : 0xFFFFFF);
-                Morvane::FillRectangle(&paper.surface, x, y, x + run, y + 1, colour, 0, 0, 1);
-                x += run;
-            }
-        }
-        for (int i = 0; i < 2; ++i) {
-            paper.windowId = windows[i];
-            paper.dirty = {0, 0, 1, 1};
-            if (i == 1) Morvane::StandinFailNext(Morvane::StandinFailLockSurface, 1);
-            RenderPaper(paper);
-        }
-        for (int32_t y = 0; y < 12; ++y)
-            for (int32_t x = 0; x < 90; ++x) {
-                Colour direct = 0, stepped = 0;
-                Morvane::GetPixel(frames[0], x, y, &direct);
-                Morvane::GetPixel(frames[1], x, y, &stepped);
-                ASSERT_EQ(direct, stepped) << x << "," << y;
-            }
-        for (uint32_t window : windows) Morvane::StandinDestroyWindowSurface(window);
+// A display that cannot have its scratch Surface shows nothing and leaves
+// the paper dirty: the next display shows it.
+TEST(PaperDisplay, NoScratchSurfaceLeavesThePaperForTheNextDisplay) {
+    TestContext test;
+    const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, 40, 30, 24);
+    ASSERT_NE(window, 0u);
+    Surface* frame = Morvane::GetWindowSurface(window, 0);
+    Morvane::FillSurface(frame, 0x0000FF);
+    Paper paper(test.context);
+    paper.windowId = window;
+    paper.paperRect = {10, 10, 30, 20};
+    ASSERT_TRUE(Morvane::CreateSurface(&paper.surface, 20, 10, frame));
+    Morvane::FillSurface(&paper.surface, 0);
+    Colour shown = 0;
+    {
+        const test_support::FailingCalls noStorage(Morvane::StandinFailCreateSurface, 1);
+        RenderPaper(paper);
     }
+    EXPECT_FALSE(IsRectEmpty(&paper.dirty));
+    Morvane::GetPixel(frame, 15, 15, &shown);
+    EXPECT_EQ(shown, 0x0000FFu);
+    RenderPaper(paper);
+    EXPECT_TRUE(IsRectEmpty(&paper.dirty));
+    Morvane::GetPixel(frame, 15, 15, &shown);
+    EXPECT_EQ(shown, 0xFFFFFFu);
+    Morvane::StandinDestroyWindowSurface(window);
 }
 
 }  // namespace

@@ -11,6 +11,20 @@ bool IsMouseMessage(UINT message) {
 
 POINT PointOf(LPARAM lParam) { return {int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))}; }
 
+// What wakes a drag loop waiting on its thread's queue: input, posted and
+// sent messages, timers, paint. Spelt out rather than QS_ALLINPUT, which
+// newer headers widen with bits older systems refuse; and without
+// QS_ALLPOSTMESSAGE, which a look at one window's messages leaves set for
+// the messages of the thread's other windows.
+const DWORD kWakeMask =
+    QS_MOUSE | QS_KEY | QS_RAWINPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_HOTKEY | QS_SENDMESSAGE;
+
+// Sleeps until something reaches the thread's queue after the last look at
+// it. Messages already seen and left there for the thread's other windows do
+// not wake it (they stay queued until the drag ends); a message sent from
+// another thread does, and the next PeekMessage serves it.
+void WaitForNewMessage() { MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, kWakeMask, 0); }
+
 void RaiseCondition(RunObjectData* instance, int32_t code) {
     RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
     if (run && run->GenerateEvent) run->GenerateEvent(instance, code, 0);
@@ -92,9 +106,15 @@ void Paper::RunCaptureLoop() {
     while (owner.capturingPaper == this) {
         MSG message;
         if (!PeekMessageA(&message, window, 0, 0, PM_REMOVE)) {
-            // Nothing queued. A drag whose window is gone, or whose system
-            // capture another window took, will never see its release.
-            if (!IsWindow(window) || GetCapture() != window) CurrentTool(owner).AbandonDrag(*this);
+            // Nothing queued. The look served the messages other threads
+            // sent, which may have ended the drag (or removed the paper).
+            if (owner.capturingPaper != this) continue;
+            // A drag whose window is gone, or whose system capture another
+            // window took, will never see its release.
+            if (!IsWindow(window) || GetCapture() != window)
+                CurrentTool(owner).AbandonDrag(*this);
+            else
+                WaitForNewMessage();  // rather than keep a processor busy while the mouse rests
             continue;
         }
         if (IsMouseMessage(message.message) && owner.capturingPaper == this) {

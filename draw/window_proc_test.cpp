@@ -2,6 +2,9 @@
 // capture, passive papers and the loop that serves a drag.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "draw_test_support.h"
 
 namespace {
@@ -226,6 +229,125 @@ TEST(CaptureLoop, LineDragOfThousandsOfMovesEndsAtTheRelease) {
     EXPECT_EQ(drag.onLine, 255u);
     EXPECT_EQ(drag.offLine, 0xFFFFFFu);
     EXPECT_TRUE(drag.otherWindowWaited);
+}
+
+// A drag the mouse rests on. Another thread acts on the drag's thread
+// meanwhile, as the system and other programs do: it sends a message to a
+// window of that thread, which must be served during the drag, then posts
+// the release.
+class RestingDrag {
+public:
+    // `onSent` answers the sent message on the drag's thread.
+    RestingDrag(DrawFrame& frame, std::function<LRESULT()> onSent) : onSent_(std::move(onSent)) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = ServedProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "DrawTestServed";
+        RegisterClassA(&windowClass);
+        other_ = CreateWindowA("DrawTestServed", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(other_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        frameWindow_ = frame.host.FrameWindow();
+    }
+    ~RestingDrag() { DestroyWindow(other_); }
+
+    HWND Other() const { return other_; }
+
+    // Serves this thread's queue (and with it the drag) while the other
+    // thread sends after `sendAfter` ms and releases `releaseAfter` ms
+    // later; notes how long the queue took and the processor time this
+    // thread used meanwhile.
+    void Play(DWORD sendAfter, DWORD releaseAfter) {
+        sendAfter_ = sendAfter;
+        releaseAfter_ = releaseAfter;
+        HANDLE thread = CreateThread(nullptr, 0, Act, this, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        const double startCpu = ThreadCpuSeconds();
+        const ULONGLONG start = GetTickCount64();
+        ServeQueue();
+        seconds = (GetTickCount64() - start) / 1000.0;
+        cpuSeconds = ThreadCpuSeconds() - startCpu;
+        while (MsgWaitForMultipleObjects(1, &thread, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) ServeQueue();
+        CloseHandle(thread);
+        ServeQueue();  // whatever the other thread left
+    }
+
+    double seconds = 0, cpuSeconds = 0;
+    bool sentServed = false;
+
+private:
+    // A host's own loop: every queued message to its window. Not the
+    // stand-in host's pump, whose watch cancels a drag left open.
+    static void ServeQueue() {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    static double ThreadCpuSeconds() {
+        FILETIME created, exited, kernel, user;
+        GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+        auto seconds = [](FILETIME t) { return double((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) * 1e-7; };
+        return seconds(kernel) + seconds(user);
+    }
+    static DWORD WINAPI Act(void* parameter) {
+        RestingDrag& drag = *static_cast<RestingDrag*>(parameter);
+        Sleep(drag.sendAfter_);
+        DWORD_PTR answer = 0;
+        drag.sentServed = SendMessageTimeoutA(drag.other_, WM_APP, 0, 0, SMTO_NORMAL, 20000, &answer) && answer == 1;
+        Sleep(drag.releaseAfter_);
+        PostMessageA(drag.frameWindow_, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+        return 0;
+    }
+    static LRESULT CALLBACK ServedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* drag = reinterpret_cast<RestingDrag*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_APP && drag) return drag->onSent_();
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    std::function<LRESULT()> onSent_;
+    HWND other_ = nullptr, frameWindow_ = nullptr;
+    DWORD sendAfter_ = 0, releaseAfter_ = 0;
+};
+
+// Held for a second without a move, the loop sleeps: a loop that polled
+// would use the whole second of a processor. A message left queued for
+// another window of the thread does not wake it either; the message sent
+// from the other thread is served while the drag goes on, and the release
+// ends it with the line drawn.
+TEST(CaptureLoop, DragTheMouseRestsOnSleepsAndServesSentMessages) {
+    DrawFrame frame(320, 240);
+    frame.Create(1, 20, 20, 200, 150);
+    frame.Action(1, DrawAction::ToolLine);
+    const HWND frameWindow = frame.host.FrameWindow();
+    RestingDrag drag(frame, [&] { return LRESULT(GetCapture() == frameWindow); });
+    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    frame.Mouse(WM_MOUSEMOVE, 60, 50);  // enters the loop
+    PostMessageA(drag.Other(), WM_NULL, 0, 0);
+    drag.Play(400, 600);
+    EXPECT_TRUE(drag.sentServed);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_GE(drag.seconds, 0.9);
+    EXPECT_LT(drag.cpuSeconds, 0.1 * drag.seconds) << "the loop used the processor while the mouse rested";
+    frame.host.DisplayAll();
+    EXPECT_EQ(frame.host.Pixel(65, 55), 255u);  // the middle of (40, 40) - (90, 70)
+}
+
+// A message sent from another thread while the loop waits may remove the
+// paper that holds the capture: the loop ends there and touches nothing of
+// the paper.
+TEST(CaptureLoop, PaperRemovedByASentMessageEndsTheLoop) {
+    DrawFrame frame(320, 240);
+    frame.Create(1, 20, 20, 200, 150);
+    frame.Action(1, DrawAction::ToolLine);
+    frame.Calls();
+    RestingDrag drag(frame, [&] { return LRESULT(frame.host.Destroy(1) == 0); });
+    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    frame.Mouse(WM_MOUSEMOVE, 60, 50);
+    drag.Play(100, 0);
+    EXPECT_TRUE(drag.sentServed);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(frame.Calls(), (Lines{"generate 1 0"}));  // the press's enter; nothing for the removed paper
 }
 
 }  // namespace

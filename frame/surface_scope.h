@@ -66,6 +66,14 @@ inline void DeleteOwnedSurface(Surface*& field) {
 
 // The pixel rows of a Surface while the scope holds its lock. A Surface
 // without storage gives no lock: Bits() is none and nothing is unlocked.
+//
+// This is the one place that knows how a lock gives the pixels: LockSurface
+// returns the top row, and the Surface's Pitch field then holds the bytes
+// from one row to the next. That is the only thing the objects assume of the
+// library's lock beyond its operations; everything else reads the rows
+// through this scope. Lock only Surfaces the object made itself: the frame's
+// window Surface is the host's (it may be a video surface) and is reached
+// through the library's operations alone.
 class SurfaceLock {
 public:
     SurfaceLock() = default;

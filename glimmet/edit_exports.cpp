@@ -58,14 +58,15 @@ PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* edi
     rect->bottom = rect->top + record->Height;
 }
 
-// The icon, and the picture's file title as the object's default name: at
-// most 23 characters, always followed by a NUL.
+// The icon, and the picture's file title as the object's default name: the
+// host's buffer gets at most 23 bytes, so a title of 23 characters or more
+// fills them without a NUL.
 PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char* nameBuffer, intptr_t, void* editStructure) {
     const intptr_t result = CopyIconResource(iconBuffer);
     if (!nameBuffer || !editStructure) return result;
     char name[FileNameCapacity];
     ReadStoredName(editStructure, name);
-    if (name[0]) FileTitle(name, nameBuffer, DefaultNameLength);
+    if (name[0]) FileTitle(name, nameBuffer, DefaultNameBytes);
     return result;
 }
 

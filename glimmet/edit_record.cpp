@@ -66,8 +66,11 @@ void FileTitle(const char* path, char* title, size_t capacity) {
     for (const char* c = path; *c; ++c)
         if (*c == '\\' || *c == '/' || *c == ':') start = c + 1;
     const char* dot = strrchr(start, '.');
-    size_t length = dot ? size_t(dot - start) : strlen(start);
-    if (length > capacity) length = capacity;
+    const size_t length = dot ? size_t(dot - start) : strlen(start);
+    if (length >= capacity) {
+        memcpy(title, start, capacity);
+        return;
+    }
     memcpy(title, start, length);
     title[length] = '\0';
 }

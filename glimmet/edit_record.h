@@ -23,12 +23,14 @@ bool StoreRecordName(GlimmetEditStructure* record, const char* name);
 // record's Width and Height (true); otherwise the record keeps them.
 bool TakePictureSize(GlimmetEditStructure* record, const char* fileName);
 
-// The file title of a path (no folder, no extension), at most `capacity`
-// characters, always followed by a NUL: `title` holds capacity + 1 bytes.
+// The file title of a path (no folder, no extension) into the `capacity`
+// bytes of `title`: at most that many characters, followed by a NUL only when
+// the title is shorter (a title that fills the bytes has none).
 void FileTitle(const char* path, char* title, size_t capacity);
 
-// The longest default name MakeIcon gives.
-enum : int { DefaultNameLength = 23 };
+// The bytes of the host's name buffer MakeIcon may write: the default name
+// has at most this many characters, its NUL only when it is shorter.
+enum : int { DefaultNameBytes = 23 };
 
 typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 

@@ -417,6 +417,9 @@ TEST_F(GlimmetEditorTest, DroppedFiles) {
     for (size_t i = sizeof(GlimmetEditStructure); i < guarded.size(); ++i) EXPECT_EQ(guarded[i], 0xEE) << i;
 }
 
+// The host's name buffer takes at most 23 bytes: a shorter title ends with
+// its NUL, a longer one fills the 23 bytes and has none. The byte after them
+// is a guard that must stay.
 TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
     const struct {
         const char* file;
@@ -426,17 +429,24 @@ TEST_F(GlimmetEditorTest, MakeIconGivesTheFileTitleAsTheName) {
         {"C:/pictures/a.b.bmp", "a.b"},
         {"D:noext", "noext"},
         {"C:\\dotted.dir\\plain", "plain"},
-        {"C:\\x\\abcdefghijklmnopqrstuvwxyz.bmp", "abcdefghijklmnopqrstuvw"},  // 23 characters, then the NUL
+        {"C:\\x\\abcdefghijklmnopqrstuv.bmp", "abcdefghijklmnopqrstuv"},    // 22 characters and the NUL
+        {"C:\\x\\abcdefghijklmnopqrstuvw.bmp", "abcdefghijklmnopqrstuvw"},  // 23 characters, no NUL
+        {"C:\\x\\abcdefghijklmnopqrstuvwxyz.bmp", "abcdefghijklmnopqrstuvw"},
     };
+    constexpr size_t kNameBytes = 23;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         GlimmetEditStructure record = Stored(c.file);
-        char name[40];
+        char name[kNameBytes + 1];
         memset(name, '#', sizeof name);
         std::vector<uint8_t> icon(700, 0xEE);
         EXPECT_EQ(plugin.Call(host::OrdMakeIcon, {Context(), Address(icon.data()), Address(name), 0, Address(&record)}),
                   0);
-        EXPECT_STREQ(name, c.name);
-        EXPECT_EQ(name[strlen(c.name) + 1], '#');  // nothing after the NUL
+        std::string expected = c.name;
+        if (expected.size() < kNameBytes) expected += '\0';
+        expected.resize(kNameBytes, '#');  // nothing written after the NUL
+        EXPECT_EQ(std::string(name, kNameBytes), expected);
+        EXPECT_EQ(name[kNameBytes], '#');
         EXPECT_EQ(std::count(icon.begin() + 616, icon.end(), 0xEE), 700 - 616);
     }
     // No name, or one without its NUL: the name buffer is left alone.

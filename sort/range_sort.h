@@ -8,13 +8,20 @@
 // smaller part is sorted by a nested call and the larger one by the loop, so
 // the nesting stays below log2(count) levels on any input. Every part is
 // sorted by the same steps whenever it is reached, so the result is the same.
-// A range whose values all differ and already stand in order, or in the
-// opposite order, has only one sorted arrangement: RangeSort gives it
-// straight away.
+//
+// For the two orders RangeSort uses, a part whose arrangement after the steps
+// is known without running them gets it straight away (TakeShortcut): one
+// whose values all differ and stand in order, or in the opposite order, but
+// for a few at the end has only one sorted arrangement; one whose values are
+// all equal has the arrangement that the steps' exchanges of equal values
+// give, which depends on nothing but its length and is made by moving
+// addresses alone.
 #pragma once
 
 #include <emmintrin.h>
 #include <stdint.h>
+
+#include <algorithm>
 
 enum class SortOrder { Increasing, Decreasing };
 
@@ -131,6 +138,163 @@ inline int32_t ScanDown(const int32_t* values, int32_t from, int32_t lo, int32_t
     return ScanDownPast<false>(values, from, lo, pivot);
 }
 
+// --- parts whose arrangement is known -----------------------------------------
+// Only the places of equal values show which steps ran: a part whose values
+// all differ has one sorted arrangement, however it is reached.
+
+// A part ordered but for at most this many values at its end has them merged
+// in when no value occurs twice: the steps leave such parts behind on
+// ordered data (the median of three moves a value or two to the end).
+constexpr int32_t kOrderedTailLimit = 8;
+
+enum class Run { InOrder, Reversed, AllEqual };
+
+// The longest run at the start of lo..hi (two elements or more): values
+// strictly in the order asked for, strictly against it, or all equal; it
+// ends at `last`.
+struct RunAtStart {
+    Run kind;
+    int32_t last;
+};
+
+template <class Before>
+RunAtStart RunAtStartOf(const int32_t* values, int32_t lo, int32_t hi, Before before) {
+    int32_t k = lo + 1;
+    if (before(values[lo], values[k])) {
+        while (k < hi && before(values[k], values[k + 1])) ++k;
+        return {Run::InOrder, k};
+    }
+    if (before(values[k], values[lo])) {
+        while (k < hi && before(values[k + 1], values[k])) ++k;
+        return {Run::Reversed, k};
+    }
+    while (k < hi && values[k + 1] == values[lo]) ++k;
+    return {Run::AllEqual, k};
+}
+
+// Whether the values at five points from lo to hi - kOrderedTailLimit stand
+// as a run from lo would have them (all in order, all against it, or all
+// equal): a cheap look that spares most parts a run cannot finish the scan
+// of RunAtStartOf.
+template <class Before>
+bool MayRunNearEnd(const int32_t* values, int32_t lo, int32_t hi, Before before) {
+    const int32_t end = hi - kOrderedTailLimit, step = (end - lo) / 4;
+    const bool inOrder = before(values[lo], values[end]), against = before(values[end], values[lo]);
+    for (int32_t at = lo; at < end; at += step) {
+        const int32_t a = values[at], b = values[at + step < end ? at + step : end];
+        if (before(a, b) != inOrder || before(b, a) != against) return false;
+    }
+    return true;
+}
+
+// Whether `value` equals one of values[lo..last], which stand strictly in
+// `order`.
+template <class Order>
+bool OccursIn(const int32_t* values, int32_t lo, int32_t last, int32_t value, Order order) {
+    const int32_t* end = values + last + 1;
+    const int32_t* at = std::lower_bound(values + lo, end, value, order);
+    return at != end && !order(value, *at);
+}
+
+// Whether the values after `last` (a few) differ from each other and from
+// every value of the run lo..last, strictly in or against the order: then
+// no value of lo..hi occurs twice.
+template <class Before>
+bool TailRepeatsNothing(const int32_t* values, int32_t lo, int32_t last, int32_t hi, bool reversed, Before before) {
+    const auto against = [before](int32_t a, int32_t b) { return before(b, a); };
+    for (int32_t k = last + 1; k <= hi; ++k) {
+        for (int32_t other = last + 1; other < k; ++other)
+            if (values[other] == values[k]) return false;
+        if (reversed ? OccursIn(values, lo, last, values[k], against) : OccursIn(values, lo, last, values[k], before))
+            return false;
+    }
+    return true;
+}
+
+// lo..last in order, last + 1..hi at most kOrderedTailLimit values: sorts
+// those few and merges them in from the end, each value of the run moving
+// once at most.
+template <class Before>
+void MergeTail(int32_t* values, int32_t* addresses, int32_t lo, int32_t last, int32_t hi, Before before) {
+    int32_t tailValues[kOrderedTailLimit], tailAddresses[kOrderedTailLimit];
+    const int32_t count = hi - last;
+    for (int32_t k = 0; k < count; ++k) {
+        tailValues[k] = values[last + 1 + k];
+        tailAddresses[k] = addresses[last + 1 + k];
+    }
+    InsertionSort(tailValues, tailAddresses, 0, count - 1, before);
+    int32_t to = hi, from = last;
+    for (int32_t t = count - 1; t >= 0; --t) {
+        for (; from >= lo && before(tailValues[t], values[from]); --from, --to) {
+            values[to] = values[from];
+            addresses[to] = addresses[from];
+        }
+        values[to] = tailValues[t];
+        addresses[to] = tailAddresses[t];
+        --to;
+    }
+}
+
+// The steps on a part whose values are all equal, where no comparison holds:
+// the median of three exchanges nothing, the pivot (from mid) goes to hi - 1,
+// each scan stops at its first value, so the exchanges turn lo + 1 .. hi - 2
+// round and the scans meet at mid, where the pivot comes back; the parts on
+// either side are all equal again, and the insertion sort moves nothing. The
+// values stay as they are; only the addresses move.
+inline void EqualPart(int32_t* addresses, int32_t lo, int32_t hi) {
+    while (hi - lo >= kInsertionLimit - 1) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        std::swap(addresses[mid], addresses[hi - 1]);
+        std::reverse(addresses + lo + 1, addresses + hi - 1);
+        std::swap(addresses[mid], addresses[hi - 1]);
+        if (mid - lo < hi - mid) {
+            EqualPart(addresses, lo, mid - 1);
+            lo = mid + 1;
+        } else {
+            EqualPart(addresses, mid + 1, hi);
+            hi = mid - 1;
+        }
+    }
+}
+
+// Gives lo..hi (16 elements or more) its arrangement after the steps when
+// that is known without running them: all values equal, or all different
+// and ordered (in or against the order) but for a few at the end. False,
+// with nothing moved, when the steps must run. Only for the two orders of
+// RangeSort: a test drives the plain steps with orders of its own.
+template <class Before>
+bool TakeShortcut(int32_t*, int32_t*, int32_t, int32_t, Before) {
+    return false;
+}
+
+template <class Order>
+bool TakeKnownShortcut(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, Order before) {
+    if (!MayRunNearEnd(values, lo, hi, before)) return false;
+    const RunAtStart run = RunAtStartOf(values, lo, hi, before);
+    if (run.kind == Run::AllEqual) {
+        if (run.last != hi) return false;
+        EqualPart(addresses, lo, hi);
+        return true;
+    }
+    const bool reversed = run.kind == Run::Reversed;
+    if (hi - run.last > kOrderedTailLimit || !TailRepeatsNothing(values, lo, run.last, hi, reversed, before))
+        return false;
+    if (reversed) {
+        std::reverse(values + lo, values + run.last + 1);
+        std::reverse(addresses + lo, addresses + run.last + 1);
+    }
+    MergeTail(values, addresses, lo, run.last, hi, before);
+    return true;
+}
+inline bool TakeShortcut(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, IncreasingOrder before) {
+    return TakeKnownShortcut(values, addresses, lo, hi, before);
+}
+inline bool TakeShortcut(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, DecreasingOrder before) {
+    return TakeKnownShortcut(values, addresses, lo, hi, before);
+}
+
+// --- the steps ---------------------------------------------------------------------
+
 // Median-of-three pivot and partition of lo..hi (at least 16 elements).
 // Returns the pivot's final position.
 template <class Before>
@@ -157,6 +321,7 @@ int32_t Partition(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, B
 template <class Before>
 void SortPart(int32_t* values, int32_t* addresses, int32_t lo, int32_t hi, Before before) {
     while (hi - lo >= kInsertionLimit - 1) {
+        if (TakeShortcut(values, addresses, lo, hi, before)) return;
         const int32_t pivotAt = Partition(values, addresses, lo, hi, before);
         if (pivotAt - lo < hi - pivotAt) {
             SortPart(values, addresses, lo, pivotAt - 1, before);

@@ -207,6 +207,44 @@ TEST(RangeSort, OrderedAndNearlyOrderedInputsMatchTheSteps) {
                 << values.size() << " values from " << values[0] << ", " << values[1];
 }
 
+// Parts whose arrangement is known get it without the steps: all equal (at
+// every length the arithmetic of that arrangement meets), or all different
+// and ordered but for a few values at the end. A few values that repeat one
+// of the run or each other leave the part to the steps.
+TEST(RangeSort, PartsOfEqualOrNearlyOrderedValuesMatchTheSteps) {
+    std::vector<std::vector<int32_t>> inputs;
+    for (int32_t length = 16; length <= 300; ++length) inputs.push_back(std::vector<int32_t>(size_t(length), -4));
+    std::vector<int32_t> ascending(200);
+    for (int32_t k = 0; k < 200; ++k) ascending[size_t(k)] = 10 * k;
+    const std::vector<int32_t> descending(ascending.rbegin(), ascending.rend());
+    const std::vector<std::vector<int32_t>> tails = {
+        {5},
+        {1995, -5},
+        {7, 3, 1001, 2, 999, 4, 6, 5},     // as many as are merged in
+        {7, 3, 1001, 2, 999, 4, 6, 5, 8},  // one more
+        {50},                              // a value of the run again
+        {3, 1990},
+        {995, 995},  // one value twice
+    };
+    for (const auto& ordered : {ascending, descending})
+        for (const auto& tail : tails) {
+            std::vector<int32_t> values = ordered;
+            values.insert(values.end(), tail.begin(), tail.end());
+            inputs.push_back(values);
+        }
+    std::vector<int32_t> blocks, sawTeeth;
+    for (int32_t k = 0; k < 600; ++k) {
+        blocks.push_back((k / 37) % 5);             // runs of equal values, in no order
+        sawTeeth.push_back(k % 97 + (k / 97) % 3);  // rising runs that overlap
+    }
+    inputs.push_back(blocks);
+    inputs.push_back(sawTeeth);
+    for (const auto& values : inputs)
+        for (SortOrder order : {SortOrder::Increasing, SortOrder::Decreasing})
+            ASSERT_EQ(Actual(values, order), Reference(values, order))
+                << values.size() << " values from " << values[0] << ", " << values[1] << " to " << values.back();
+}
+
 // On input that keeps the left part large, left-first recursion nests about
 // count / 2 deep; the sort must finish on a small stack with the same result.
 TEST(RangeSort, AdversarialInputNeedsNoDeepStack) {

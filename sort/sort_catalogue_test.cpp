@@ -37,7 +37,7 @@ Lines Play(const Lines& script) {
     return lines;
 }
 
-// The menu called `name` in the menus file shared with check_resources.py.
+// The menu called `name` in the menus file shared with the resource check.
 Lines ExpectedMenu(const std::string& name) {
     Lines lines;
     bool inMenu = false;

@@ -73,7 +73,15 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
     settings->Width = kPictureSize;
     settings->Height = kPictureSize;
     settings->IconImage = AddEditorPictureToBank(context->ApplicationId);
-    return RunSetupDialog(context, editStructure, SetupDialogProc);
+    const intptr_t result = RunSetupDialog(context, editStructure, SetupDialogProc);
+    // Only an object whose dialog ended with OK is created; nothing would
+    // ever delete the picture of one that was not, so it goes back now. With
+    // IconImage 0, a RemoveObject the host may still call deletes nothing.
+    if (result != 0 && settings->IconImage != 0) {
+        Morvane::DeleteBankImage(context->ApplicationId, settings->IconImage);
+        settings->IconImage = 0;
+    }
+    return result;
 }
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,

@@ -81,6 +81,45 @@ TEST_F(SortEditorTest, CancelKeepsTheDefaultsAndTheSize) {
     EXPECT_EQ(settings.Width, 32);
 }
 
+// The host creates no object after Cancel, so nothing would ever delete a
+// picture left in the bank. Numbers are reused, so a RemoveObject the host
+// might still call on the cancelled record must delete nothing: the number
+// may by then be another object's.
+TEST_F(SortEditorTest, ACancelledCreationGivesItsBankImageBack) {
+    const uint32_t application = host.ApplicationId();
+    const int32_t imagesBefore = Morvane::StandinBankImageCount(application);
+    SortEditStructure cancelled = NewRecord();
+    AnswerNextDialog("5", IDCANCEL);
+    ASSERT_EQ(CreateObject(cancelled), -1);
+    EXPECT_EQ(cancelled.IconImage, 0);
+    EXPECT_EQ(Morvane::StandinBankImageCount(application), imagesBefore);
+
+    SortEditStructure created = NewRecord();
+    AnswerNextDialog("5", IDOK);
+    ASSERT_EQ(CreateObject(created), 0);
+    ASSERT_NE(created.IconImage, 0);
+    plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&cancelled), 0});
+    EXPECT_TRUE(Morvane::StandinBankHasImage(application, created.IconImage));
+    EXPECT_EQ(Morvane::StandinBankImageCount(application), imagesBefore + 1);
+}
+
+// An object created with OK keeps its picture until RemoveObject, which
+// deletes that one image and no other.
+TEST_F(SortEditorTest, RemoveObjectOfACreatedObjectDeletesItsImageOnce) {
+    const uint32_t application = host.ApplicationId();
+    SortEditStructure first = NewRecord(), second = NewRecord();
+    AnswerNextDialog("1", IDOK);
+    ASSERT_EQ(CreateObject(first), 0);
+    AnswerNextDialog("2", IDOK);
+    ASSERT_EQ(CreateObject(second), 0);
+    const int32_t images = Morvane::StandinBankImageCount(application);
+
+    plugin.Call(host::OrdRemoveObject, {Context(), 0, Address(&first), 0});
+    EXPECT_FALSE(Morvane::StandinBankHasImage(application, first.IconImage));
+    EXPECT_TRUE(Morvane::StandinBankHasImage(application, second.IconImage));
+    EXPECT_EQ(Morvane::StandinBankImageCount(application), images - 1);
+}
+
 TEST_F(SortEditorTest, TheDialogReadsTheNumberAtTheStartOfTheText) {
     const struct {
         const char* typed;

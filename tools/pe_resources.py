@@ -1,14 +1,58 @@
 """Reads the resources of a built plug-in (32- or 64-bit PE file) with a small
-reader of its own, for the scripts that check what the host and the editor
-will read from it: strings, menus walked with their submenus, dialog
-templates, bitmaps."""
+reader of its own and checks them against what an object's resource script
+must give, written down in that object's expectations file (read by
+tools/check-resources): strings, menus walked with their submenus, the
+setup dialog control by control, bitmaps, data resources."""
+import os
 import struct
-import sys
+from collections import namedtuple
 
 RT_BITMAP, RT_MENU, RT_DIALOG, RT_STRING, RT_RCDATA = 2, 4, 5, 6, 10
 
-WS_POPUP, WS_CAPTION, DS_MODALFRAME, DS_SETFONT = 0x80000000, 0x00C00000, 0x80, 0x40
+# The style bits every window has, named as in the resource scripts (for
+# messages); the low 16 bits belong to the window's class, and a dialog's to
+# the dialog manager.
+WINDOW_STYLE_NAMES = {
+    0x80000000: "WS_POPUP", 0x40000000: "WS_CHILD", 0x10000000: "WS_VISIBLE", 0x08000000: "WS_DISABLED",
+    0x00800000: "WS_BORDER", 0x00400000: "WS_DLGFRAME", 0x00200000: "WS_VSCROLL", 0x00100000: "WS_HSCROLL",
+    0x00080000: "WS_SYSMENU", 0x00040000: "WS_THICKFRAME", 0x00020000: "WS_GROUP", 0x00010000: "WS_TABSTOP",
+}
+DIALOG_STYLE_NAMES = {**WINDOW_STYLE_NAMES, 0x80: "DS_MODALFRAME", 0x40: "DS_SETFONT"}
+WS_POPUP, WS_CHILD, WS_VISIBLE = 0x80000000, 0x40000000, 0x10000000
+WS_CAPTION = 0x00C00000  # a title bar: WS_BORDER | WS_DLGFRAME
+WS_BORDER, WS_GROUP, WS_TABSTOP = 0x00800000, 0x00020000, 0x00010000
+DS_MODALFRAME, DS_SETFONT = 0x80, 0x40
+BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, BS_GROUPBOX, BS_AUTORADIOBUTTON = 0x0, 0x1, 0x3, 0x7, 0x9
+ES_AUTOHSCROLL, SS_LEFT = 0x80, 0x0
 BUTTON, EDIT, STATIC = 0x80, 0x81, 0x82
+CLASS_NAMES = {BUTTON: "button", EDIT: "edit", STATIC: "static"}
+
+
+class Kind(namedtuple("Kind", "name window_class style")):
+    """A kind of control: its window class and its whole style word, as the
+    resource compiler writes the statement that makes it. `kind | FLAG` is
+    the same kind with a flag more."""
+
+    def __or__(self, flags):
+        return Kind(self.name, self.window_class, self.style | flags)
+
+
+_CHILD = WS_CHILD | WS_VISIBLE
+DEFAULT_PUSH_BUTTON = Kind("default push button", BUTTON, _CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON)
+PUSH_BUTTON = Kind("push button", BUTTON, _CHILD | WS_TABSTOP | BS_PUSHBUTTON)
+GROUP_BOX = Kind("group box", BUTTON, _CHILD | BS_GROUPBOX)
+CHECK_BOX = Kind("check box", BUTTON, _CHILD | WS_TABSTOP | BS_AUTOCHECKBOX)
+RADIO_BUTTON = Kind("radio button", BUTTON, _CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON)
+STATIC_TEXT = Kind("static text", STATIC, _CHILD | WS_GROUP | SS_LEFT)
+EDIT_FIELD = Kind("edit field", EDIT, _CHILD | WS_BORDER | WS_TABSTOP)
+
+# A control as the dialog template holds it: `text` None where any text is
+# fine; `at` and `size` in dialog units.
+Control = namedtuple("Control", "id kind text at size")
+# A dialog: its position and size in dialog units, its whole style (without
+# DS_SETFONT, which a font brings), caption, font (points, face) and
+# controls in order.
+Dialog = namedtuple("Dialog", "number at size style caption font controls")
 
 
 class Pe:
@@ -144,6 +188,28 @@ def dialog(data):
     return style, (x, y, cx, cy), parts[2], font, controls
 
 
+def read_menus(path):
+    """A menus file ({object}/testing/menus.txt): {resource number: lines}.
+    A header line "menu NAME RESOURCE", then the items under the menu's one
+    top-level popup as menu_lines gives them; "#" starts a comment line."""
+    menus, lines = {}, None
+    for line in open(path).read().splitlines():
+        if line.startswith("#") or not line:
+            continue
+        if line.startswith("menu "):
+            lines = menus.setdefault(int(line.split()[2]), [])
+        else:
+            lines.append(line)
+    return menus
+
+
+def style_text(style, names):
+    """A style word as the names of its flags, then in hex what no name covers."""
+    named = [name for bit, name in sorted(names.items(), reverse=True) if style & bit]
+    rest = style & ~sum(names)
+    return " | ".join(named + (["0x%x" % rest] if rest or not named else []))
+
+
 def check_strings(res, expected, only_these=True):
     """Problems with the string table: each expected text (None: the string
     must be absent) and, when only_these, no others."""
@@ -157,32 +223,57 @@ def check_strings(res, expected, only_these=True):
     return problems
 
 
-def check_dialog(res, number, box, caption, font, expected_controls):
-    """Problems with a dialog: a modal popup with a caption at `box` (x, y,
-    cx, cy), its caption and font, and its controls in order, each (class,
-    id, text, x, y, cx, cy) with None where any id or text is fine. Returns
-    (problems, controls read) so a caller can check styles too."""
-    if number not in res.get(RT_DIALOG, {}):
-        return ["dialog %d is missing" % number], []
+def check_menus(res, expected):
+    """Problems with the menus: {number: lines as menu_lines walks them}."""
     problems = []
-    style, found_box, found_caption, found_font, controls = dialog(res[RT_DIALOG][number])
-    for flag, name in ((WS_POPUP, "popup"), (WS_CAPTION, "caption"), (DS_MODALFRAME, "modal frame")):
-        if not style & flag:
-            problems.append("dialog %d is not a %s window" % (number, name))
-    if found_box != box:
-        problems.append("dialog %d lies at %r" % (number, found_box))
-    if found_caption != caption:
-        problems.append("dialog %d caption %r" % (number, found_caption))
-    if found_font != font:
-        problems.append("dialog %d font %r" % (number, found_font))
-    if len(controls) != len(expected_controls):
-        problems.append("dialog %d has %d controls" % (number, len(controls)))
-    for got, want in zip(controls, expected_controls):
-        klass, control, title, geometry = got[0], got[1], got[2], got[3:7]
-        if klass != want[0] or (want[1] is not None and control != want[1]) or \
-                (want[2] is not None and title != want[2]) or geometry != tuple(want[3:7]):
-            problems.append("dialog %d control %r, not %r" % (number, got[:7], want))
-    return problems, controls
+    for number, lines in expected.items():
+        if number not in res.get(RT_MENU, {}):
+            problems.append("menu %d is missing" % number)
+        elif menu_lines(res[RT_MENU][number]) != lines:
+            problems.append("menu %d walks as %r" % (number, menu_lines(res[RT_MENU][number])))
+    return problems
+
+
+def check_dialog(res, expected):
+    """Problems with a dialog against a Dialog: its whole style, position,
+    size, caption and font, then each control's class, id, text, position,
+    size and whole style, in order."""
+    number = expected.number
+    if number not in res.get(RT_DIALOG, {}):
+        return ["dialog %d is missing" % number]
+    problems = []
+    style, box, caption, font, controls = dialog(res[RT_DIALOG][number])
+    want_style = expected.style | (DS_SETFONT if expected.font else 0)
+    if style != want_style:
+        problems.append("dialog %d style is %s, not %s" % (number, style_text(style, DIALOG_STYLE_NAMES),
+                                                             style_text(want_style, DIALOG_STYLE_NAMES)))
+    if box != tuple(expected.at) + tuple(expected.size):
+        problems.append("dialog %d lies at %r, size %r, not %r, %r" % (number, box[:2], box[2:], expected.at,
+                                                                     expected.size))
+    if caption != expected.caption:
+        problems.append("dialog %d caption %r" % (number, caption))
+    if font != expected.font:
+        problems.append("dialog %d font %r" % (number, font))
+    if len(controls) != len(expected.controls):
+        problems.append("dialog %d has %d controls, not %d" % (number, len(controls), len(expected.controls)))
+    for k, (got, want) in enumerate(zip(controls, expected.controls)):
+        window_class, control, text, geometry, control_style = got[0], got[1], got[2], got[3:7], got[7]
+        what = "dialog %d control %d (%r)" % (number, k + 1, want.text if want.text is not None else text)
+        if window_class != want.kind.window_class:
+            problems.append("%s is of class %s, not %s (a %s)" % (what, CLASS_NAMES.get(window_class, window_class),
+                                                                 CLASS_NAMES[want.kind.window_class], want.kind.name))
+        if control != want.id & 0xFFFF:
+            problems.append("%s has id %d, not %d" % (what, control, want.id & 0xFFFF))
+        if want.text is not None and text != want.text:
+            problems.append("%s reads %r" % (what, text))
+        if geometry != tuple(want.at) + tuple(want.size):
+            problems.append("%s lies at %r, size %r, not %r, %r" % (what, geometry[:2], geometry[2:], want.at,
+                                                                   want.size))
+        if control_style != want.kind.style:
+            problems.append("%s has style %s, not %s (a %s)" % (what, style_text(control_style, WINDOW_STYLE_NAMES),
+                                                              style_text(want.kind.style, WINDOW_STYLE_NAMES),
+                                                              want.kind.name))
+    return problems
 
 
 def check_bitmap(res, number, width, height, bits, size):
@@ -197,24 +288,35 @@ def check_bitmap(res, number, width, height, bits, size):
     return []
 
 
+def check_data(res, expected):
+    """Problems with the data resources: {number: byte count}."""
+    problems = []
+    for number, size in expected.items():
+        data = res.get(RT_RCDATA, {}).get(number)
+        if data is None or len(data) != size:
+            problems.append("data resource %d is %r, not %d bytes" % (number, data, size))
+    return problems
+
+
 def check_resource_names(res, expected):
     """Problems with the numbers of each kind of resource in `expected`."""
     return ["resources of type %d: %r" % (kind, sorted(names))
-            for kind, names in res.items() if kind in expected and set(names) != expected[kind]]
+            for kind, names in sorted(res.items()) if kind in expected and set(names) != expected[kind]]
 
 
-def report(path, problems):
-    """Prints the problems; the exit status of a check script."""
-    for problem in problems:
-        print("check_resources: %s: %s" % (path, problem), file=sys.stderr)
-    return 1 if problems else 0
+def check(path, expected):
+    """Every problem of the plug-in at `path` against an expectations module
+    (STRINGS, ONLY_THESE_STRINGS, MENUS, DIALOG, BITMAPS, DATA, RESOURCES)."""
+    res = Pe(open(path, "rb").read()).resources
+    problems = check_strings(res, expected.STRINGS, expected.ONLY_THESE_STRINGS)
+    problems += check_menus(res, expected.MENUS)
+    problems += check_dialog(res, expected.DIALOG)
+    for number, (width, height, bits, size) in sorted(expected.BITMAPS.items()):
+        problems += check_bitmap(res, number, width, height, bits, size)
+    problems += check_data(res, expected.DATA)
+    return problems + check_resource_names(res, expected.RESOURCES)
 
 
-def run(check, usage):
-    """The main of a check script: check(path) on its one argument; the
-    exit status."""
-    if len(sys.argv) != 2:
-        print(usage, file=sys.stderr)
-        return 2
-    path = sys.argv[1]
-    return report(path, check(path))
+def beside(script, name):
+    """The path of `name` in the folder of the file `script` (__file__)."""
+    return os.path.join(os.path.dirname(os.path.abspath(script)), name)

@@ -1,0 +1,144 @@
+#include "library_clock.h"
+
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "morvane.h"
+#include "standin.h"
+
+namespace {
+
+// The bench runs on one thread.
+int64_t g_libraryTicks = 0;
+int g_callsUnderway = 0;
+
+int64_t Ticks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+double TicksToSeconds(int64_t ticks) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return double(ticks) / double(frequency.QuadPart);
+}
+
+// Times one call into the library. Only the outermost of nested calls
+// counts, so no time is counted twice.
+class LibraryCall {
+public:
+    LibraryCall() {
+        if (g_callsUnderway++ == 0) start_ = Ticks();
+    }
+    ~LibraryCall() {
+        if (--g_callsUnderway == 0) g_libraryTicks += Ticks() - start_;
+    }
+    LibraryCall(const LibraryCall&) = delete;
+    LibraryCall& operator=(const LibraryCall&) = delete;
+
+private:
+    int64_t start_ = 0;
+};
+
+// The wrapper of one operation: the same signature, timed, calling the
+// operation in morvane.dll (the 64-bit build has a single calling
+// convention, so one wrapper fits functions and Surface methods alike).
+template <auto Operation>
+struct Timed;
+template <class Result, class... Arguments, Result (*Operation)(Arguments...)>
+struct Timed<Operation> {
+    static inline Result (*library)(Arguments...) = nullptr;
+    static Result Call(Arguments... arguments) {
+        const LibraryCall timing;
+        return library(arguments...);
+    }
+};
+
+struct TimedOperation {
+    const char* name;  // its export name in morvane.dll
+    void* wrapper;
+    void** library;  // where the wrapper finds the operation
+};
+
+// Every operation of frame/morvane.h and platform/morvane/standin.h, listed
+// by the build from their declarations.
+#define MORVANE_OPERATION(name)                                    \
+    {#name, reinterpret_cast<void*>(&Timed<&Morvane::name>::Call), \
+     reinterpret_cast<void**>(&Timed<&Morvane::name>::library)},
+const TimedOperation kOperations[] = {
+#include "morvane-operations.inc"
+};
+#undef MORVANE_OPERATION
+
+void* WrapperOf(void* operation) {
+    for (const TimedOperation& timed : kOperations)
+        if (*timed.library == operation) return timed.wrapper;
+    return nullptr;
+}
+
+}  // namespace
+
+LibraryClock::LibraryClock(std::initializer_list<HMODULE> modules) {
+    HMODULE library = GetModuleHandleA("morvane.dll");
+    for (const TimedOperation& timed : kOperations)
+        *timed.library = library ? reinterpret_cast<void*>(GetProcAddress(library, timed.name)) : nullptr;
+
+    for (HMODULE module : modules) {
+        if (!module) continue;
+        uint8_t* base = reinterpret_cast<uint8_t*>(module);
+        const IMAGE_NT_HEADERS* headers =
+            reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        if (imports.VirtualAddress == 0) continue;
+        for (const IMAGE_IMPORT_DESCRIPTOR* entry =
+                 reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+             entry->Name; ++entry) {
+            if (_stricmp(reinterpret_cast<const char*>(base + entry->Name), "morvane.dll") != 0) continue;
+            for (void** slot = reinterpret_cast<void**>(base + entry->FirstThunk); *slot; ++slot) {
+                void* wrapper = WrapperOf(*slot);
+                if (!wrapper) {
+                    fprintf(stderr, "library clock: a call into morvane.dll is not timed\n");
+                    continue;
+                }
+                DWORD protection = 0;
+                VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+                redirected_.push_back({slot, *slot});
+                *slot = wrapper;
+                VirtualProtect(slot, sizeof *slot, protection, &protection);
+            }
+        }
+    }
+    Reset();
+}
+
+LibraryClock::~LibraryClock() {
+    for (auto it = redirected_.rbegin(); it != redirected_.rend(); ++it) {
+        DWORD protection = 0;
+        VirtualProtect(it->first, sizeof(void*), PAGE_READWRITE, &protection);
+        *it->first = it->second;
+        VirtualProtect(it->first, sizeof(void*), protection, &protection);
+    }
+}
+
+double LibraryClock::Seconds() const { return TicksToSeconds(g_libraryTicks); }
+
+void LibraryClock::Reset() { g_libraryTicks = 0; }
+
+SplitSeconds BestSplitSeconds(LibraryClock& clock, int repeats, const std::function<void()>& prepare,
+                              const std::function<void()>& work) {
+    SplitSeconds best = {1e30, 1e30};
+    for (int i = 0; i < repeats; ++i) {
+        if (prepare) prepare();
+        clock.Reset();
+        const int64_t start = Ticks();
+        work();
+        const double total = TicksToSeconds(Ticks() - start), library = clock.Seconds();
+        best.own = std::min(best.own, total - library);
+        best.library = std::min(best.library, library);
+    }
+    return best;
+}
