@@ -89,6 +89,16 @@ TEST(PlayerEditor, TheFileDialogIsAnsweredFromTheQueue) {
     EXPECT_EQ(lines[3], "300");
 }
 
+// CreateObject writes a new object's defaults over the whole layout, so the
+// host's record is never shorter than the layout, whatever its Size says: a
+// Draw record of Size 12 still has its 18 bytes (the writes went past a
+// 12-byte record into the heap's bookkeeping in the 32-bit lane).
+TEST(PlayerEditor, ANewRecordHoldsTheWholeLayout) {
+    EXPECT_EQ(Play({"load d Quorvel", "dialog press=2", "edit create 1 d size=12 version=0", "record 1 size",
+                    "record 1 u16@0", "record 1 i16@16"}),
+              (std::vector<std::string>{"-1", "18", "12", "0"}));
+}
+
 TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     // Nothing queued: cancelled (and noted on standard error); the play goes on.
     EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),

@@ -56,7 +56,7 @@ TEST(ImageBank, RefusesBitmapsWhoseSizeNoThirtyTwoBitCountHolds) {
     } cases[] = {
         {32767, 32767, 32, BI_RGB, 0, 0},           // 4 GB of pixels
         {4, 4, 24, BI_RGB, 0x40000000, 0},          // 4 GB of colour table
-        {32767, 32767, 32, BI_RGB, 0x3FFFFFF6, 0},  // the two together: 40 bytes and 4 GB twice
+        {32767, 32767, 32, BI_RGB, 0x3FFFFFF6, 0},  // both: past 8 GB
         {4, 4, 8, BI_RLE8, 0, 0xFFFFFFFF},          // declared compressed bytes
     };
     for (const auto& c : cases) {

@@ -128,7 +128,13 @@ void Player::EditCreate(const Words& w) {
     if (w.size() < 4) throw ScriptError("usage: edit create ID ALIAS [FIELD=VALUE ...]");
     const int id = Int(w[2], "editor object id");
     host::Plugin& plugin = PluginNamed(w[3]);
-    host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, 4));
+    // A new object's record is as long as the plug-in's layout, whatever its
+    // Size field says: CreateObject writes its defaults all over it. (A
+    // shorter one took those writes past its end, into the heap's own
+    // bookkeeping in the 32-bit lane.)
+    std::vector<uint8_t> record = EditStructureFromFields(plugin, w, 4);
+    if (record.size() < plugin.Infos().EditStructureSize) record.resize(plugin.Infos().EditStructureSize, 0);
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, std::move(record));
     const intptr_t result = plugin.Call(host::OrdCreateObject, {Address(host_.Editor()), 0, Address(object.Data())});
     PrintLine(std::to_string(int32_t(result)));
 }
