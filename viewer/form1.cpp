@@ -19,7 +19,7 @@ Bitmap FaceTransparente(int largeur, int hauteur) {
 
 }  // namespace
 
-TForm1::TForm1(Navigateur* navigateur) : LMDImageList1(32, 32, kMagenta), navigateur_(navigateur) {
+TForm1::TForm1() : LMDImageList1(32, 32, kMagenta) {
     Assembler();
     Relier();
     DoCreate();
