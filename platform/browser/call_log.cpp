@@ -6,6 +6,7 @@
 #include <oleidl.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 
 CallLog::CallLog() {
@@ -32,6 +33,15 @@ void CallLog::Write(const std::wstring& line) const {
     DWORD written = 0;
     WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
     CloseHandle(file);
+}
+
+Failure FailureAsked() {
+    wchar_t text[16] = L"";
+    DWORD length = GetEnvironmentVariableW(L"STANDIN_BROWSER_FAIL", text, 16);
+    if (length == 0 || length >= 16) return Failure::None;
+    if (wcscmp(text, L"create") == 0) return Failure::Create;
+    if (wcscmp(text, L"activate") == 0) return Failure::Activate;
+    return Failure::None;
 }
 
 std::wstring RectText(const RECT* rect) {

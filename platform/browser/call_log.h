@@ -17,6 +17,13 @@ private:
     std::wstring path_;
 };
 
+// What the stand-in is told to fail, so tests can show how its container
+// copes with a control that is missing or does not come up:
+// STANDIN_BROWSER_FAIL=create refuses to make the control,
+// STANDIN_BROWSER_FAIL=activate refuses its in-place activation.
+enum class Failure { None, Create, Activate };
+Failure FailureAsked();
+
 // Text for the log: a rectangle as "left,top,right,bottom", an interface
 // by its name (or its GUID when it is none the stand-in knows), a result.
 std::wstring RectText(const RECT* rect);

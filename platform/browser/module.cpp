@@ -32,6 +32,10 @@ public:
         if (object == nullptr) return E_POINTER;
         *object = nullptr;
         if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+        if (FailureAsked() == Failure::Create) {
+            CallLog().Write(L"CreateInstance " + InterfaceName(iid) + L" -> E_FAIL (as asked)");
+            return E_FAIL;
+        }
         auto* browser = new (std::nothrow) StandInBrowser();
         if (browser == nullptr) return E_OUTOFMEMORY;
         browser->Log().Write(L"CreateInstance " + InterfaceName(iid));

@@ -85,21 +85,12 @@ private:
     HGDIOBJ previous_;
 };
 
-template <class Interface>
-void ReleaseInto(Interface*& pointer) {
-    if (pointer != nullptr) pointer->Release();
-    pointer = nullptr;
-}
-
 }  // namespace
 
 StandInBrowser::StandInBrowser() { ModuleAddRef(); }
 
 StandInBrowser::~StandInBrowser() {
     if (window_ != nullptr) DestroyWindow(window_);
-    ReleaseInto(frame_);
-    ReleaseInto(inPlaceSite_);
-    ReleaseInto(clientSite_);
     ModuleRelease();
 }
 
@@ -139,16 +130,14 @@ STDMETHODIMP_(ULONG) StandInBrowser::Release() {
 // --- IOleObject ---------------------------------------------------------------
 
 STDMETHODIMP StandInBrowser::SetClientSite(IOleClientSite* site) {
-    if (site != nullptr) site->AddRef();
-    ReleaseInto(clientSite_);
-    clientSite_ = site;
+    clientSite_.Share(site);
     return Record(std::wstring(L"IOleObject.SetClientSite ") + (site != nullptr ? L"site" : L"none"), S_OK);
 }
 
 STDMETHODIMP StandInBrowser::GetClientSite(IOleClientSite** site) {
     if (site == nullptr) return Record(L"IOleObject.GetClientSite", E_POINTER);
-    *site = clientSite_;
-    if (clientSite_ != nullptr) clientSite_->AddRef();
+    *site = clientSite_.Get();
+    if (clientSite_) clientSite_->AddRef();
     return Record(L"IOleObject.GetClientSite", S_OK);
 }
 
@@ -169,6 +158,7 @@ STDMETHODIMP StandInBrowser::GetClipboardData(DWORD, IDataObject** data) {
 
 STDMETHODIMP StandInBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT position) {
     std::wstring text = L"IOleObject.DoVerb " + VerbName(verb) + L" " + RectText(position);
+    if (FailureAsked() == Failure::Activate) return Record(text + L" (failing, as asked)", E_FAIL);
     HRESULT result = OLEOBJ_S_INVALIDVERB;
     switch (verb) {
         case OLEIVERB_PRIMARY:
@@ -227,67 +217,55 @@ HRESULT StandInBrowser::ActivateInPlace(IOleClientSite* site, HWND parent, const
         text += L"; already active";
         return S_OK;
     }
-    if (site == nullptr) site = clientSite_;
+    if (site == nullptr) site = clientSite_.Get();
     if (site == nullptr) {
         text += L"; no site";
         return E_UNEXPECTED;
     }
-    IOleInPlaceSite* inPlace = nullptr;
-    HRESULT result = site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&inPlace));
+    ComRef<IOleInPlaceSite> inPlace;
+    HRESULT result = site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(inPlace.Out()));
     text += L"; site: IOleInPlaceSite " + ResultText(result);
-    if (FAILED(result) || inPlace == nullptr) return E_NOINTERFACE;
+    if (FAILED(result) || !inPlace) return E_NOINTERFACE;
 
     result = inPlace->CanInPlaceActivate();
     text += L", CanInPlaceActivate " + ResultText(result);
-    if (result != S_OK) {
-        inPlace->Release();
-        return E_FAIL;
-    }
-    result = inPlace->OnInPlaceActivate();
-    text += L", OnInPlaceActivate " + ResultText(result);
+    if (result != S_OK) return E_FAIL;
+    text += L", OnInPlaceActivate " + ResultText(inPlace->OnInPlaceActivate());
 
     HWND siteWindow = nullptr;
-    result = inPlace->GetWindow(&siteWindow);
-    text += L", GetWindow " + ResultText(result);
+    text += L", GetWindow " + ResultText(inPlace->GetWindow(&siteWindow));
     text += siteWindow != nullptr && siteWindow == parent ? L" (the window DoVerb gave)" : L" (another window)";
 
-    IOleInPlaceFrame* frame = nullptr;
-    IOleInPlaceUIWindow* document = nullptr;
+    ComRef<IOleInPlaceFrame> frame;
+    ComRef<IOleInPlaceUIWindow> document;
     RECT area{}, clip{};
     OLEINPLACEFRAMEINFO info{};
     info.cb = sizeof(info);
-    result = inPlace->GetWindowContext(&frame, &document, &area, &clip, &info);
+    result = inPlace->GetWindowContext(frame.Out(), document.Out(), &area, &clip, &info);
     text += L", GetWindowContext " + ResultText(result) + L" " + RectText(&area) + L" clip " + RectText(&clip);
-    text += frame != nullptr ? L" with a frame" : L" without a frame";
+    text += frame ? L" with a frame" : L" without a frame";
     if (siteWindow != nullptr && info.hwndFrame == GetAncestor(siteWindow, GA_ROOT)) text += L" (the top-level window)";
-    ReleaseInto(document);
     if (FAILED(result)) area = position != nullptr ? *position : RECT{};
 
     HWND host = siteWindow != nullptr ? siteWindow : parent;
-    if (!RegisterPageClass() || host == nullptr) {
-        ReleaseInto(frame);
-        inPlace->OnInPlaceDeactivate();
-        inPlace->Release();
-        return E_FAIL;
+    if (RegisterPageClass() && host != nullptr) {
+        window_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, area.left, area.top,
+                                  area.right - area.left, area.bottom - area.top, host, nullptr, Module(), this);
     }
-    window_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, area.left, area.top,
-                              area.right - area.left, area.bottom - area.top, host, nullptr, Module(), this);
     if (window_ == nullptr) {
-        ReleaseInto(frame);
         inPlace->OnInPlaceDeactivate();
-        inPlace->Release();
         return E_FAIL;
     }
-    inPlaceSite_ = inPlace;
-    frame_ = frame;
+    inPlaceSite_.Take(inPlace);
+    frame_.Take(frame);
     return S_OK;
 }
 
 void StandInBrowser::ActivateUi() {
-    if (uiActive_ || inPlaceSite_ == nullptr) return;
+    if (uiActive_ || !inPlaceSite_) return;
     uiActive_ = true;
     std::wstring text = L"page pressed: UI activation; site: OnUIActivate " + ResultText(inPlaceSite_->OnUIActivate());
-    if (frame_ != nullptr) {
+    if (frame_) {
         text += L", frame: SetActiveObject " +
                 ResultText(frame_->SetActiveObject(static_cast<IOleInPlaceActiveObject*>(this), L"page"));
     }
@@ -297,8 +275,8 @@ void StandInBrowser::ActivateUi() {
 void StandInBrowser::DeactivateUi() {
     if (!uiActive_) return;
     uiActive_ = false;
-    if (frame_ != nullptr) frame_->SetActiveObject(nullptr, nullptr);
-    if (inPlaceSite_ != nullptr) inPlaceSite_->OnUIDeactivate(FALSE);
+    if (frame_) frame_->SetActiveObject(nullptr, nullptr);
+    if (inPlaceSite_) inPlaceSite_->OnUIDeactivate(FALSE);
 }
 
 // --- IOleWindow, IOleInPlaceObject, IOleInPlaceActiveObject ------------------------
@@ -314,9 +292,9 @@ STDMETHODIMP StandInBrowser::InPlaceDeactivate() {
     DeactivateUi();
     DestroyWindow(window_);
     window_ = nullptr;
-    ReleaseInto(frame_);
+    frame_.Reset();
     HRESULT told = inPlaceSite_->OnInPlaceDeactivate();
-    ReleaseInto(inPlaceSite_);
+    inPlaceSite_.Reset();
     return Record(L"IOleInPlaceObject.InPlaceDeactivate; site: OnInPlaceDeactivate " + ResultText(told), S_OK);
 }
 

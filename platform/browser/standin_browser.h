@@ -14,6 +14,7 @@
 #include <string>
 
 #include "call_log.h"
+#include "com_ref.h"
 
 class StandInBrowser final : public IOleObject,
                              public IOleInPlaceObject,
@@ -178,9 +179,9 @@ private:
 
     LONG references_ = 1;
     CallLog log_;
-    IOleClientSite* clientSite_ = nullptr;
-    IOleInPlaceSite* inPlaceSite_ = nullptr;
-    IOleInPlaceFrame* frame_ = nullptr;
+    ComRef<IOleClientSite> clientSite_;
+    ComRef<IOleInPlaceSite> inPlaceSite_;
+    ComRef<IOleInPlaceFrame> frame_;
     HWND window_ = nullptr;
     bool uiActive_ = false;
     bool navigated_ = false;

@@ -119,4 +119,43 @@ TEST_F(Browser, IsDeactivatedClosedAndLetGoWithTheWindow) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - release.size(), lines.end()), release);
 }
 
+// A control that is missing, or that does not come up: the window opens all
+// the same, with an empty page area, and the create step goes on to its end.
+struct Refusal {
+    const char* failing;   // what the stand-in is told to fail
+    const char* lastCall;  // what it records last
+};
+
+class BrowserFailing : public Browser, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void SetUp() override {
+        Browser::SetUp();
+        SetEnvironmentVariableA("STANDIN_BROWSER_FAIL", GetParam().failing);
+    }
+    void TearDown() override {
+        Browser::TearDown();
+        SetEnvironmentVariableA("STANDIN_BROWSER_FAIL", nullptr);
+    }
+};
+
+TEST_P(BrowserFailing, LeavesTheWindowWorkingWithAnEmptyPageArea) {
+    TForm1& f = Open();
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_FALSE(f.WebBrowser1->HasControl());
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_TRUE(browser.Addresses().empty());
+    EXPECT_EQ(f.TailleBordure, 2);  // the last step ran
+    RECT area{};
+    GetClientRect(f.WebBrowser1->Handle(), &area);
+    EXPECT_EQ(PixelOf(f.WebBrowser1->Handle(), area.right / 2, area.bottom / 2), ColorToRGB(clBtnFace));
+    // A control that was made but did not come up is let go at once.
+    std::vector<std::string> lines = browser.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), GetParam().lastCall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusing, BrowserFailing,
+                         ::testing::Values(Refusal{"create", "CreateInstance IOleObject -> E_FAIL (as asked)"},
+                                           Refusal{"activate", "Release: the last reference; the control is gone"}));
+
 }  // namespace
