@@ -50,8 +50,7 @@ void LineTool::Commit(POINT from, POINT to, Paper& paper) {
     work = NormalizedRect(from, to);
     if (Degenerate(work)) return;
     Morvane::DrawLine(paper.GetSurface(), from.x, from.y, to.x, to.y, thickness, context_.outlineColour);
-    const int32_t margin = MarginOf(thickness);
-    InflateRect(&work, margin, margin);
+    work = Widened(work, MarginOf(thickness));
     paper.Invalidate(work);
 }
 

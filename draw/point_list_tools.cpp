@@ -55,8 +55,7 @@ void PointListTool::Commit(Paper& paper) {
 
 void PointListTool::Finish(Paper& paper) {
     Commit(paper);
-    const int32_t margin = MarginOf(thickness);
-    InflateRect(&context_.workRect, margin, margin);
+    context_.workRect = Widened(context_.workRect, MarginOf(thickness));
     count_ = 0;
     paper.Invalidate(context_.workRect);
 }

@@ -41,6 +41,14 @@ RECT NormalizedRect(POINT a, POINT b) {
 
 int32_t MarginOf(int32_t thickness) { return thickness / 2 + 1; }
 
+RECT Widened(const RECT& rectangle, int32_t margin) {
+    auto held = [](int64_t value) {
+        return LONG(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+    };
+    return {held(int64_t(rectangle.left) - margin), held(int64_t(rectangle.top) - margin),
+            held(int64_t(rectangle.right) + margin), held(int64_t(rectangle.bottom) + margin)};
+}
+
 POINT EdgePoint(const RECT& rectangle, POINT a, POINT b) {
     const int32_t left = rectangle.left, top = rectangle.top;
     const int32_t right = rectangle.right - 1, bottom = rectangle.bottom - 1;

@@ -22,6 +22,11 @@ RECT NormalizedRect(POINT a, POINT b);
 // its points.
 int32_t MarginOf(int32_t thickness);
 
+// The rectangle with each side moved out by margin, held at the ends of the
+// 32-bit range instead of wrapping past them: a line an action draws to a
+// far point still marks the paper it crosses as changed.
+RECT Widened(const RECT& rectangle, int32_t margin);
+
 // Brush and eraser: no screen feedback, every move stamps into the paper.
 class StampingTool : public Tool {
 public:

@@ -74,6 +74,29 @@ TEST_F(ToolsTest, RectangleOutlinedAndFilledIsOneFigure) {
     EXPECT_TRUE(SameRect(paper.invalidated[0], {10, 10, 50, 40}));
 }
 
+// A line to a point far past the paper marks what it crosses: its margin is
+// held at the end of the 32-bit range instead of wrapping past it into an
+// empty rectangle (the paper then showed nothing of the line).
+TEST_F(ToolsTest, LinesToFarPointsInvalidateWithoutWrapping) {
+    const struct {
+        POINT to;
+        RECT invalidated;
+    } cases[] = {
+        {{INT32_MAX, 10}, {8, 8, INT32_MAX, 12}},
+        {{INT32_MIN, 10}, {INT32_MIN, 8, 12, 12}},
+        {{10, INT32_MIN}, {8, INT32_MIN, 12, 12}},
+    };
+    context.line.thickness = 3;
+    SetOutlineColor(context, 0x0000FF);
+    for (const auto& c : cases) {
+        paper.invalidated.clear();
+        context.line.DrawTo({10, 10}, c.to, paper);
+        ASSERT_EQ(paper.invalidated.size(), 1u);
+        EXPECT_TRUE(SameRect(paper.invalidated[0], c.invalidated)) << RectText(paper.invalidated[0]);
+    }
+    EXPECT_EQ(paper.Pixel(50, 10), 0x0000FFu);
+}
+
 TEST_F(ToolsTest, FilledEllipseHasNoOutline) {
     context.ellipse.style = FigureFilled;
     context.ellipse.thickness = 5;

@@ -1,28 +1,41 @@
-// fuzz.exe SECONDS FOUND SEEDS WORK [SEED]: seeded inputs against the three
-// surfaces in turn, each for a third of the time: damaged pictures through
-// the Glimmet object, random EditStructures for the three objects, random
-// script lines for the player (an input is a picture, a record or a line).
-// A worker process tries many of them; when it crashes or stops answering,
+// fuzz.exe [--plugins DIR] [--hang SECONDS] SECONDS FOUND SEEDS WORK [SEED]:
+// seeded inputs against the three surfaces in turn, each for a third of the
+// time: damaged pictures through the Glimmet object, random EditStructures
+// for the three objects, random script lines for the player (an input is a
+// picture, a record or a line). One worker process tries the inputs of every
+// surface; when it crashes or stops answering for the hang time (15 s),
 // what it was on (the picture, the record or the whole script) is kept in
 // FOUND with its seed, and a new worker goes on from the next one. Workers
-// read the seed pictures in SEEDS and write their scratch files in WORK. Prints
-// per surface the inputs tried, refused, crashed and hung; exit status 1
-// when any crashed or hung.
+// load the plug-ins from DIR when given (the 32-bit lane's dist/), else from
+// beside the program; they read the seed pictures in SEEDS and write their
+// scratch files in WORK. The time a worker takes to start is not counted:
+// under emulation a start costs far more than many inputs. Prints per surface
+// the inputs tried, refused, crashed and hung; exit status 1 when any crashed
+// or hung.
 //
-// fuzz.exe --worker SURFACE SEED FIRST MILLISECONDS SEEDS WORKDIR is the worker.
+// fuzz.exe --worker SEED SEEDS WORKDIR [DIR] is the worker. It says "S" once
+// ready, then runs the phases its supervisor sends on its standard input, a
+// line "SURFACE FIRST MILLISECONDS" each, answering as RunWorker says and
+// "D" when the phase is over; it ends when its input does.
 #include <stdio.h>
 #include <stdlib.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "host.h"
 #include "surfaces.h"
 
 namespace {
 
-const DWORD kHangMilliseconds = 15000;  // an input that takes longer has hung
+const DWORD kDefaultHangMilliseconds = 15000;  // an input that takes longer has hung
+// A worker that has not said it is ready after this long (and at least
+// four hang times) never will.
+const DWORD kLeastStartMilliseconds = 60000;
 
 // A worker's fault goes to the supervisor on the worker's output.
 LONG WINAPI ExitOnFault(EXCEPTION_POINTERS* fault) {
@@ -47,35 +60,58 @@ struct Tally {
     uint64_t tried = 0, refused = 0, crashed = 0, hung = 0;
 };
 
-// A worker process whose standard output comes back through a pipe.
+// What the supervisor is told, and how long it waits.
+struct Settings {
+    int seconds = 0;
+    std::string found;
+    fuzz::Folders folders;
+    std::string plugins;  // empty: the plug-ins beside the program
+    DWORD hangMilliseconds = kDefaultHangMilliseconds;
+    uint64_t seed = 0;
+};
+
+// A worker process with a pipe to its standard input and one from its
+// standard output.
 class Worker {
 public:
-    Worker(const std::string& commandLine) {
+    explicit Worker(const std::string& commandLine) {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        HANDLE write = nullptr;
-        if (!CreatePipe(&read_, &write, &inherit, 1 << 20)) throw std::runtime_error("cannot make a pipe");
+        HANDLE outputWrite = nullptr, inputRead = nullptr;
+        if (!CreatePipe(&read_, &outputWrite, &inherit, 1 << 20)) throw std::runtime_error("cannot make a pipe");
+        if (!CreatePipe(&inputRead, &write_, &inherit, 0)) {
+            CloseHandle(read_);
+            CloseHandle(outputWrite);
+            throw std::runtime_error("cannot make a pipe");
+        }
         SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(write_, HANDLE_FLAG_INHERIT, 0);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = write;
+        startup.hStdOutput = outputWrite;
+        startup.hStdInput = inputRead;
         // What the components print while they refuse an input (the JPEG
         // library's warnings) is not the fuzzer's report.
         HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
         startup.hStdError = nowhere;
-        startup.hStdInput = nullptr;
         std::string line = commandLine;
         const BOOL started =
             CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process_);
-        CloseHandle(write);
+        CloseHandle(outputWrite);
+        CloseHandle(inputRead);
         if (nowhere != INVALID_HANDLE_VALUE) CloseHandle(nowhere);
         if (!started) {
             CloseHandle(read_);
+            CloseHandle(write_);
             throw std::runtime_error("cannot start a worker");
         }
         CloseHandle(process_.hThread);
     }
+    // A worker whose input ends finishes its phase and exits; one that
+    // still runs then is ended.
     ~Worker() {
+        if (write_) CloseHandle(write_);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) Kill();
         CloseHandle(read_);
         CloseHandle(process_.hProcess);
     }
@@ -94,11 +130,15 @@ public:
         text.append(chunk, 0, got);
         return true;
     }
+    bool Send(const std::string& line) {
+        DWORD written = 0;
+        return WriteFile(write_, line.data(), DWORD(line.size()), &written, nullptr) && written == line.size();
+    }
     void Kill() {
         TerminateProcess(process_.hProcess, 4);
         WaitForSingleObject(process_.hProcess, INFINITE);
     }
-    DWORD Wait() {
+    DWORD Status() {
         WaitForSingleObject(process_.hProcess, INFINITE);
         DWORD status = 0;
         GetExitCodeProcess(process_.hProcess, &status);
@@ -106,39 +146,51 @@ public:
     }
 
 private:
-    HANDLE read_ = nullptr;
+    HANDLE read_ = nullptr, write_ = nullptr;
     PROCESS_INFORMATION process_{};
 };
 
+// Takes the worker's complete lines out of `pending`.
+bool NextLine(std::string& pending, std::string& line) {
+    const size_t end = pending.find('\n');
+    if (end == std::string::npos) return false;
+    line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
 class Supervisor {
 public:
-    Supervisor(const std::string& out, const fuzz::Folders& folders, uint64_t seed)
-        : out_(out), folders_(folders), seed_(seed), pictures_(fuzz::ReadSeeds(folders.seeds)) {
+    explicit Supervisor(const Settings& settings)
+        : settings_(settings), pictures_(fuzz::ReadSeeds(settings.folders.seeds)) {
         char path[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
         program_ = path;
     }
 
+    // One surface for `milliseconds` of the workers' time: the inputs from
+    // 0 on, a new worker after each one that crashed or hung.
     Tally Run(const std::string& surface, DWORD milliseconds) {
         Tally tally;
         uint64_t next = 0;
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < milliseconds) {
-            const DWORD left = milliseconds - (GetTickCount() - start);
-            Worker worker("\"" + program_ + "\" --worker " + surface + " " + std::to_string(seed_) + " " +
-                          std::to_string(next) + " " + std::to_string(left) + " \"" + folders_.seeds + "\" \"" +
-                          folders_.work + "\"");
+        DWORD used = 0;
+        while (used < milliseconds) {
+            if (!worker_) Start();
+            if (!worker_->Send(surface + " " + std::to_string(next) + " " + std::to_string(milliseconds - used) + "\n"))
+                throw std::runtime_error("the worker does not take its orders");
+            const DWORD phaseStart = GetTickCount();
             bool busy = false;  // a unit begun and not finished
+            bool finished = false;
+            bool hung = false;
             uint64_t current = next;
             DWORD lastWord = GetTickCount();
-            std::string pending;
-            bool hung = false;
-            std::string fault;  // the exception code a crashed worker reported
-            while (worker.Read(pending)) {
-                size_t end;
-                while ((end = pending.find('\n')) != std::string::npos) {
-                    const std::string line = pending.substr(0, end);
-                    pending.erase(0, end + 1);
+            std::string line, fault;  // fault: the exception code a crashed worker reported
+            while (!finished) {
+                if (!worker_->Read(pending_)) break;
+                while (!finished && NextLine(pending_, line)) {
+                    lastWord = GetTickCount();
+                    if (line.empty()) continue;
                     switch (line[0]) {
                         case 'F': fault = line.substr(2); break;
                         case 'T':
@@ -146,27 +198,32 @@ public:
                             current = strtoull(line.c_str() + 2, nullptr, 10);
                             break;
                         case 'E': busy = false; break;
+                        case 'D': finished = true; break;
                         default:
                             ++tally.tried;
                             if (line[0] == 'R') ++tally.refused;
                             break;
                     }
-                    lastWord = GetTickCount();
                 }
-                if (busy && GetTickCount() - lastWord > kHangMilliseconds) {
-                    worker.Kill();
+                if (finished) break;
+                if (busy && GetTickCount() - lastWord > settings_.hangMilliseconds) {
+                    worker_->Kill();
                     hung = true;
                     break;
                 }
                 Sleep(5);
             }
-            const DWORD status = hung ? 0 : worker.Wait();
-            // The input under way when the worker stopped counts as tried.
-            if (hung || busy || status != 0) ++tally.tried;
+            used += GetTickCount() - phaseStart;
+            if (finished) break;
+            // The worker stopped: the input under way counts as tried.
+            const DWORD status = hung ? 0 : worker_->Status();
+            worker_.reset();
+            pending_.clear();
+            ++tally.tried;
             if (hung) {
                 ++tally.hung;
                 Keep(surface, current, "hung");
-            } else if (busy || status != 0) {
+            } else {
                 ++tally.crashed;
                 Keep(surface, current,
                      fault.empty() ? "crashed (exit status " + std::to_string(status) + ")" : "faulted " + fault);
@@ -176,62 +233,124 @@ public:
         return tally;
     }
 
+    int Starts() const { return starts_; }
+
 private:
-    void Keep(const std::string& surface, uint64_t index, const std::string& what) {
-        std::string extension;
-        const std::vector<uint8_t> bytes = fuzz::InputBytes(surface, pictures_, seed_, index, extension);
-        const std::string name = surface + "-" + std::to_string(seed_) + "-" + std::to_string(index) + extension;
-        std::ofstream(Joined(out_, name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        std::ofstream(Joined(out_, "findings.txt"), std::ios::app)
-            << name << ": " << what << " (surface " << surface << ", seed " << seed_ << ", input " << index << ")\n";
-        ++kept_;
+    // A new worker, once it says it is ready.
+    void Start() {
+        std::string line = "\"" + program_ + "\" --worker " + std::to_string(settings_.seed) + " \"" +
+                           settings_.folders.seeds + "\" \"" + settings_.folders.work + "\"";
+        if (!settings_.plugins.empty()) line += " \"" + settings_.plugins + "\"";
+        worker_ = std::make_unique<Worker>(line);
+        ++starts_;
+        const DWORD patience = std::max<DWORD>(kLeastStartMilliseconds, 4 * settings_.hangMilliseconds);
+        const DWORD start = GetTickCount();
+        std::string word;
+        while (GetTickCount() - start < patience) {
+            if (!worker_->Read(pending_)) break;
+            while (NextLine(pending_, word))
+                if (word == "S") return;
+            Sleep(20);
+        }
+        worker_.reset();
+        throw std::runtime_error("a worker did not start within " + std::to_string(patience / 1000) + " s");
     }
 
-    std::string out_, program_;
-    fuzz::Folders folders_;
-    uint64_t seed_;
+    void Keep(const std::string& surface, uint64_t index, const std::string& what) {
+        std::string extension;
+        const std::vector<uint8_t> bytes = fuzz::InputBytes(surface, pictures_, settings_.seed, index, extension);
+        const std::string name =
+            surface + "-" + std::to_string(settings_.seed) + "-" + std::to_string(index) + extension;
+        std::ofstream(Joined(settings_.found, name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(Joined(settings_.found, "findings.txt"), std::ios::app)
+            << name << ": " << what << " (surface " << surface << ", seed " << settings_.seed << ", input " << index
+            << ")\n";
+    }
+
+    Settings settings_;
+    std::string program_;
     fuzz::PictureSeeds pictures_;
-    int kept_ = 0;
+    std::unique_ptr<Worker> worker_;
+    std::string pending_;  // what the worker wrote after the last whole line
+    int starts_ = 0;
 };
 
-int Supervise(int seconds, const std::string& out, const fuzz::Folders& folders, uint64_t seed) {
-    CreateDirectoryA(out.c_str(), nullptr);
-    Supervisor supervisor(out, folders, seed);
-    printf("seed %llu, %d s\n", static_cast<unsigned long long>(seed), seconds);
+int Supervise(const Settings& settings) {
+    CreateDirectoryA(settings.found.c_str(), nullptr);
+    Supervisor supervisor(settings);
+    printf("seed %llu, %d s\n", static_cast<unsigned long long>(settings.seed), settings.seconds);
     printf("%-16s %8s %8s %8s %8s\n", "surface", "tried", "refused", "crashed", "hung");
+    fflush(stdout);
     bool failed = false;
     for (const char* surface : fuzz::kSurfaces) {
-        const Tally t = supervisor.Run(surface, DWORD(seconds) * 1000 / 3);
+        const Tally t = supervisor.Run(surface, DWORD(settings.seconds) * 1000 / 3);
         printf("%-16s %8llu %8llu %8llu %8llu\n", surface, static_cast<unsigned long long>(t.tried),
                static_cast<unsigned long long>(t.refused), static_cast<unsigned long long>(t.crashed),
                static_cast<unsigned long long>(t.hung));
         fflush(stdout);
         failed = failed || t.crashed || t.hung;
     }
-    printf(failed ? "inputs that crashed or hung are kept in %s\n" : "nothing crashed or hung\n", out.c_str());
+    printf("%d worker start%s\n", supervisor.Starts(), supervisor.Starts() == 1 ? "" : "s");
+    printf(failed ? "inputs that crashed or hung are kept in %s\n" : "nothing crashed or hung\n",
+           settings.found.c_str());
     return failed ? 1 : 0;
 }
+
+// The worker's side: ready, then one phase per line of its input.
+int Work(uint64_t seed, const fuzz::Folders& folders, const std::string& plugins) {
+    if (!plugins.empty()) host::SetPluginFolder(plugins);
+    fuzz::Worker worker(folders, seed);
+    puts("S");
+    fflush(stdout);
+    char order[256];
+    while (fgets(order, sizeof order, stdin)) {
+        char surface[32] = {};
+        unsigned long long first = 0;
+        unsigned long milliseconds = 0;
+        if (sscanf(order, "%31s %llu %lu", surface, &first, &milliseconds) != 3) continue;
+        worker.Run(surface, first, uint32_t(milliseconds));
+        puts("D");
+        fflush(stdout);
+    }
+    return 0;
+}
+
+const char kUsage[] = "usage: fuzz [--plugins DIR] [--hang SECONDS] SECONDS FOUND SEEDS WORK [SEED]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     try {
-        if (argc == 8 && std::string(argv[1]) == "--worker") {
+        if (argc >= 5 && argc <= 6 && std::string(argv[1]) == "--worker") {
             SetUnhandledExceptionFilter(ExitOnFault);
-            return fuzz::RunWorker(argv[2], fuzz::Folders{argv[6], argv[7]}, strtoull(argv[3], nullptr, 10),
-                                   strtoull(argv[4], nullptr, 10), uint32_t(strtoul(argv[5], nullptr, 10)));
+            return Work(strtoull(argv[2], nullptr, 10), fuzz::Folders{argv[3], argv[4]},
+                        argc == 6 ? Folder(argv[5]) : std::string());
         }
-        if (argc == 5 || argc == 6) {
-            const uint64_t seed = argc == 6 ? strtoull(argv[5], nullptr, 10) : uint64_t(GetTickCount());
-            const fuzz::Folders folders{Folder(argv[3]), Folder(argv[4])};
-            return Supervise(atoi(argv[1]), Folder(argv[2]), folders, seed);
+        Settings settings;
+        int at = 1;
+        for (; at + 1 < argc && argv[at][0] == '-' && argv[at][1] == '-'; at += 2) {
+            const std::string option = argv[at];
+            if (option == "--plugins")
+                settings.plugins = Folder(argv[at + 1]);
+            else if (option == "--hang" && atoi(argv[at + 1]) > 0)
+                settings.hangMilliseconds = DWORD(atoi(argv[at + 1])) * 1000;
+            else
+                break;
+        }
+        const int left = argc - at;
+        if (left == 4 || left == 5) {
+            settings.seconds = atoi(argv[at]);
+            settings.found = Folder(argv[at + 1]);
+            settings.folders = fuzz::Folders{Folder(argv[at + 2]), Folder(argv[at + 3])};
+            settings.seed = left == 5 ? strtoull(argv[at + 4], nullptr, 10) : uint64_t(GetTickCount());
+            return Supervise(settings);
         }
     } catch (const std::exception& error) {
         fprintf(stderr, "fuzz: %s\n", error.what());
         return 2;
     }
-    fprintf(stderr, "usage: fuzz SECONDS FOUND SEEDS WORK [SEED]\n");
+    fputs(kUsage, stderr);
     return 2;
 }

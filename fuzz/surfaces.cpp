@@ -178,31 +178,34 @@ std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& 
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first,
-              uint32_t milliseconds) {
-    const PictureSeeds seeds = ReadSeeds(folders.seeds);
+Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders.seeds)), seed_(seed) {
     CreateDirectoryA(folders.work.c_str(), nullptr);
     if (!SetCurrentDirectoryA(folders.work.c_str())) throw std::runtime_error("cannot enter " + folders.work);
-    for (const PictureInput& picture : seeds.files)
+    for (const PictureInput& picture : seeds_.files)
         if (picture.extension == ".bmp") WriteBytes("fuzz-seed.bmp", picture.bytes);
     SetTimer(nullptr, 0, 50, CancelDialogs);
     // Held for the worker's life, so a script's host that loads and frees a
     // plug-in does not map the library again each time.
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder(program);
-    folder.erase(folder.find_last_of("\\/") + 1);
+    std::string folder = host::PluginFolder();
+    if (folder.empty()) {
+        char program[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, program, MAX_PATH);
+        folder = program;
+        folder.erase(folder.find_last_of("\\/") + 1);
+    }
     for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
-    std::unique_ptr<Target> target = MakeTarget(surface, seeds);
+}
+
+void Worker::Run(const std::string& surface, uint64_t first, uint32_t milliseconds) {
     const DWORD start = GetTickCount();
+    const std::unique_ptr<Target> target = MakeTarget(surface, seeds_);
     for (uint64_t index = first; GetTickCount() - start < milliseconds; ++index) {
         Say("T", index);
         try {
-            target->Try(seed, index);
+            target->Try(seed_, index);
         } catch (const std::exception&) { Judged(false); }
         Say("E", index);
     }
-    return 0;
 }
 
 }  // namespace fuzz

@@ -28,10 +28,24 @@ PictureSeeds ReadSeeds(const std::string& folder);
 std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
                                 std::string& extension);
 
-// Runs units first, first + 1, ... until `milliseconds` have passed, writing
-// on standard output "T n" when unit n begins, "A" or "R" for each of its
-// inputs the components accepted or refused, and "E n" when it ends.
-// Returns the process exit status.
-int RunWorker(const std::string& surface, const Folders& folders, uint64_t seed, uint64_t first, uint32_t milliseconds);
+// A worker process's side of the fuzzing: it works in the scratch folder
+// (which also gets "fuzz-seed.bmp"), answers the dialogs an input opens with
+// Cancel and keeps the three plug-ins loaded for its whole life.
+class Worker {
+public:
+    Worker(const Folders& folders, uint64_t seed);
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    // Runs units first, first + 1, ... of the surface until `milliseconds`
+    // have passed, writing on standard output "T n" when unit n begins, "A"
+    // or "R" for each of its inputs the components accepted or refused, and
+    // "E n" when it ends.
+    void Run(const std::string& surface, uint64_t first, uint32_t milliseconds);
+
+private:
+    PictureSeeds seeds_;
+    uint64_t seed_;
+};
 
 }  // namespace fuzz

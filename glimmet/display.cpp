@@ -25,8 +25,24 @@ int32_t WrapOffset(int32_t offset, int32_t size) {
     return reduced;
 }
 
-inline int32_t Positive(int32_t value) { return value > 0 ? value : 0; }
-inline int32_t Magnitude(int32_t value) { return value < 0 ? -value : value; }
+inline int64_t Positive(int64_t value) { return value > 0 ? value : 0; }
+inline int64_t Magnitude(int64_t value) { return value < 0 ? -value : value; }
+
+// A piece of the shifted picture, worked out in 64 bits; kept only when it
+// has pixels on both sides (and so lies within the 32-bit range).
+struct WidePiece {
+    int64_t destinationX, destinationY, destinationWidth, destinationHeight;
+    int64_t sourceX, sourceY, sourceWidth, sourceHeight;
+
+    bool Empty() const {
+        return destinationWidth <= 0 || destinationHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0;
+    }
+    BlitPiece Narrow() const {
+        return BlitPiece{int32_t(destinationX),      int32_t(destinationY), int32_t(destinationWidth),
+                         int32_t(destinationHeight), int32_t(sourceX),      int32_t(sourceY),
+                         int32_t(sourceWidth),       int32_t(sourceHeight)};
+    }
+};
 
 Surface* WindowSurfaceOf(const GlimmetRunData* data) {
     RunHeader* runHeader = data->Header.Base.RunHeader;
@@ -49,29 +65,28 @@ Placement PlacementOf(const GlimmetRunData* data) {
 
 int32_t ShiftedPieces(int32_t x0, int32_t y0, int32_t pictureWidth, int32_t pictureHeight, int32_t displayWidth,
                       int32_t displayHeight, int32_t ox, int32_t oy, bool wrap, BlitPiece pieces[4]) {
-    const int32_t w = pictureWidth, h = pictureHeight, dw = displayWidth, dh = displayHeight;
+    const int64_t w = pictureWidth, h = pictureHeight, dw = displayWidth, dh = displayHeight;
     // The offsets in display pixels: the same when the picture is drawn at
-    // its own size.
-    const int32_t sx = w > 0 ? int32_t(int64_t(ox) * dw / w) : 0;
-    const int32_t sy = h > 0 ? int32_t(int64_t(oy) * dh / h) : 0;
+    // its own size. Every piece is counted in 64 bits: a far offset of a
+    // picture stretched large, scaled to the display, went past 32 bits and
+    // wrapped to a near one that drew the picture.
+    const int64_t sx = w > 0 ? ox * dw / w : 0;
+    const int64_t sy = h > 0 ? oy * dh / h : 0;
 
-    BlitPiece candidates[4];
+    WidePiece candidates[4];
     int32_t count = 0;
     if (wrap) {
-        candidates[count++] = BlitPiece{x0, y0, dw - sx, dh - sy, ox, oy, w - ox, h - oy};
-        candidates[count++] = BlitPiece{x0 + dw - sx, y0, sx, dh - sy, 0, oy, ox, h - oy};
-        candidates[count++] = BlitPiece{x0, y0 + dh - sy, dw - sx, sy, ox, 0, w - ox, oy};
-        candidates[count++] = BlitPiece{x0 + dw - sx, y0 + dh - sy, sx, sy, 0, 0, ox, oy};
+        candidates[count++] = WidePiece{x0, y0, dw - sx, dh - sy, ox, oy, w - ox, h - oy};
+        candidates[count++] = WidePiece{x0 + dw - sx, y0, sx, dh - sy, 0, oy, ox, h - oy};
+        candidates[count++] = WidePiece{x0, y0 + dh - sy, dw - sx, sy, ox, 0, w - ox, oy};
+        candidates[count++] = WidePiece{x0 + dw - sx, y0 + dh - sy, sx, sy, 0, 0, ox, oy};
     } else {
-        candidates[count++] = BlitPiece{x0 + Positive(-sx), y0 + Positive(-sy), dw - Magnitude(sx), dh - Magnitude(sy),
+        candidates[count++] = WidePiece{x0 + Positive(-sx), y0 + Positive(-sy), dw - Magnitude(sx), dh - Magnitude(sy),
                                         Positive(ox),       Positive(oy),       w - Magnitude(ox),  h - Magnitude(oy)};
     }
     int32_t kept = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const BlitPiece& p = candidates[i];
-        if (p.destinationWidth > 0 && p.destinationHeight > 0 && p.sourceWidth > 0 && p.sourceHeight > 0)
-            pieces[kept++] = p;
-    }
+    for (int32_t i = 0; i < count; ++i)
+        if (!candidates[i].Empty()) pieces[kept++] = candidates[i].Narrow();
     return kept;
 }
 
@@ -83,6 +98,10 @@ void ResampleBlit(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
     if (CreateValidSurface(&resampled, width, height, source)) {
         ResampleSurface(source, sourceWidth, sourceHeight, &resampled, width, height);
         Morvane::Blit(&resampled, destination, x, y, mode, effect, effectParam, 0);
+    } else {
+        // No memory for the resampled picture (a size no 32-bit process
+        // holds): the host's stretch still shows it at its size.
+        Morvane::StretchBlit(source, destination, x, y, width, height, mode, effect, effectParam);
     }
 }
 

@@ -12,7 +12,8 @@ void RestoreObjectBackground(GlimmetRunData* data);
 void KillObjectBackground(GlimmetRunData* data);
 
 // Draws the source resampled to width x height at (x, y) with the given
-// blit settings, through a temporary Surface.
+// blit settings, through a temporary Surface; when that Surface cannot be
+// had, stretched by the host instead.
 void ResampleBlit(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination, int32_t x,
                   int32_t y, int32_t width, int32_t height, int32_t mode, int32_t effect, int32_t effectParam);
 

@@ -2,6 +2,7 @@
 // stretched and resampled display, blit settings, and the saved background.
 #include "display.h"
 #include "glimmet_host_fixture.h"
+#include "standin.h"
 
 namespace glimmet_test {
 namespace {
@@ -105,6 +106,20 @@ TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
     EXPECT_EQ(reds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+// Without memory for the resampled picture (a size no 32-bit process
+// holds), the host's stretch shows the picture at its size: nearest source
+// columns, not nothing.
+TEST_F(DisplayTest, ResampledDisplayWithoutMemoryIsStretched) {
+    WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
+    CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
+    Action(2, GlimmetAction::SetSize, 200, 21000);
+    Morvane::StandinFailNext(Morvane::StandinFailCreateSurface, 1);
+    host.Display(2);
+    std::vector<int> reds;
+    for (Colour c : Row(0, 5, 8)) reds.push_back(int(c & 0xFF));
+    EXPECT_EQ(reds, (std::vector<int>{0, 0, 2, 2, 4, 4, 6, 6}));
+}
+
 TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
     const Colour picture = Column(0, 0);
     auto blend = [&](int coefficient) {
@@ -184,6 +199,11 @@ TEST(ShiftedPieces, ScaleOffsetsToTheDisplaySize) {
     EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 3, 0, true, pieces), 2);
     EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 10, 0, false, pieces), 0);
     EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, 0, -2000000000, false, pieces), 0);
+    EXPECT_EQ(ShiftedPieces(0, 0, 10, 4, 10, 4, INT32_MIN, 0, false, pieces), 0);
+    // A 10 x 10 picture stretched to 20000 x 20000 and shifted far beyond
+    // it: 2147484 picture pixels are 4294968000 display pixels, which 32
+    // bits took for 704.
+    EXPECT_EQ(ShiftedPieces(0, 0, 10, 10, 20000, 20000, 2147484, 0, false, pieces), 0);
 }
 
 }  // namespace

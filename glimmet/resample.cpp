@@ -33,14 +33,18 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
         support = 1 / scale;
         f = scale;
     }
-    const int64_t maxTaps = 2 * int64_t(ceil(support)) + 1;
-    // n x maxTaps stays near 2m + 3n whatever the scale, but keep the sizes
-    // honest before allocating.
-    const uint64_t slots = uint64_t(n) * uint64_t(maxTaps);
-    if (maxTaps > INT32_MAX || slots > (uint64_t(1) << 31)) return nullptr;
+    // n x maxTaps stays near 2m + 3n whatever the scale. The sizes are
+    // counted in 64 bits, where they cannot wrap, and a table whose bytes
+    // would not fit a signed 32-bit count is refused: no 32-bit process
+    // could hold it, and the 64-bit build refuses it alike.
+    if (!(support <= double(INT32_MAX))) return nullptr;
+    const uint64_t maxTaps = 2 * uint64_t(ceil(support)) + 1;
+    const uint64_t slots = uint64_t(n) * maxTaps;
+    if (slots > uint64_t(INT32_MAX)) return nullptr;
+    const uint64_t bytes = sizeof(ResampleWeights) + sizeof(int32_t) * (2 * uint64_t(n) + slots);
+    if (bytes > uint64_t(INT32_MAX)) return nullptr;
 
-    const size_t bytes = sizeof(ResampleWeights) + sizeof(int32_t) * (2 * size_t(n) + size_t(slots));
-    ResampleWeights* table = static_cast<ResampleWeights*>(malloc(bytes));
+    ResampleWeights* table = static_cast<ResampleWeights*>(malloc(size_t(bytes)));
     double* raw = static_cast<double*>(malloc(sizeof(double) * size_t(maxTaps)));
     if (!table || !raw) {
         free(table);
@@ -60,7 +64,7 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
         if (first < 0) first = 0;
         int64_t last = int64_t(ceil(centre + support));
         if (last >= m - 1) last = m - 1;
-        while (last - first + 1 > maxTaps) {
+        while (last - first + 1 > int64_t(maxTaps)) {
             if (first < m)
                 ++first;
             else
@@ -84,7 +88,7 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
 
         table->first[i] = int32_t(first);
         table->last[i] = int32_t(last);
-        int32_t* weights = table->weights + int64_t(i) * maxTaps;
+        int32_t* weights = table->weights + int64_t(i) * int64_t(maxTaps);
         for (int64_t k = 0; k <= last - first; ++k) {
             const double share = total > 0 ? raw[k] / total : raw[k];
             weights[k] = int32_t(share * WeightOne);

@@ -67,6 +67,16 @@ TEST(WeightTable, RefusesEmptyLengths) {
     EXPECT_EQ(BuildResampleWeights(4, 0, 1), nullptr);
 }
 
+// A table whose bytes do not fit a signed 32-bit count is refused before
+// anything is allocated, in both builds: 214748365 outputs of 3 taps need
+// 4 GB and 28 bytes, which a 32-bit count took for 28 bytes.
+TEST(WeightTable, RefusesTablesNoThirtyTwoBitProcessCouldHold) {
+    const struct { int32_t n, m; } cases[] = {{214748365, 2}, {INT32_MAX, 1}, {3, INT32_MAX}, {178956970, 178956971}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildResampleWeights(c.n, c.m, ResampleScale(c.n, c.m)), nullptr) << c.n << " from " << c.m;
+    EXPECT_EQ(BuildResampleWeights(4, 8, 1e-300), nullptr);  // a kernel wider than any picture
+}
+
 // One channel of 24-bit pixels: each byte carries the value, blue, green and
 // red apart so that a mixed-up byte shows.
 std::vector<uint8_t> Pixels(const std::vector<int>& values) {

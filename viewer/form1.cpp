@@ -19,7 +19,7 @@ Bitmap FaceTransparente(int largeur, int hauteur) {
 
 }  // namespace
 
-TForm1::TForm1(Navigateur* navigateur) : LMDImageList1(32, 32, kMagenta), navigateur_(navigateur) {
+TForm1::TForm1() : LMDImageList1(32, 32, kMagenta) {
     Assembler();
     Relier();
     DoCreate();
@@ -32,6 +32,7 @@ void TForm1::Assembler() {
     SetClientSize(688, 438);
     SetMinSize(250, 34);
     SetColor(clBtnFace);
+    SetFont(L"Tahoma", -11);  // 8 points
     LMDImageList1.Add(FaceTransparente(32, 32));
 
     Shape4 = std::make_unique<Shape>(this);

@@ -11,7 +11,6 @@
 #include "components/image.h"
 #include "components/image_button.h"
 #include "components/image_list.h"
-#include "components/navigateur.h"
 #include "components/panel.h"
 #include "components/popup_menu.h"
 #include "components/shape.h"
@@ -19,8 +18,7 @@
 
 class TForm1 : public Form {
 public:
-    // The page goes to `navigateur` when given, to the browser control otherwise.
-    explicit TForm1(Navigateur* navigateur = nullptr);
+    TForm1();
 
     // Components, in the order they lie on one another (later ones on top).
     ImageList LMDImageList1;  // "Liste de la barre de titre": the caption buttons' face
@@ -110,7 +108,6 @@ private:
     void Relier();
     // A press on the title bar or a band: where it fell, and the drag begins.
     void NoterClic(int x, int y);
-    Navigateur* navigateur_;
 };
 
 // The folder the program reads its "System\" folder from, ending in "\".

@@ -46,8 +46,7 @@ void TForm1::FormCreate() {
     IniFile parametres(DossierAppli + "System\\Param.ini");
     SetCaption(FromAnsi(parametres.ReadString("SKIN", "Titre", "Varkel View")));
     FichierHtml = parametres.ReadString("FILE", "DirFile", "");
-    Navigateur& navigateur = navigateur_ != nullptr ? *navigateur_ : *WebBrowser1;
-    navigateur.Naviguer(FromAnsi(DossierAppli + FichierHtml));
+    WebBrowser1->Naviguer(FromAnsi(DossierAppli + FichierHtml));
     Reduire->LoadGlyph(DossierAppli + "System\\Red_OFF.bmp");
     Agrandir->LoadGlyph(DossierAppli + "System\\AgrandMax_OFF.bmp");
     Fermer->LoadGlyph(DossierAppli + "System\\Quit_OFF.bmp");

@@ -21,8 +21,7 @@ TEST_F(CreateStep, ReadsTheSettingsAndTheSkin) {
     EXPECT_EQ(f.Caption(), L"Essai");
     EXPECT_EQ(f.DossierAppli, skin.Path());
     EXPECT_EQ(f.FichierHtml, "pages\\index.htm");
-    ASSERT_EQ(navigation.urls.size(), 1u);
-    EXPECT_EQ(navigation.urls[0], FromAnsi(skin.Path() + "pages\\index.htm"));
+    EXPECT_EQ(browser.Addresses(), std::vector<std::wstring>{FromAnsi(skin.Path() + "pages\\index.htm")});
     EXPECT_EQ(f.CouleurTitre1, 0x800000);
     EXPECT_EQ(f.CouleurTitre2, 0x0000FF);
     EXPECT_EQ(f.CouleurBordure, 0x0000FF);
@@ -42,8 +41,8 @@ TEST_F(CreateStep, WithoutASettingsFileUsesTheDefaults) {
 
     EXPECT_TRUE(errors.messages.empty());
     EXPECT_EQ(f.Caption(), L"Varkel View");
-    ASSERT_EQ(navigation.urls.size(), 1u);
-    EXPECT_EQ(navigation.urls[0], FromAnsi(skin.Path()));  // the program's folder itself
+    // The program's folder itself.
+    EXPECT_EQ(browser.Addresses(), std::vector<std::wstring>{FromAnsi(skin.Path())});
     EXPECT_EQ(f.CouleurTitre1, 0);
     EXPECT_EQ(f.CouleurTitre2, 0);
     EXPECT_EQ(f.CouleurBordure, 0);
@@ -55,8 +54,7 @@ class PagePath : public CreateStep, public ::testing::WithParamInterface<const c
 TEST_P(PagePath, IsAppendedToTheProgramFolderAsItStands) {
     skin.WriteIni(std::string("[FILE]\r\nDirFile=") + GetParam() + "\r\n");
     Create();
-    ASSERT_EQ(navigation.urls.size(), 1u);
-    EXPECT_EQ(navigation.urls[0], FromAnsi(skin.Path() + GetParam()));
+    EXPECT_EQ(browser.Addresses(), std::vector<std::wstring>{FromAnsi(skin.Path() + GetParam())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PagePath,
@@ -89,7 +87,7 @@ TEST_F(CreateStep, AColourThatIsNoColourEndsTheStepThere) {
         << std::string(errors.messages[0].begin(), errors.messages[0].end());
     // In place before the failure:
     EXPECT_EQ(f.Caption(), L"Essai");
-    EXPECT_EQ(navigation.urls.size(), 1u);
+    EXPECT_EQ(browser.Addresses().size(), 1u);
     EXPECT_EQ(Centre(f.Reduire->Glyph()), SkinColour("Red_OFF.bmp"));
     EXPECT_EQ(Centre(f.Agrandir->Glyph()), SkinColour("AgrandMAX_OFF.bmp"));
     EXPECT_EQ(Centre(f.Fermer->Glyph()), SkinColour("Quit_OFF.bmp"));
@@ -111,7 +109,7 @@ TEST_F(CreateStep, AMissingSkinBitmapEndsTheStepButThePageStillLoads) {
 
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find(FromAnsi(skin.Path() + "System\\Red_OFF.bmp")), std::wstring::npos);
-    EXPECT_EQ(navigation.urls.size(), 1u);
+    EXPECT_EQ(browser.Addresses().size(), 1u);
     EXPECT_TRUE(f.Reduire->Glyph().Empty());
     EXPECT_TRUE(f.Agrandir->Glyph().Empty());
     EXPECT_TRUE(f.Fermer->Glyph().Empty());

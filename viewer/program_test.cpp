@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
+#include <vector>
 
+#include "components/platform_error.h"
 #include "gdi_scope.h"
+#include "testing/browser_log.h"
 #include "testing/skin_folder.h"
 
 namespace {
@@ -32,6 +36,14 @@ BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
+BOOL CALLBACK FindPage(HWND window, LPARAM found) {
+    wchar_t name[64] = {0};
+    GetClassNameW(window, name, 64);
+    if (wcscmp(name, L"StandInBrowserPage") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 COLORREF ScreenPixel(int x, int y) {
     const WindowDc screen(nullptr);
     return GetPixel(screen.get(), x, y);
@@ -48,8 +60,9 @@ bool WaitFor(Condition condition) {
     return false;
 }
 
-TEST(Program, ShowsItsSkinnedWindowAndKeepsRunning) {
+TEST(Program, ShowsItsSkinnedWindowAndPageAndKeepsRunning) {
     SkinFolder skin;
+    BrowserLog browser;
     skin.WriteIni(
         "[SKIN]\r\nTitre=Essai du programme\r\nCTitre1=clNavy\r\nCTitre2=clNavy\r\nCBordure=clMaroon\r\n"
         "[FILE]\r\nDirFile=page.htm\r\n");
@@ -89,6 +102,20 @@ TEST(Program, ShowsItsSkinnedWindowAndKeepsRunning) {
         for (int y = 4; y < 22; ++y) white += ScreenPixel(barLeft + x, barTop + y) == 0xFFFFFF;
     }
     EXPECT_GT(white, 20);  // the caption
+
+    // The page area: the browser control, asked for the page beside the program.
+    const std::wstring address = FromAnsi(skin.Path() + "page.htm");
+    EXPECT_EQ(browser.Addresses(), std::vector<std::wstring>{address});
+    HWND page = nullptr;
+    EnumChildWindows(window, FindPage, reinterpret_cast<LPARAM>(&page));
+    ASSERT_NE(page, nullptr);
+    RECT area;
+    GetWindowRect(page, &area);
+    EXPECT_EQ(area.left, r.left + 3);     // inside the band and the bevel
+    EXPECT_EQ(area.top, r.top + 3 + 26);  // below the title bar
+    for (POINT p : {POINT{10, 100}, POINT{300, 200}, POINT{600, 350}}) {
+        EXPECT_EQ(ScreenPixel(area.left + p.x, area.top + p.y), PageColour(address, p.x, p.y)) << p.x << "," << p.y;
+    }
 
     // The taskbar shows the application title, whatever the caption says.
     wchar_t text[64] = {0};

@@ -161,6 +161,25 @@ struct DialogReport {
     std::string text;
 };
 
+// One call a plug-in made to a host function that EnumElts handed it: the
+// enumeration function, or the undo function after the enumeration failed.
+struct ImageEnumCall {
+    enum class Kind { Enum, Undo } what;
+    // Where the image number's pointer lies in the object's record, or -1
+    // when it lies outside (nothing is then read or written through it).
+    intptr_t offset;
+    uint16_t image;  // the number it pointed to when the call came
+    intptr_t second, param1, param2;
+    intptr_t answer;  // what the host function returned
+};
+
+// What an EnumElts call did: each host-function call in order, then the
+// export's own result.
+struct ImageEnumeration {
+    std::vector<ImageEnumCall> calls;
+    intptr_t result = 0;
+};
+
 // A call a plug-in made into the host, in the order they came.
 struct RecordedCall {
     enum class Kind { Generate, Redraw, ModalBegin, ModalEnd } what;
@@ -271,6 +290,13 @@ public:
     // received. With a rewrite, the function writes that path in place of
     // each name (at most 259 characters).
     std::vector<std::string> UpdateEditorFileNames(int id, const std::string* rewrite = nullptr);
+    // EnumElts on the object's record with the host's enumeration and undo
+    // functions (__stdcall, four arguments each: the image number's pointer,
+    // 0, param1, param2). The enumeration function writes `renumber` through
+    // the pointer when it is 0 or more, then answers `answer`; the undo
+    // function writes back the number the enumeration found and answers 0.
+    ImageEnumeration EnumerateEditorImages(int id, intptr_t param1, intptr_t param2, intptr_t answer,
+                                           int32_t renumber = -1);
     uint32_t ApplicationId() const { return editor_.ApplicationId; }
     int HelpRequests() const { return helpRequests_; }
 
@@ -287,6 +313,8 @@ private:
     static intptr_t __stdcall OnGetStringBuffer(RunObjectData* instance, intptr_t, intptr_t);
     static intptr_t __stdcall OnShowHelp(intptr_t, intptr_t, intptr_t);
     static intptr_t __stdcall OnRename(intptr_t renameParam, char* fileName);
+    static intptr_t __stdcall OnEnumImage(uint16_t* image, intptr_t second, intptr_t param1, intptr_t param2);
+    static intptr_t __stdcall OnUndoImage(uint16_t* image, intptr_t second, intptr_t param1, intptr_t param2);
     static void CALLBACK AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD);
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     int IdOf(RunObjectData* instance) const;

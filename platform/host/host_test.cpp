@@ -89,6 +89,16 @@ TEST(PlayerEditor, TheFileDialogIsAnsweredFromTheQueue) {
     EXPECT_EQ(lines[3], "300");
 }
 
+// CreateObject writes a new object's defaults over the whole layout, so the
+// host's record is never shorter than the layout, whatever its Size says: a
+// Draw record of Size 12 still has its 18 bytes (the writes went past a
+// 12-byte record into the heap's bookkeeping in the 32-bit lane).
+TEST(PlayerEditor, ANewRecordHoldsTheWholeLayout) {
+    EXPECT_EQ(Play({"load d Quorvel", "dialog press=2", "edit create 1 d size=12 version=0", "record 1 size",
+                    "record 1 u16@0", "record 1 i16@16"}),
+              (std::vector<std::string>{"-1", "18", "12", "0"}));
+}
+
 TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     // Nothing queued: cancelled (and noted on standard error); the play goes on.
     EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),
@@ -112,6 +122,22 @@ TEST(PlayerEditor, ConvertRenameAndPlayTheRecord) {
                              "record 1 str@8", "create 5 p 0 0 from 1", "header 5 X"});
     EXPECT_EQ(lines, (std::vector<std::string>{"44 2", "127", "44", "none", "old.bmp", "old.bmp", "C:\\new\\place.bmp",
                                                "2", "0"}));
+}
+
+// EnumElts gets the host's two image functions: each call they receive is
+// printed with where its pointer lies in the record (the probe's second
+// image lies outside it), a renumbering stays, and an error is undone.
+TEST(PlayerEditor, EnumEltsCallsAreReportedOneByOne) {
+    const std::string params = " 0 0x11111111 0x22222222 -> ";
+    const auto lines = Play({kLoad, "edit load 1 p size=12 u16@10=4", "edit enum 1", "edit enum 1 0 7",
+                             "record 1 u16@10", "edit enum 1 3 8", "record 1 u16@10"});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "enum 10 4" + params + "0", "enum outside 0" + params + "0", "0",     // as it is
+                         "enum 10 4" + params + "0", "enum outside 0" + params + "0", "0",     // renumbered ...
+                         "7",                                                                  // ... in place
+                         "enum 10 7" + params + "3", "undo 10 8" + params + "0", "3", "7"}));  // an error, undone
+    EXPECT_ANY_THROW(Play({kLoad, "edit load 1 p", "edit enum 1 0 65536"}));
+    EXPECT_ANY_THROW(Play({"load s sort", "edit load 1 s", "edit enum 2"}));
 }
 
 TEST(PlayerEditor, AStoredRecordIsLoadedAsItIs) {

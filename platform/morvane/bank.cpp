@@ -20,21 +20,25 @@ namespace {
 SRWLOCK bankLock = SRWLOCK_INIT;
 std::map<uint32_t, std::map<int32_t, std::vector<uint8_t>>> banks;
 
-// The bytes of a packed DIB, or 0 when it is not one the bank takes.
+// The bytes of a packed DIB, or 0 when it is not one the bank takes. Counted
+// in 64 bits: a 32767 x 32767 picture of 32 bits with a colour table, or
+// any count of colours, goes past 4 GB, which a 32-bit count took for a few
+// bytes. A bitmap of more than 2 GB is none a 32-bit process holds.
 size_t PackedSize(const BITMAPINFOHEADER& h) {
     if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biWidth <= 0 || h.biHeight == 0 ||
         h.biWidth > 32767 || h.biHeight > 32767 || h.biHeight < -32767)
         return 0;
     const uint32_t bits = h.biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return 0;
-    size_t colours = h.biClrUsed ? h.biClrUsed : (bits <= 8 ? size_t(1) << bits : 0);
+    uint64_t colours = h.biClrUsed ? h.biClrUsed : (bits <= 8 ? uint64_t(1) << bits : 0);
     if (colours > 256 && bits <= 8) return 0;
     if (h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER)) colours += 3;
-    const size_t height = static_cast<size_t>(h.biHeight < 0 ? -h.biHeight : h.biHeight);
-    const size_t pixels = h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS
-                              ? (static_cast<size_t>(h.biWidth) * bits + 31) / 32 * 4 * height
-                              : h.biSizeImage;
-    return h.biSize + colours * sizeof(RGBQUAD) + pixels;
+    const uint64_t height = static_cast<uint64_t>(h.biHeight < 0 ? -h.biHeight : h.biHeight);
+    const uint64_t pixels = h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS
+                                ? (static_cast<uint64_t>(h.biWidth) * bits + 31) / 32 * 4 * height
+                                : h.biSizeImage;
+    const uint64_t bytes = h.biSize + colours * sizeof(RGBQUAD) + pixels;
+    return bytes <= uint64_t(INT32_MAX) ? static_cast<size_t>(bytes) : 0;
 }
 
 }  // namespace

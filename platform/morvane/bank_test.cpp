@@ -44,4 +44,34 @@ TEST(ImageBank, KeepsACopyAndRefusesWhatIsNoBitmap) {
     EXPECT_EQ(Morvane::StandinBankImageCount(application), 1);
 }
 
+// A header whose byte count goes past 2 GB is refused before a byte past it
+// is read: in 32 bits its count wrapped to a few bytes (or to 4 GB short of
+// the truth), so the bank copied a wrong amount.
+TEST(ImageBank, RefusesBitmapsWhoseSizeNoThirtyTwoBitCountHolds) {
+    const uint32_t application = 0x5000;
+    const struct {
+        int32_t width, height;
+        uint16_t bits;
+        uint32_t compression, colours, imageBytes;
+    } cases[] = {
+        {32767, 32767, 32, BI_RGB, 0, 0},           // 4 GB of pixels
+        {4, 4, 24, BI_RGB, 0x40000000, 0},          // 4 GB of colour table
+        {32767, 32767, 32, BI_RGB, 0x3FFFFFF6, 0},  // both: past 8 GB
+        {4, 4, 8, BI_RLE8, 0, 0xFFFFFFFF},          // declared compressed bytes
+    };
+    for (const auto& c : cases) {
+        BITMAPINFOHEADER header = {};
+        header.biSize = sizeof header;
+        header.biWidth = c.width;
+        header.biHeight = c.height;
+        header.biPlanes = 1;
+        header.biBitCount = c.bits;
+        header.biCompression = c.compression;
+        header.biClrUsed = c.colours;
+        header.biSizeImage = c.imageBytes;
+        EXPECT_EQ(Morvane::AddBankImage(application, nullptr, &header), 0) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(Morvane::StandinBankImageCount(application), 0);
+}
+
 }  // namespace

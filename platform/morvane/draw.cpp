@@ -12,7 +12,9 @@
 // outline, all in the fill colour. Polygons are closed and filled with the
 // alternate rule (GDI's default). An ellipse with a coordinate beyond 27 bits
 // draws nothing, as GDI on Windows does; Wine's would trace its whole
-// outline point by point, for minutes.
+// outline point by point, for minutes. A pen is at most 65535 pixels thick:
+// Wine builds the round end of a thicker one point by point too (a line of
+// 100000000 took more than ten minutes) and draws the thickest ones wrong.
 #include "pixel_format.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@
 using namespace MorvaneImpl;
 
 namespace {
+
+const int32_t kThickestPen = 65535;
 
 bool WithinGdiRange(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     const int32_t limit = (1 << 27) - 1;
@@ -31,6 +35,7 @@ bool WithinGdiRange(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 // Thick rectangle outlines keep square corners (mitre joins); other thick
 // pens have GDI's round ends and joins.
 HPEN MakePen(int32_t style, int32_t thickness, COLORREF colour) {
+    thickness = std::min(thickness, kThickestPen);
     if (thickness <= 1 || style != PS_INSIDEFRAME) return CreatePen(style, thickness, colour);
     const LOGBRUSH brush = {BS_SOLID, colour, 0};
     return ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_JOIN_MITER | PS_ENDCAP_FLAT, static_cast<DWORD>(thickness),

@@ -72,6 +72,23 @@ TEST(Draw, ThickLinesAreCentredOnTheirPath) {
     for (int32_t y = 0; y < 9; ++y) EXPECT_EQ(s.At(10, y), y >= 3 && y <= 5 ? kOutline : kPaper) << y;
 }
 
+// A pen thicker than 65535 pixels draws as one of 65535, at once: the
+// round end of a pen 100000000 thick took Wine minutes, and the thickest
+// pens came out with holes.
+TEST(Draw, PensBeyondTheThickestDrawAsTheThickest) {
+    TestSurface s(20, 9, 24);
+    for (const int32_t thickness : {65535, 100000000, 0x3FFFFFFF, 0x7FFFFFFF}) {
+        Morvane::FillSurface(s, kPaper);
+        Morvane::DrawLine(s, 4, 4, 5, 4, thickness, kOutline);
+        for (int32_t y = 0; y < 9; ++y)
+            for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(s.At(x, y), kOutline) << thickness << ": " << x << "," << y;
+        // Far enough away, even the thickest pen leaves the surface alone.
+        Morvane::FillSurface(s, kPaper);
+        Morvane::DrawLine(s, 4, -40000, 5, -40000, thickness, kOutline);
+        EXPECT_EQ(s.At(4, 8), kPaper) << thickness;
+    }
+}
+
 TEST(Draw, EllipsesFillTheirInsideAndLeaveTheCorners) {
     for (int32_t depth : kDepths) {
         SCOPED_TRACE(depth);

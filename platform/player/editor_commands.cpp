@@ -16,6 +16,10 @@ namespace {
 
 intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
 
+// The two values the player's host passes to EnumElts for its functions.
+const intptr_t kEnumParam1 = 0x11111111;
+const intptr_t kEnumParam2 = 0x22222222;
+
 // The commands the stand-in host's object popup menu offers before the
 // plug-in adds or removes any.
 const struct {
@@ -109,12 +113,12 @@ void Player::Edit(const Words& w) {
         {"rect", &Player::EditRect},         {"display", &Player::EditDisplay}, {"usesfile", &Player::EditUsesFile},
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
         {"icon", &Player::EditIcon},         {"desc", &Player::EditDesc},       {"popupmenu", &Player::EditPopupMenu},
-        {"load", &Player::EditLoad},         {"call", &Player::EditCall},
+        {"load", &Player::EditLoad},         {"call", &Player::EditCall},       {"enum", &Player::EditEnum},
     };
     if (w.size() < 2)
         throw ScriptError(
-            "usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|icon|desc|popupmenu "
-            "...");
+            "usage: edit create|load|popup|modify|rect|display|usesfile|fromfile|convert|names|enum|icon|desc|"
+            "popupmenu|call ...");
     auto found = kEditCommands.find(w[1].text);
     if (found == kEditCommands.end()) throw ScriptError("unknown edit command '" + w[1].text + "'");
     (this->*found->second)(w);
@@ -124,7 +128,13 @@ void Player::EditCreate(const Words& w) {
     if (w.size() < 4) throw ScriptError("usage: edit create ID ALIAS [FIELD=VALUE ...]");
     const int id = Int(w[2], "editor object id");
     host::Plugin& plugin = PluginNamed(w[3]);
-    host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, 4));
+    // A new object's record is as long as the plug-in's layout, whatever its
+    // Size field says: CreateObject writes its defaults all over it. (A
+    // shorter one took those writes past its end, into the heap's own
+    // bookkeeping in the 32-bit lane.)
+    std::vector<uint8_t> record = EditStructureFromFields(plugin, w, 4);
+    if (record.size() < plugin.Infos().EditStructureSize) record.resize(plugin.Infos().EditStructureSize, 0);
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, std::move(record));
     const intptr_t result = plugin.Call(host::OrdCreateObject, {Address(host_.Editor()), 0, Address(object.Data())});
     PrintLine(std::to_string(int32_t(result)));
 }
@@ -257,6 +267,34 @@ void Player::EditNames(const Words& w) {
     const std::vector<std::string> names = host_.UpdateEditorFileNames(object.id, w.size() == 4 ? &rewrite : nullptr);
     if (names.empty()) return PrintLine("(none)");
     for (const std::string& name : names) PrintLine(name);
+}
+
+// EnumElts with the host's image functions: a line per call they received
+// (which function, where its pointer lies in the record, the number there,
+// the other three arguments, its answer), then the export's result. The
+// host passes two values of its own, the same in every run.
+void Player::EditEnum(const Words& w) {
+    ExpectCount(w, 3, 5, "edit enum ID [ANSWER [NUMBER]]");
+    const host::EditorObject& object = EditorObjectNamed(w[2]);
+    if (!object.library->Has(host::OrdEnumElts)) throw ScriptError("the plug-in has no EnumElts");
+    const intptr_t answer = w.size() >= 4 ? Int(w[3], "answer") : 0;
+    int32_t renumber = -1;
+    if (w.size() == 5) {
+        renumber = Int(w[4], "image number");
+        if (renumber < 0 || renumber > 0xFFFF) throw ScriptError("an image number is 0 to 65535: " + w[4].text);
+    }
+    const host::ImageEnumeration done =
+        host_.EnumerateEditorImages(object.id, kEnumParam1, kEnumParam2, answer, renumber);
+    for (const host::ImageEnumCall& call : done.calls) {
+        char line[160];
+        snprintf(line, sizeof line, "%s %s %u %ld 0x%08lX 0x%08lX -> %ld",
+                 call.what == host::ImageEnumCall::Kind::Enum ? "enum" : "undo",
+                 call.offset < 0 ? "outside" : std::to_string(call.offset).c_str(), unsigned(call.image),
+                 long(int32_t(call.second)), static_cast<unsigned long>(uint32_t(call.param1)),
+                 static_cast<unsigned long>(uint32_t(call.param2)), long(int32_t(call.answer)));
+        PrintLine(line);
+    }
+    PrintLine(std::to_string(int32_t(done.result)));
 }
 
 void Player::EditIcon(const Words& w) {

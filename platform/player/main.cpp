@@ -22,10 +22,30 @@ namespace {
 int g_currentLine = 0;
 std::string g_currentScript;
 
+// Where a fault happened: the module holding the address and the offset in
+// it, so a fault in a deliverable can be found in its disassembly.
+std::string PlaceOf(const void* address) {
+    HMODULE module = nullptr;
+    char path[MAX_PATH] = {};
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<const char*>(address), &module) ||
+        !GetModuleFileNameA(module, path, sizeof path)) {
+        char text[32];
+        snprintf(text, sizeof text, "%p", address);
+        return text;
+    }
+    const char* name = strrchr(path, '\\');
+    char offset[32];
+    snprintf(offset, sizeof offset, "+0x%lX",
+             static_cast<unsigned long>(static_cast<const char*>(address) - reinterpret_cast<const char*>(module)));
+    return std::string(name ? name + 1 : path) + offset;
+}
+
 // A plug-in that faults still gets a line number and a clear exit.
 LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
-    fprintf(stderr, "%sline %d: the plug-in faulted (exception 0x%08lX)\n", g_currentScript.c_str(), g_currentLine,
-            fault->ExceptionRecord->ExceptionCode);
+    fprintf(stderr, "%sline %d: the plug-in faulted (exception 0x%08lX at %s)\n", g_currentScript.c_str(),
+            g_currentLine, fault->ExceptionRecord->ExceptionCode,
+            PlaceOf(fault->ExceptionRecord->ExceptionAddress).c_str());
     fflush(stderr);
     ExitProcess(3);
 }

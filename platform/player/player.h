@@ -67,6 +67,7 @@ private:
     void EditFromFile(const std::vector<Word>& w);
     void EditConvert(const std::vector<Word>& w);
     void EditNames(const std::vector<Word>& w);
+    void EditEnum(const std::vector<Word>& w);
     void EditIcon(const std::vector<Word>& w);
     void EditDesc(const std::vector<Word>& w);
     void EditPopupMenu(const std::vector<Word>& w);

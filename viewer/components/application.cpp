@@ -52,19 +52,19 @@ int Application::Run(Form& mainForm) {
     mainForm.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        bool taken = false;
-        for (auto& filter : filters_) {
-            if (filter.second(message)) {
-                taken = true;
-                break;
-            }
-        }
-        if (taken) continue;
+        if (FilterMessage(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     mainForm_ = nullptr;
     return 0;
+}
+
+bool Application::FilterMessage(MSG& message) {
+    for (auto& filter : filters_) {
+        if (filter.second(message)) return true;
+    }
+    return false;
 }
 
 int Application::AddMessageFilter(MessageFilter filter) {

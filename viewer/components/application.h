@@ -51,6 +51,9 @@ public:
 
     int AddMessageFilter(MessageFilter filter);
     void RemoveMessageFilter(int id);
+    // Offers a message to the filters, as the message loop does before it
+    // dispatches one; true when a filter took it.
+    bool FilterMessage(MSG& message);
 
 private:
     Application() = default;

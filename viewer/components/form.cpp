@@ -1,5 +1,7 @@
 #include "components/form.h"
 
+#include <cwchar>
+
 #include "components/application.h"
 
 Form::Form()
@@ -20,6 +22,18 @@ void Form::SetMinSize(int width, int height) {
 void Form::ConstrainSize(int& width, int& height) const {
     if (width < minWidth_) width = minWidth_;
     if (height < minHeight_) height = minHeight_;
+}
+
+void Form::SetFont(std::wstring name, int height) {
+    LOGFONTW font{};
+    font.lfHeight = height;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    // A face name longer than the system allows is cut, never overrun.
+    wcsncpy(font.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+    font_.reset(CreateFontIndirectW(&font));
+    fontName_ = std::move(name);
+    fontHeight_ = height;
 }
 
 WindowState Form::GetWindowState() const {
@@ -71,6 +85,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             if (Application::Instance().MainForm() == this) PostQuitMessage(0);
             return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(font_.get());
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
             info->ptMinTrackSize.x = minWidth_;

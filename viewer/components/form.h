@@ -4,6 +4,7 @@
 // still minimise, restore and close it.
 #include <string>
 
+#include "components/gdi_scope.h"
 #include "components/win_control.h"
 
 enum class WindowState { Normal, Maximized, Minimized };
@@ -21,6 +22,13 @@ public:
     void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
     // Every change of width or height is held to this size; the position stays as set.
     void SetMinSize(int width, int height);
+
+    // The form's font: what its controls would write their text in. The
+    // window answers WM_GETFONT with it. A height below zero is the height
+    // of the characters in pixels, as in a LOGFONT.
+    void SetFont(std::wstring name, int height);
+    const std::wstring& FontName() const { return fontName_; }
+    int FontHeight() const { return fontHeight_; }
 
     WindowState GetWindowState() const;
     void SetWindowState(WindowState state);
@@ -46,5 +54,8 @@ private:
     std::wstring caption_;
     int minWidth_ = 0;
     int minHeight_ = 0;
+    std::wstring fontName_;
+    int fontHeight_ = 0;
+    GdiFont font_;
     bool shownOnce_ = false;
 };

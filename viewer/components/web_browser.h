@@ -5,20 +5,20 @@
 #include <exdisp.h>
 #include <ole2.h>
 
-#include "components/navigateur.h"
 #include "components/win_control.h"
 
 class BrowserSite;
 
-class WebBrowser : public WinControl, public Navigateur {
+class WebBrowser : public WinControl {
 public:
     explicit WebBrowser(WinControl* parent);
     ~WebBrowser() override;
 
     bool HasControl() const { return browser_ != nullptr; }
-    // The URL goes to the control as it is; flags, target frame, post data and
-    // headers are left empty.
-    void Naviguer(const std::wstring& url) override;
+    // Starts loading the page, with no waiting and no result. The URL goes to
+    // the control as it is; flags, target frame, post data and headers are
+    // left empty.
+    void Naviguer(const std::wstring& url);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -37,7 +37,7 @@ void WindowTest::TearDown() {
 }
 
 TForm1& WindowTest::Create() {
-    form = std::make_unique<TForm1>(&navigation);
+    form = std::make_unique<TForm1>();
     return *form;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the window tests share: recorders in place of the error box and the
-// browser, a skin folder, and helpers that paint the real window, read its
-// pixels back and send it mouse messages.
+// What the window tests share: a recorder in place of the error box, the
+// stand-in browser's record of the calls it got, a skin folder, and helpers
+// that paint the real window, read its pixels back and send it mouse messages.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "components/application.h"
-#include "components/navigateur.h"
 #include "form1.h"
+#include "testing/browser_log.h"
 #include "testing/skin_folder.h"
 
 class RecordedErrors : public ErrorReporter {
 public:
     void Report(const std::wstring& title, const std::wstring& message) override { messages.push_back(message); }
     std::vector<std::wstring> messages;
-};
-
-class RecordedNavigation : public Navigateur {
-public:
-    void Naviguer(const std::wstring& url) override { urls.push_back(url); }
-    std::vector<std::wstring> urls;
 };
 
 class WindowTest : public ::testing::Test {
@@ -39,7 +33,7 @@ protected:
     std::unique_ptr<TForm1> form;
     SkinFolder skin;
     RecordedErrors errors;
-    RecordedNavigation navigation;
+    BrowserLog browser;
 };
 
 // Handles every message waiting, paints included; returns how many there were.

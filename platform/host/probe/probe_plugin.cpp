@@ -173,10 +173,28 @@ HGLOBAL __stdcall UpdateEditStructure(EditorContext*, const uint8_t* record) {
     return block;
 }
 
+typedef intptr_t(__stdcall* ImageFunction)(uint16_t* image, intptr_t zero, intptr_t param1, intptr_t param2);
+
 // The name after the header goes to the host's rename function.
 void __stdcall UpdateFileNames(EditorContext*, intptr_t renameParam, uint8_t* record,
                                intptr_t(__stdcall* rename)(intptr_t, char*)) {
     rename(renameParam, reinterpret_cast<char*>(record + 8));
+}
+
+// Two images: the number at offset 10 of the record and one the probe keeps
+// itself, outside any record. The first error is undone and returned.
+intptr_t __stdcall EnumElts(EditorContext*, uint8_t* record, ImageFunction enumerate, ImageFunction undo,
+                            intptr_t param1, intptr_t param2) {
+    static uint16_t ownImage = 9;
+    uint16_t* images[2] = {reinterpret_cast<uint16_t*>(record + 10), &ownImage};
+    for (uint16_t* image : images) {
+        const intptr_t error = enumerate(image, 0, param1, param2);
+        if (error != 0) {
+            undo(image, 0, param1, param2);
+            return error;
+        }
+    }
+    return 0;
 }
 
 }  // extern "C"
