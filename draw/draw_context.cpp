@@ -6,9 +6,9 @@
 #include "lock_scope.h"
 #include "plugin_module.h"
 
-enum : int32_t { BrushMaskId = IDB_BRUSH_MASK, EraserMaskId = IDB_ERASER_MASK, StampSpacingPercent = 25 };
-
 namespace {
+
+constexpr int32_t kStampSpacingPercent = 25;
 
 // Guards the context list, and the custom colours while they are copied.
 HANDLE g_moduleMutex = nullptr;
@@ -41,7 +41,7 @@ DrawContext::~DrawContext() {
     // Papers the host never destroyed go with their context rather than
     // being lost.
     if (capturingPaper) ReleaseCapture();
-    for (int32_t i = 0; i < paperCount; ++i) delete papers[i];
+    for (std::unique_ptr<Paper>& paper : papers) paper.reset();
 }
 
 DrawContext* FindContext() {
@@ -99,7 +99,7 @@ void WriteCustomColours(const COLORREF colours[16]) {
 
 Paper* FindPaper(DrawContext& context, RunObjectData* instance) {
     for (int32_t i = 0; i < context.paperCount; ++i)
-        if (context.papers[i]->hostObject == instance) return context.papers[i];
+        if (context.papers[i]->hostObject == instance) return context.papers[i].get();
     return nullptr;
 }
 
@@ -150,7 +150,7 @@ void SetOutlineColor(DrawContext& context, Colour colour) {
 }
 
 bool FirstPaperSetup(DrawContext& context) {
-    for (Paper*& paper : context.papers) paper = nullptr;
+    for (std::unique_ptr<Paper>& paper : context.papers) paper.reset();
     // A prototype of an earlier set-up belongs to the host library, which
     // hands out the same kind again: nothing to give back.
     context.prototype = nullptr;
@@ -161,17 +161,17 @@ bool FirstPaperSetup(DrawContext& context) {
     // Without its masks the brush and the eraser would draw nothing: no paper.
     BrushStamp& brush = context.brush.stamp;
     BrushStamp& eraser = context.eraser.stamp;
-    if (!brush.LoadMask(PluginModule(), BrushMaskId, context.prototype) ||
-        !eraser.LoadMask(PluginModule(), EraserMaskId, context.prototype))
+    if (!brush.LoadMask(PluginModule(), IDB_BRUSH_MASK, context.prototype) ||
+        !eraser.LoadMask(PluginModule(), IDB_ERASER_MASK, context.prototype))
         return false;
-    brush.SetOpacity(FullOpacity);
+    brush.SetOpacity(kFullOpacity);
     brush.SetRule(StampRule::Covered);
-    brush.SetSpacing(StampSpacingPercent);
+    brush.SetSpacing(kStampSpacingPercent);
     brush.SetColour(context.outlineColour);
     eraser.SetColour(0);
-    eraser.SetOpacity(FullOpacity);
+    eraser.SetOpacity(kFullOpacity);
     eraser.SetRule(StampRule::Plain);
-    eraser.SetSpacing(StampSpacingPercent);
+    eraser.SetSpacing(kStampSpacingPercent);
     return true;
 }
 

@@ -399,11 +399,11 @@ TEST(DrawDescription, FormatsWhateverTheFormatHolds) {
         {"%s", longText.c_str(), std::string(127, 'a')},
     };
     for (const auto& c : cases) {
-        char out[DescriptionBufferSize + 1];
+        char out[kDescriptionBufferSize + 1];
         memset(out, '#', sizeof out);
         FormatDescription(out, c.format, c.text);
         EXPECT_EQ(std::string(out), c.expected) << c.format;
-        EXPECT_EQ(out[DescriptionBufferSize], '#');
+        EXPECT_EQ(out[kDescriptionBufferSize], '#');
     }
 }
 

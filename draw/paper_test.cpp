@@ -39,9 +39,9 @@ TEST(PaperDisplay, SeveralPapersAreRedrawnWholeAtEveryDisplay) {
 TEST(PaperModes, OpaqueTransparentAndGrabbedBackground) {
     DrawFrame frame(200, 150, 0x808080);
     Morvane::FillRectangle(frame.host.FrameSurface(), 100, 0, 200, 150, 0x0000FF, 0, 0, 1);
-    frame.Create(1, 10, 10, 40, 40, 0, PaperOpaque);
-    frame.Create(2, 60, 10, 40, 40, 0, PaperTransparent);
-    frame.Create(3, 110, 10, 40, 40, 0, PaperGrabBackground);
+    frame.Create(1, 10, 10, 40, 40, 0, int16_t(PaperMode::Opaque));
+    frame.Create(2, 60, 10, 40, 40, 0, int16_t(PaperMode::Transparent));
+    frame.Create(3, 110, 10, 40, 40, 0, int16_t(PaperMode::GrabBackground));
     frame.host.DisplayAll();
     EXPECT_EQ(frame.host.Pixel(20, 20), 0xFFFFFFu);
     EXPECT_EQ(frame.host.Pixel(70, 20), 0x808080u);
@@ -164,7 +164,7 @@ TEST(PaperSettings, AreReadOnlyAsFarAsTheRecordSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawFrame frame(200, 150);
-        std::vector<uint8_t> record = DrawSettings(50, 40, 1, PaperOpaque);
+        std::vector<uint8_t> record = DrawSettings(50, 40, 1, int16_t(PaperMode::Opaque));
         reinterpret_cast<EditStructureHeader*>(record.data())->Size = c.size;
         EXPECT_EQ(frame.host.Create(1, frame.plugin, 20, 30, record), c.result);
         frame.host.DisplayAll();
