@@ -113,8 +113,8 @@ void LayStampsPlainly(uint8_t* bits, int32_t pitch, const std::vector<POINT>& st
                 if (level < 0 || x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
                 uint8_t* pixel = bits + intptr_t(y) * pitch + x * 3;
                 uint8_t& covered = coverage[size_t(y) * kWidth + x];
-                if (covered == FullOpacity) continue;
-                const int32_t reached = std::min(covered + level, int32_t(FullOpacity));
+                if (covered == kFullOpacity) continue;
+                const int32_t reached = std::min(covered + level, int32_t(kFullOpacity));
                 covered = uint8_t(reached);
                 const Colour d = Colour(pixel[2]) | (Colour(pixel[1]) << 8) | (Colour(pixel[0]) << 16);
                 const Colour mixed = MixColours(d, colour, reached);

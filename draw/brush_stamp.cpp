@@ -220,7 +220,7 @@ int32_t BrushStamp::MaskLevel(int32_t x, int32_t y) const {
 
 Colour BrushStamp::PlainPixel(Colour d, Colour s, int32_t level) const {
     Colour a = d;
-    if ((flags_ & StampUseBlankSubstitute) && a == 0) a = blankSubstitute_;
+    if ((flags_ & kStampUseBlankSubstitute) && a == 0) a = blankSubstitute_;
     if (s == a) return a;
     if (s == 0 && opacity_ * level < 0x4000) s = blankSubstitute_;
     return MixColours(a, s, (opacity_ * level) / 128);
@@ -230,7 +230,7 @@ Colour BrushStamp::CoveredPixel(Colour d, Colour p, Colour s, int32_t level, int
                                 int32_t* newCoverage) const {
     *newCoverage = -1;
     Colour a = d;
-    if (flags_ & StampUseBlankSubstitute) {
+    if (flags_ & kStampUseBlankSubstitute) {
         if (a == 0) a = blankSubstitute_;
         if (p == 0) p = blankSubstitute_;
     }
@@ -338,7 +338,7 @@ void BrushStamp::LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, i
 
 void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surface* destination, uint32_t flags,
                            Colour blankSubstitute) {
-    if (flags & StampUseBlankSubstitute) blankSubstitute_ = blankSubstitute;
+    if (flags & kStampUseBlankSubstitute) blankSubstitute_ = blankSubstitute;
     flags_ = flags;
     destination_ = destination;
 

@@ -43,9 +43,10 @@ enum class StampRule {
     Plain,    // eraser: every stamp mixes on its own
 };
 
-enum : uint32_t { StampUseBlankSubstitute = 1 };
-enum : int32_t { NoLastStamp = 100000 };  // a last stamp x at or beyond this means none
-enum : int32_t { FullOpacity = 128 };
+// A flag of StampLine: blank pixels of the stamp are drawn with the blank substitute.
+constexpr uint32_t kStampUseBlankSubstitute = 1;
+constexpr int32_t kNoLastStamp = 100000;  // a last stamp x at or beyond this means none
+constexpr int32_t kFullOpacity = 128;
 
 // Mixes colour p towards colour q by opacity o (o / 128 of the way), channel
 // by channel, truncating towards zero; the top byte of the result is 0.
@@ -78,8 +79,8 @@ public:
     // from the previous call until ForgetLastStamp.
     void StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surface* destination, uint32_t flags,
                    Colour blankSubstitute);
-    void ForgetLastStamp() { lastX_ = NoLastStamp; }
-    bool HasLastStamp() const { return lastX_ < NoLastStamp; }
+    void ForgetLastStamp() { lastX_ = kNoLastStamp; }
+    bool HasLastStamp() const { return lastX_ < kNoLastStamp; }
     POINT LastStamp() const { return {lastX_, lastY_}; }
 
     int32_t Width() const { return width_; }
@@ -122,7 +123,7 @@ private:
     int32_t maskResource_ = 0;
     int32_t sourceX_ = 0, sourceY_ = 0;
     int32_t destinationX_ = 0, destinationY_ = 0;
-    int32_t lastX_ = NoLastStamp, lastY_ = 0;
+    int32_t lastX_ = kNoLastStamp, lastY_ = 0;
     int32_t visibleWidth_ = 0;
     int32_t leftClip_ = 0;
     Colour blankSubstitute_ = 0;

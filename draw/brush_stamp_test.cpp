@@ -21,7 +21,7 @@ Surface* Prototype(int bits = 24) {
 // loads them.
 struct StampBench {
     explicit StampBench(int32_t maskId = 101, StampRule rule = StampRule::Covered, int destinationBits = 24)
-        : stamp(coverage, rule, FullOpacity) {
+        : stamp(coverage, rule, kFullOpacity) {
         stamp.LoadMask(PluginModule(), maskId, Prototype());
         stamp.SetSpacing(25);
         stamp.SetColour(255);
@@ -31,7 +31,7 @@ struct StampBench {
         stamp.stampLog = &log;
     }
     void Line(int x1, int y1, int x2, int y2, Colour blank = 0) {
-        stamp.StampLine(x1, y1, x2, y2, destination.get(), StampUseBlankSubstitute, blank);
+        stamp.StampLine(x1, y1, x2, y2, destination.get(), kStampUseBlankSubstitute, blank);
     }
     Colour Pixel(int x, int y) { return destination.At(x, y); }
     StrokeCoverage coverage;
@@ -291,8 +291,8 @@ TEST(BrushStampCoverage, NothingOfAStrokeIsLeftAfterItEnds) {
 TEST(BrushStampCoverage, LastStampReleasesTheCoverage) {
     StrokeCoverage coverage;
     {
-        BrushStamp brush(coverage, StampRule::Covered, FullOpacity);
-        BrushStamp eraser(coverage, StampRule::Plain, FullOpacity);
+        BrushStamp brush(coverage, StampRule::Covered, kFullOpacity);
+        BrushStamp eraser(coverage, StampRule::Plain, kFullOpacity);
         ASSERT_TRUE(GrowStrokeCoverage(coverage, 30, 20, Prototype()));
         ASSERT_TRUE(GrowStrokeCoverage(coverage, 10, 50, Prototype()));
         EXPECT_EQ(Morvane::GetSurfaceWidth(coverage.surface), 30);

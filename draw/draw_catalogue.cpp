@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "draw_catalogue.h"
 #include "draw_resources.h"
+#include "draw_routines.h"
 
 namespace {
 

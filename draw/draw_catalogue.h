@@ -77,9 +77,3 @@ enum class DrawExpression : int16_t {
 constexpr size_t kDrawConditionCount = size_t(DrawCondition::MouseExit) + 1;
 constexpr size_t kDrawActionCount = size_t(DrawAction::RestoreTool) + 1;
 constexpr size_t kDrawExpressionCount = size_t(DrawExpression::PolygonThickness) + 1;
-
-// Entry n is the routine of the event whose code is n (names kept for the
-// product check, as in every plug-in).
-extern const ConditionRoutine ConditionRoutines[kDrawConditionCount];
-extern const ActionRoutine ActionRoutines[kDrawActionCount];
-extern const ExpressionRoutine ExpressionRoutines[kDrawExpressionCount];

@@ -3,29 +3,18 @@
 #include <new>
 
 #include "draw_resources.h"
+#include "lock_scope.h"
 #include "plugin_module.h"
 
-enum : int32_t { BrushMaskId = IDB_BRUSH_MASK, EraserMaskId = IDB_ERASER_MASK, StampSpacingPercent = 25 };
-
 namespace {
+
+constexpr int32_t kStampSpacingPercent = 25;
 
 // Guards the context list, and the custom colours while they are copied.
 HANDLE g_moduleMutex = nullptr;
 DrawContext* g_contextHead = nullptr;
 COLORREF g_customColours[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-
-class ModuleLock {
-public:
-    ModuleLock() {
-        if (g_moduleMutex) WaitForSingleObject(g_moduleMutex, INFINITE);
-    }
-    ~ModuleLock() {
-        if (g_moduleMutex) ReleaseMutex(g_moduleMutex);
-    }
-    ModuleLock(const ModuleLock&) = delete;
-    ModuleLock& operator=(const ModuleLock&) = delete;
-};
 
 }  // namespace
 
@@ -52,12 +41,12 @@ DrawContext::~DrawContext() {
     // Papers the host never destroyed go with their context rather than
     // being lost.
     if (capturingPaper) ReleaseCapture();
-    for (int32_t i = 0; i < paperCount; ++i) delete papers[i];
+    for (std::unique_ptr<Paper>& paper : papers) paper.reset();
 }
 
 DrawContext* FindContext() {
     const DWORD thread = GetCurrentThreadId();
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (DrawContext* context = g_contextHead; context; context = context->next)
         if (context->threadId == thread) return context;
     return nullptr;
@@ -74,7 +63,7 @@ int32_t InitializeContext() {
     if (!context) return 0;
     context->threadId = GetCurrentThreadId();
     {
-        ModuleLock lock;
+        const MutexLock lock(g_moduleMutex);
         context->next = g_contextHead;
         if (g_contextHead) g_contextHead->previous = context;
         context->previous = nullptr;
@@ -88,7 +77,7 @@ int32_t FreeContext() {
     DrawContext* context = FindContext();
     if (!context) return 0;
     if (--context->referenceCount > 0) return 0;
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     if (context->previous)
         context->previous->next = context->next;
     else
@@ -99,18 +88,18 @@ int32_t FreeContext() {
 }
 
 void ReadCustomColours(COLORREF colours[16]) {
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (int i = 0; i < 16; ++i) colours[i] = g_customColours[i];
 }
 
 void WriteCustomColours(const COLORREF colours[16]) {
-    ModuleLock lock;
+    const MutexLock lock(g_moduleMutex);
     for (int i = 0; i < 16; ++i) g_customColours[i] = colours[i];
 }
 
 Paper* FindPaper(DrawContext& context, RunObjectData* instance) {
     for (int32_t i = 0; i < context.paperCount; ++i)
-        if (context.papers[i]->hostObject == instance) return context.papers[i];
+        if (context.papers[i]->hostObject == instance) return context.papers[i].get();
     return nullptr;
 }
 
@@ -161,7 +150,7 @@ void SetOutlineColor(DrawContext& context, Colour colour) {
 }
 
 bool FirstPaperSetup(DrawContext& context) {
-    for (Paper*& paper : context.papers) paper = nullptr;
+    for (std::unique_ptr<Paper>& paper : context.papers) paper.reset();
     // A prototype of an earlier set-up belongs to the host library, which
     // hands out the same kind again: nothing to give back.
     context.prototype = nullptr;
@@ -172,17 +161,17 @@ bool FirstPaperSetup(DrawContext& context) {
     // Without its masks the brush and the eraser would draw nothing: no paper.
     BrushStamp& brush = context.brush.stamp;
     BrushStamp& eraser = context.eraser.stamp;
-    if (!brush.LoadMask(PluginModule(), BrushMaskId, context.prototype) ||
-        !eraser.LoadMask(PluginModule(), EraserMaskId, context.prototype))
+    if (!brush.LoadMask(PluginModule(), IDB_BRUSH_MASK, context.prototype) ||
+        !eraser.LoadMask(PluginModule(), IDB_ERASER_MASK, context.prototype))
         return false;
-    brush.SetOpacity(FullOpacity);
+    brush.SetOpacity(kFullOpacity);
     brush.SetRule(StampRule::Covered);
-    brush.SetSpacing(StampSpacingPercent);
+    brush.SetSpacing(kStampSpacingPercent);
     brush.SetColour(context.outlineColour);
     eraser.SetColour(0);
-    eraser.SetOpacity(FullOpacity);
+    eraser.SetOpacity(kFullOpacity);
     eraser.SetRule(StampRule::Plain);
-    eraser.SetSpacing(StampSpacingPercent);
+    eraser.SetSpacing(kStampSpacingPercent);
     return true;
 }
 

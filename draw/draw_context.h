@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include <memory>
+
 #include "brush_stamp.h"
 #include "morvane.h"
 #include "paper.h"
@@ -25,7 +27,8 @@ struct DrawContext {
     int32_t paperCount = 0;
     Paper* capturingPaper = nullptr;
     Paper* hoveredPaper = nullptr;
-    Paper* papers[MaxPapers] = {};
+    // The first paperCount slots hold the papers, in creation order.
+    std::unique_ptr<Paper> papers[kMaxPapers];
 
     // One coverage per context, so threads never share a stroke's state.
     // Declared before the tools: their stamps release it.

@@ -1,83 +1,30 @@
-// The Draw object in the editor: its settings record, the settings dialog,
-// the picture shown for it, its icon and its description.
+// The Draw object in the editor: its settings record, the picture shown for
+// it, its icon and its description. The settings dialog is in
+// draw_setup_dialog.cpp.
 #include "draw_edit.h"
 
 #include <string.h>
 
 #include <algorithm>
 
+#include "draw_records.h"
 #include "draw_resources.h"
+#include "draw_setup_dialog.h"
 #include "exports.h"
 #include "icon.h"
 #include "morvane.h"
 #include "object_size.h"
-#include "paper.h"
 #include "plugin_module.h"
 #include "setup_dialog.h"
 #include "surface_scope.h"
 
 namespace {
 
-// The editor's help on this object's settings.
-constexpr intptr_t kHelpTopic = 136455;
 constexpr int16_t kCurrentVersion = 1;
-// No paper choice checked: what a damaged record's mode comes back as.
-constexpr int16_t kNoPaperChoice = 3;
 // A record of an older version holds the header, Width and Height.
 constexpr uint16_t kOldRecordSize = 12;
 
-const int kPaperButtons[] = {IDC_PAPER_OPAQUE, IDC_PAPER_TRANSPARENT, IDC_PAPER_GRAB_BACKGROUND};
-
 DrawEditStructure* Settings(void* editStructure) { return static_cast<DrawEditStructure*>(editStructure); }
-
-void ShowSettings(HWND dialog, const DrawEditStructure& settings) {
-    CheckDlgButton(dialog, IDC_BORDER, settings.Border ? BST_CHECKED : BST_UNCHECKED);
-    // A mode outside the three choices (a damaged record) checks none.
-    for (int16_t mode = 0; mode < 3; ++mode)
-        CheckDlgButton(dialog, kPaperButtons[mode], settings.PaperMode == mode ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void TakeSettings(HWND dialog, DrawEditStructure& settings) {
-    settings.Border = IsDlgButtonChecked(dialog, IDC_BORDER) == BST_CHECKED ? 1 : 0;
-    settings.PaperMode = kNoPaperChoice;
-    for (int16_t mode = 0; mode < 3; ++mode) {
-        if (IsDlgButtonChecked(dialog, kPaperButtons[mode]) == BST_CHECKED) {
-            settings.PaperMode = mode;
-            break;
-        }
-    }
-}
-
-void AskForHelp(HWND dialog) {
-    SetupDialogRecord* record = SetupRecordOf(dialog);
-    if (record && record->context->ShowHelp) record->context->ShowHelp(0, 1, kHelpTopic);
-}
-
-INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG:
-            KeepSetupRecord(dialog, lParam);
-            if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                ShowSettings(dialog, *Settings(record->editStructure));
-            return TRUE;  // the dialog manager sets the focus
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDOK:
-                    if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                        TakeSettings(dialog, *Settings(record->editStructure));
-                    EndDialog(dialog, 0);
-                    return TRUE;
-                case IDCANCEL: EndDialog(dialog, -1); return TRUE;
-                case IDC_HELP_BUTTON:
-                case IDHELP: AskForHelp(dialog); return TRUE;
-                default: return FALSE;
-            }
-        case WM_HELP:  // F1
-            AskForHelp(dialog);
-            return TRUE;
-        default: return FALSE;
-    }
-}
 
 // The picture shown for every Draw object in the editor: one Surface for the
 // library, made at the first display and released when the library is
@@ -107,17 +54,17 @@ HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
         settings->Width = old->Width;
         settings->Height = old->Height;
     } else {  // never read past what the record holds
-        settings->Width = NewObjectWidth;
-        settings->Height = NewObjectHeight;
+        settings->Width = kNewObjectWidth;
+        settings->Height = kNewObjectHeight;
     }
     settings->Border = 0;
-    settings->PaperMode = PaperOpaque;
+    settings->PaperMode = int16_t(PaperMode::Opaque);
     GlobalUnlock(block);
     return block;
 }
 
 void FormatDescription(char* out, const char* format, const char* text) {
-    const size_t capacity = DescriptionBufferSize - 1;
+    const size_t capacity = kDescriptionBufferSize - 1;
     const char* slot = strstr(format, "%s");
     const size_t prefixLength = slot ? size_t(slot - format) : strlen(format);
     const char* suffix = slot ? slot + 2 : "";
@@ -137,16 +84,16 @@ void FormatDescription(char* out, const char* format, const char* text) {
 
 PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {
     DrawEditStructure* settings = Settings(editStructure);
-    settings->Width = NewObjectWidth;
-    settings->Height = NewObjectHeight;
+    settings->Width = kNewObjectWidth;
+    settings->Height = kNewObjectHeight;
     settings->Border = 0;
-    settings->PaperMode = PaperOpaque;
-    return RunSetupDialog(context, editStructure, SettingsDialogProc);
+    settings->PaperMode = int16_t(PaperMode::Opaque);
+    return RunSetupDialog(context, editStructure, DrawSetupProcedure);
 }
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
                                    intptr_t, intptr_t) {
-    return AnswerSetupPopup(context, command, editStructure, SettingsDialogProc);
+    return AnswerSetupPopup(context, command, editStructure, DrawSetupProcedure);
 }
 
 PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,
@@ -185,7 +132,7 @@ PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char*, intptr_
 
 PLUGIN_EXPORT void GetDesc(EditorContext*, char* textBuffer, intptr_t, const char* name, intptr_t, intptr_t) {
     if (!textBuffer) return;
-    char format[DescriptionBufferSize] = {};
+    char format[kDescriptionBufferSize] = {};
     LoadStringA(PluginModule(), IDS_DESCRIPTION, format, sizeof format);
     FormatDescription(textBuffer, format, name);
 }

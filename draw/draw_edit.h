@@ -6,10 +6,11 @@
 #include <stdint.h>
 
 // A new object's size, also given to an old record too short to hold one.
-enum : int16_t { NewObjectWidth = 100, NewObjectHeight = 100 };
+constexpr int16_t kNewObjectWidth = 100;
+constexpr int16_t kNewObjectHeight = 100;
 
 // The description text: at most this many bytes, the NUL included.
-enum : int { DescriptionBufferSize = 128 };
+constexpr int kDescriptionBufferSize = 128;
 
 // The system's global allocator, or a stand-in for it.
 typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
@@ -21,7 +22,7 @@ typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 // the memory cannot be had.
 HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate);
 
-// Writes `format` into `out` (DescriptionBufferSize bytes) with its "%s"
+// Writes `format` into `out` (kDescriptionBufferSize bytes) with its "%s"
 // replaced by `text`. The text is cut so that the whole result, what follows
 // the text included, fits; it is read no further than that.
 void FormatDescription(char* out, const char* format, const char* text);

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "draw_edit.h"
+#include "draw_host_fixture.h"
 #include "draw_test_support.h"
 #include "test_surface.h"
 
+namespace draw_test {
 namespace {
 
 constexpr int kBorderBox = 1001;
@@ -36,21 +38,21 @@ struct Answer {
     bool askHelp = false;
 };
 
-class DrawEditorTest : public ::testing::Test {
+class DrawEditorTest : public DrawHostTest {
 protected:
-    DrawEditorTest() {
+    DrawEditorTest() : DrawHostTest(400, 200) {
         g_helpRequests.clear();
-        frame.host.Editor()->ShowHelp = RecordHelp;
+        host.Editor()->ShowHelp = RecordHelp;
     }
 
-    intptr_t Context() { return reinterpret_cast<intptr_t>(frame.host.Editor()); }
+    intptr_t Context() { return reinterpret_cast<intptr_t>(host.Editor()); }
     static intptr_t Address(const void* p) { return reinterpret_cast<intptr_t>(p); }
-    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return frame.plugin.Call(ordinal, args); }
+    intptr_t Call(int ordinal, std::initializer_list<intptr_t> args) { return plugin.Call(ordinal, args); }
 
     // The next dialog is answered with `answer`; what it showed when it came
     // up is kept in shownState, as "border paper" ("1 2", "0 none").
     void AnswerNextDialog(Answer answer) {
-        frame.host.OnNextDialog([this, answer](HWND dialog) {
+        host.OnNextDialog([this, answer](HWND dialog) {
             shownState = ShownState(dialog);
             if (answer.askHelp) {
                 // The button, the standard help command and F1, each while
@@ -98,7 +100,7 @@ protected:
     }
 
     // --- the editor's picture ------------------------------------------------
-    Surface* EditorSurface() { return Morvane::GetWindowSurface(frame.host.Editor()->EditorWindowId, 0); }
+    Surface* EditorSurface() { return Morvane::GetWindowSurface(host.Editor()->EditorWindowId, 0); }
     void ClearEditor() { Morvane::FillSurface(EditorSurface(), kEditorBackground); }
     void Display(DrawEditStructure& settings, RECT rect) {
         Call(host::OrdEditorDisplay, {Context(), 0, 0, Address(&settings), Address(&rect)});
@@ -113,7 +115,7 @@ protected:
     Colour StretchedPicture(int x, int y, int w, int h) {
         if (!picture.Width()) {
             picture.Create(1, 1, 24);
-            Morvane::LoadImageResource(picture, frame.plugin.Module(), 103, 1);
+            Morvane::LoadImageResource(picture, plugin.Module(), 103, 1);
         }
         return picture.At(x * picture.Width() / w, y * picture.Height() / h);
     }
@@ -139,7 +141,6 @@ protected:
         return colours;
     }
 
-    DrawFrame frame{400, 200};
     test_support::TestSurface picture;
     std::string shownState;
     bool openAfterHelp = false;
@@ -204,14 +205,14 @@ TEST_F(DrawEditorTest, ThePopupCommandReopensTheDialogOnTheRecord) {
 
     // Other commands show nothing.
     bool shown = false;
-    frame.host.OnNextDialog([&shown](HWND dialog) {
+    host.OnNextDialog([&shown](HWND dialog) {
         shown = true;
         host::PressDialogButton(dialog, IDCANCEL);
     });
     DrawEditStructure settings = Stored(64, 48, 0, 0);
     for (intptr_t command : {2004, 2019, 2021, 0x10000 + 2020}) EXPECT_EQ(SelectPopup(settings, command), 0);
     EXPECT_FALSE(shown);
-    frame.host.OnNextDialog(nullptr);
+    host.OnNextDialog(nullptr);
 }
 
 TEST_F(DrawEditorTest, HelpKeepsTheDialogOpenAndTheRecordUnchanged) {
@@ -399,16 +400,16 @@ TEST(DrawDescription, FormatsWhateverTheFormatHolds) {
         {"%s", longText.c_str(), std::string(127, 'a')},
     };
     for (const auto& c : cases) {
-        char out[DescriptionBufferSize + 1];
+        char out[kDescriptionBufferSize + 1];
         memset(out, '#', sizeof out);
         FormatDescription(out, c.format, c.text);
         EXPECT_EQ(std::string(out), c.expected) << c.format;
-        EXPECT_EQ(out[DescriptionBufferSize], '#');
+        EXPECT_EQ(out[kDescriptionBufferSize], '#');
     }
 }
 
 TEST_F(DrawEditorTest, MakeIconCopiesTheIconAndTheRestAnswersZero) {
-    HMODULE module = frame.plugin.Module();
+    HMODULE module = plugin.Module();
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(400), MAKEINTRESOURCEA(2));
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(SizeofResource(module, found), 616u);
@@ -431,3 +432,4 @@ TEST_F(DrawEditorTest, MakeIconCopiesTheIconAndTheRestAnswersZero) {
 }
 
 }  // namespace
+}  // namespace draw_test

@@ -117,15 +117,15 @@ void BoxTool::Commit(Paper& paper) {
     const Colour fill = context_.fillColour, outline = context_.outlineColour;
     const bool rectangle = figure_ == Figure::Rectangle;
     switch (style) {
-        case FigureOutlined:
+        case FigureStyle::Outlined:
             (rectangle ? Morvane::DrawRectangle : Morvane::DrawEllipse)(surface, r.left, r.top, r.right, r.bottom,
                                                                         thickness, outline);
             break;
-        case FigureFilled:
+        case FigureStyle::Filled:
             (rectangle ? Morvane::FillRectangle : Morvane::FillEllipse)(surface, r.left, r.top, r.right, r.bottom, fill,
                                                                         0, 0, 1);
             break;
-        case FigureOutlinedFilled:
+        case FigureStyle::OutlinedFilled:
             (rectangle ? Morvane::FillRectangle : Morvane::FillEllipse)(surface, r.left, r.top, r.right, r.bottom, fill,
                                                                         thickness, outline, 1);
             break;

@@ -3,9 +3,11 @@
 #include <string.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <utility>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "draw_context.h"
 
 namespace {
@@ -33,14 +35,14 @@ bool AttachPaper(DrawContext& context, Paper& paper, RunObjectData* instance, co
     paper.paperRect.right = paper.paperRect.left + width;
     paper.paperRect.bottom = paper.paperRect.top + height;
 
-    paper.mode = settings.PaperMode;
-    switch (settings.PaperMode) {
-        case PaperOpaque: Morvane::FillSurface(&paper.surface, 0); break;
-        case PaperTransparent:
+    paper.mode = PaperMode(settings.PaperMode);
+    switch (paper.mode) {
+        case PaperMode::Opaque: Morvane::FillSurface(&paper.surface, 0); break;
+        case PaperMode::Transparent:
             Morvane::FillSurface(&paper.surface, 0);
             paper.paperColour = 0;
             break;
-        case PaperGrabBackground:
+        case PaperMode::GrabBackground:
             Morvane::BlitRect(frame, &paper.surface, 0, 0, paper.paperRect.left, paper.paperRect.top, width, height, 0,
                               0, 0, 0);
             break;
@@ -65,12 +67,11 @@ void FitCoverageToPapers(DrawContext& context) {
 }
 
 void RemovePaperAt(DrawContext& context, int32_t index) {
-    Paper* paper = context.papers[index];
+    Paper* paper = context.papers[index].get();
     if (context.hoveredPaper == paper) context.hoveredPaper = nullptr;
     if (context.capturingPaper == paper) paper->ReleaseMouse();
-    delete paper;
-    for (int32_t i = index; i + 1 < context.paperCount; ++i) context.papers[i] = context.papers[i + 1];
-    context.papers[context.paperCount - 1] = nullptr;
+    context.papers[index].reset();
+    for (int32_t i = index; i + 1 < context.paperCount; ++i) context.papers[i] = std::move(context.papers[i + 1]);
     --context.paperCount;
     FitCoverageToPapers(context);
 }
@@ -171,10 +172,11 @@ bool ReadDrawSettings(const void* editStructure, DrawEditStructure& settings) {
 
 bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings) {
     if (context.paperCount == 0 && !FirstPaperSetup(context)) return false;
-    if (context.paperCount >= MaxPapers) return false;
-    Paper* paper = new (std::nothrow) Paper(context);
-    if (!paper) return false;
-    context.papers[context.paperCount++] = paper;
+    if (context.paperCount >= kMaxPapers) return false;
+    std::unique_ptr<Paper> made(new (std::nothrow) Paper(context));
+    if (!made) return false;
+    Paper* paper = made.get();
+    context.papers[context.paperCount++] = std::move(made);
     if (!AttachPaper(context, *paper, instance, settings)) {
         RemovePaperAt(context, context.paperCount - 1);
         return false;

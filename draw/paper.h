@@ -6,25 +6,14 @@
 #include <stdint.h>
 
 #include "morvane.h"
+#include "draw_records.h"
 #include "records.h"
 #include "surface_scope.h"
 
 struct DrawContext;
 
-// The Draw object's stored settings (18 bytes, version 1).
-#pragma pack(push, 1)
-struct DrawEditStructure {
-    EditStructureHeader Header;
-    int16_t Width;
-    int16_t Height;
-    int32_t Border;     // non-zero: a black frame one pixel outside the paper
-    int16_t PaperMode;  // PaperOpaque, PaperTransparent or PaperGrabBackground
-};
-#pragma pack(pop)
-static_assert(sizeof(DrawEditStructure) == 18, "Draw EditStructure");
-
-enum : int16_t { PaperOpaque = 0, PaperTransparent = 1, PaperGrabBackground = 2 };
-enum : int32_t { MaxPapers = 256 };
+// The most papers one thread's Draw objects have at once.
+constexpr int32_t kMaxPapers = 256;
 
 class Paper {
 public:
@@ -63,7 +52,7 @@ public:
     Colour paperColour = 0xFFFFFF;
     RECT dirty{0, 0, 1, 1};
     int32_t border = 0;
-    int16_t mode = PaperOpaque;
+    PaperMode mode = PaperMode::Opaque;
     int32_t savedDcState = 0;
 };
 

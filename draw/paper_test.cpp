@@ -2,89 +2,95 @@
 // drawing contexts of threads.
 #include <gtest/gtest.h>
 
+#include "draw_host_fixture.h"
 #include "draw_test_support.h"
 #include "exports.h"
 #include "standin.h"
 #include "test_surface.h"
 
+namespace draw_test {
 namespace {
 
-TEST(PaperDisplay, OnePaperIsShownOnlyWhenDirty) {
-    DrawFrame frame(200, 150);
-    ASSERT_EQ(frame.Create(1, 20, 20, 50, 40), 0);
-    EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1"}));
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0xFFFFFFu);
-    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
-    frame.host.Clear();
-    frame.host.DisplayAll();  // clean: nothing drawn
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0xFFFFFFu);
-    EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1"}));
+// The papers play on a frame of 200 x 150.
+class PaperHostTest : public DrawHostTest {
+protected:
+    PaperHostTest() : DrawHostTest(200, 150) {}
+};
+class PaperDisplay : public PaperHostTest {};
+class PaperModes : public PaperHostTest {};
+class StrokeCoverageSize : public PaperHostTest {};
+class DrawContexts : public PaperHostTest {};
+
+TEST_F(PaperDisplay, OnePaperIsShownOnlyWhenDirty) {
+    ASSERT_EQ(Create(1, 20, 20, 50, 40), 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 1"}));
+    EXPECT_EQ(host.Pixel(30, 30), 0xFFFFFFu);
+    Action(1, DrawAction::PaperColour, 0x00FF00);
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(30, 30), 0x00FF00u);
+    host.Clear();
+    host.DisplayAll();  // clean: nothing drawn
+    EXPECT_EQ(host.Pixel(30, 30), 0xFFFFFFu);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 1"}));
 }
 
-TEST(PaperDisplay, SeveralPapersAreRedrawnWholeAtEveryDisplay) {
-    DrawFrame frame(200, 150);
-    frame.Create(1, 20, 20, 50, 40);
-    frame.Create(2, 100, 20, 50, 40);
-    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.host.DisplayAll();
-    frame.Calls();
-    frame.host.Clear();
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
-    EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1", "redraw 2"}));
+TEST_F(PaperDisplay, SeveralPapersAreRedrawnWholeAtEveryDisplay) {
+    Create(1, 20, 20, 50, 40);
+    Create(2, 100, 20, 50, 40);
+    Action(1, DrawAction::PaperColour, 0x00FF00);
+    host.DisplayAll();
+    Calls();
+    host.Clear();
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(30, 30), 0x00FF00u);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 1", "redraw 2"}));
 }
 
-TEST(PaperModes, OpaqueTransparentAndGrabbedBackground) {
-    DrawFrame frame(200, 150, 0x808080);
-    Morvane::FillRectangle(frame.host.FrameSurface(), 100, 0, 200, 150, 0x0000FF, 0, 0, 1);
-    frame.Create(1, 10, 10, 40, 40, 0, PaperOpaque);
-    frame.Create(2, 60, 10, 40, 40, 0, PaperTransparent);
-    frame.Create(3, 110, 10, 40, 40, 0, PaperGrabBackground);
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(20, 20), 0xFFFFFFu);
-    EXPECT_EQ(frame.host.Pixel(70, 20), 0x808080u);
-    EXPECT_EQ(frame.host.Pixel(120, 20), 0x0000FFu);
-    EXPECT_EQ(frame.Expression(2, DrawExpression::PaperColour), 0);
-    frame.Action(3, DrawAction::Clear);
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(120, 20), 0xFFFFFFu);
+TEST_F(PaperModes, OpaqueTransparentAndGrabbedBackground) {
+    host.SetFrame(200, 150, 0x808080);
+    Morvane::FillRectangle(host.FrameSurface(), 100, 0, 200, 150, 0x0000FF, 0, 0, 1);
+    Create(1, 10, 10, 40, 40, 0, int16_t(PaperMode::Opaque));
+    Create(2, 60, 10, 40, 40, 0, int16_t(PaperMode::Transparent));
+    Create(3, 110, 10, 40, 40, 0, int16_t(PaperMode::GrabBackground));
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(20, 20), 0xFFFFFFu);
+    EXPECT_EQ(host.Pixel(70, 20), 0x808080u);
+    EXPECT_EQ(host.Pixel(120, 20), 0x0000FFu);
+    EXPECT_EQ(Expression(2, DrawExpression::PaperColour), 0);
+    Action(3, DrawAction::Clear);
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(120, 20), 0xFFFFFFu);
 }
 
-TEST(PaperModes, BorderLiesOnePixelOutsideThePaper) {
-    DrawFrame frame(200, 150);
-    frame.Create(1, 20, 30, 50, 40, 1);
-    frame.host.DisplayAll();
+TEST_F(PaperModes, BorderLiesOnePixelOutsideThePaper) {
+    Create(1, 20, 30, 50, 40, 1);
+    host.DisplayAll();
     for (auto [x, y] : {std::pair<int, int>{19, 29}, {70, 29}, {19, 70}, {70, 70}, {45, 29}, {19, 50}})
-        EXPECT_EQ(frame.host.Pixel(x, y), 0u) << x << "," << y;
-    EXPECT_EQ(frame.host.Pixel(20, 30), 0xFFFFFFu);
-    EXPECT_EQ(frame.host.Pixel(18, 28), 0xFFFFFFu);
+        EXPECT_EQ(host.Pixel(x, y), 0u) << x << "," << y;
+    EXPECT_EQ(host.Pixel(20, 30), 0xFFFFFFu);
+    EXPECT_EQ(host.Pixel(18, 28), 0xFFFFFFu);
 }
 
-TEST(PaperModes, PaperStaysWhereItWasCreated) {
-    DrawFrame frame(200, 150);
-    frame.Create(1, 20, 20, 50, 40);
-    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.host.Object(1)->Header()->X = 120;
-    frame.host.Clear();
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0x00FF00u);
-    EXPECT_EQ(frame.host.Pixel(130, 30), 0xFFFFFFu);
+TEST_F(PaperModes, PaperStaysWhereItWasCreated) {
+    Create(1, 20, 20, 50, 40);
+    Action(1, DrawAction::PaperColour, 0x00FF00);
+    host.Object(1)->Header()->X = 120;
+    host.Clear();
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(30, 30), 0x00FF00u);
+    EXPECT_EQ(host.Pixel(130, 30), 0xFFFFFFu);
 }
 
-TEST(PaperModes, ImpossibleSizeCreatesNoPaper) {
-    DrawFrame frame(200, 150);
-    EXPECT_EQ(frame.Create(1, 0, 0, 0, 40), -1);
-    EXPECT_EQ(frame.Create(2, 0, 0, -5, 40), -1);
-    EXPECT_EQ(frame.Action(1, DrawAction::Clear), 0xFFFF);
-    EXPECT_EQ(frame.Create(3, 0, 0, 10, 10), 0);
+TEST_F(PaperModes, ImpossibleSizeCreatesNoPaper) {
+    EXPECT_EQ(Create(1, 0, 0, 0, 40), -1);
+    EXPECT_EQ(Create(2, 0, 0, -5, 40), -1);
+    EXPECT_EQ(Action(1, DrawAction::Clear), 0xFFFF);
+    EXPECT_EQ(Create(3, 0, 0, 10, 10), 0);
 }
 
 // The stroke coverage spans the papers that exist: it grows with a paper
 // and shrinks when one goes, keeping what a stroke laid on the papers left.
-TEST(StrokeCoverageSize, FollowsThePapersThatExist) {
-    host::Host host(200, 150);
+TEST_F(StrokeCoverageSize, FollowsThePapersThatExist) {
     TestContext test;
     DrawContext& context = test.context;
     std::vector<std::vector<uint8_t>> instances;
@@ -122,28 +128,26 @@ TEST(StrokeCoverageSize, FollowsThePapersThatExist) {
 
 // Papers already destroyed never stand in the way of a new one: together
 // these two would need a coverage of 32767 x 32767.
-TEST(StrokeCoverageSize, LongPapersOneAfterTheOther) {
-    DrawFrame frame(200, 150);
-    ASSERT_EQ(frame.Create(1, 0, 0, 32767, 1), 0);
-    EXPECT_EQ(frame.host.Destroy(1), 0);
-    EXPECT_EQ(frame.Create(2, 0, 0, 1, 32767), 0);
-    EXPECT_EQ(frame.host.Destroy(2), 0);
-    EXPECT_EQ(frame.Create(3, 0, 0, 3, 3), 0);
+TEST_F(StrokeCoverageSize, LongPapersOneAfterTheOther) {
+    ASSERT_EQ(Create(1, 0, 0, 32767, 1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
+    EXPECT_EQ(Create(2, 0, 0, 1, 32767), 0);
+    EXPECT_EQ(host.Destroy(2), 0);
+    EXPECT_EQ(Create(3, 0, 0, 3, 3), 0);
 }
 
 // The first paper of a context loads the brush and eraser masks; without
 // them strokes would draw nothing, so the creation fails.
-TEST(PaperModes, NoPaperWhenTheStampMasksCannotBeMade) {
-    DrawFrame frame(200, 150);
+TEST_F(PaperModes, NoPaperWhenTheStampMasksCannotBeMade) {
     {
         test_support::FailingCalls noSurface(Morvane::StandinFailCreateSurface, 1);
-        EXPECT_EQ(frame.Create(1, 10, 10, 50, 40), -1);
+        EXPECT_EQ(Create(1, 10, 10, 50, 40), -1);
     }
-    EXPECT_EQ(frame.Create(2, 10, 10, 50, 40), 0);
-    frame.Action(2, DrawAction::MoveTool, 20, 20);
-    frame.Action(2, DrawAction::DrawPoint);  // the brush, in the outline colour
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(30, 30), 0x0000FFu);
+    EXPECT_EQ(Create(2, 10, 10, 50, 40), 0);
+    Action(2, DrawAction::MoveTool, 20, 20);
+    Action(2, DrawAction::DrawPoint);  // the brush, in the outline colour
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(30, 30), 0x0000FFu);
 }
 
 // A record is read as far as its Size says: the fields beyond read as 0, and
@@ -164,7 +168,7 @@ TEST(PaperSettings, AreReadOnlyAsFarAsTheRecordSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DrawFrame frame(200, 150);
-        std::vector<uint8_t> record = DrawSettings(50, 40, 1, PaperOpaque);
+        std::vector<uint8_t> record = DrawSettings(50, 40, 1, int16_t(PaperMode::Opaque));
         reinterpret_cast<EditStructureHeader*>(record.data())->Size = c.size;
         EXPECT_EQ(frame.host.Create(1, frame.plugin, 20, 30, record), c.result);
         frame.host.DisplayAll();
@@ -191,7 +195,7 @@ DWORD WINAPI OtherThread(void* parameter) {
     return 0;
 }
 
-TEST(DrawContexts, ThreadsHaveTheirOwnAndCountInitializeCalls) {
+TEST(DrawContextThreads, EachHasItsOwnAndInitializeCallsAreCounted) {
     Initialize(0, 0);
     Initialize(0, 0);
     DrawContext* mine = FindContext();
@@ -212,11 +216,10 @@ TEST(DrawContexts, ThreadsHaveTheirOwnAndCountInitializeCalls) {
     EXPECT_EQ(FindContext(), nullptr);
 }
 
-TEST(DrawContexts, CustomColoursOutliveTheDialog) {
-    DrawFrame frame(200, 150);
-    frame.Create(1, 10, 10, 50, 50);
-    RunObjectData* instance = frame.host.Object(1)->Run();
-    frame.host.OnNextDialog([](HWND dialog) {
+TEST_F(DrawContexts, CustomColoursOutliveTheDialog) {
+    Create(1, 10, 10, 50, 50);
+    RunObjectData* instance = host.Object(1)->Run();
+    host.OnNextDialog([](HWND dialog) {
         SetDlgItemInt(dialog, 706, 12, FALSE);
         SetDlgItemInt(dialog, 707, 34, FALSE);
         SetDlgItemInt(dialog, 708, 56, FALSE);
@@ -230,7 +233,7 @@ TEST(DrawContexts, CustomColoursOutliveTheDialog) {
     ReadCustomColours(custom);
     EXPECT_EQ(custom[0], RGB(12, 34, 56));
     EXPECT_EQ(custom[1], 0xFFFFFFu);
-    EXPECT_EQ(frame.Calls(), (std::vector<std::string>{"redraw 1", "modal 1 begin", "modal 1 end"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 1", "modal 1 begin", "modal 1 end"}));
 }
 
 }  // namespace
@@ -278,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, PaperRenderFormats, ::testing::Values(16, 24, 3
 
 // A display that cannot have its scratch Surface shows nothing and leaves
 // the paper dirty: the next display shows it.
-TEST(PaperDisplay, NoScratchSurfaceLeavesThePaperForTheNextDisplay) {
+TEST(PaperRender, NoScratchSurfaceLeavesThePaperForTheNextDisplay) {
     TestContext test;
     const uint32_t window = Morvane::StandinCreateWindowSurface(nullptr, 40, 30, 24);
     ASSERT_NE(window, 0u);
@@ -305,3 +308,4 @@ TEST(PaperDisplay, NoScratchSurfaceLeavesThePaperForTheNextDisplay) {
 }
 
 }  // namespace
+}  // namespace draw_test

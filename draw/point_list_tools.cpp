@@ -1,14 +1,12 @@
 // Shape (free hand) and polygon (a vertex per click): figures made of a
 // point list that grows in steps of 100 entries.
-#include <string.h>
-
 #include <new>
 
 #include "draw_context.h"
 #include "screen_feedback.h"
 #include "tools.h"
 
-enum : int32_t { PointListStep = 100 };
+constexpr int32_t kPointListStep = 100;
 
 namespace {
 
@@ -20,34 +18,37 @@ void Unite(RECT& into, const RECT& other) {
 
 }  // namespace
 
-PointListTool::PointListTool(DrawContext& context) : context_(context) {
-    points_ = new (std::nothrow) POINT[PointListStep];
-    capacity_ = points_ ? PointListStep : 0;
+PointListTool::PointListTool(DrawContext& context) : context_(context) { Reserve(kPointListStep); }
+
+bool PointListTool::Reserve(size_t capacity) {
+    // A list that cannot grow keeps its points: the figure goes on with them.
+    try {
+        points_.reserve(capacity);
+        return true;
+    } catch (const std::bad_alloc&) { return false; }
 }
 
-PointListTool::~PointListTool() { delete[] points_; }
-
 bool PointListTool::Append(POINT point) {
-    if (count_ == capacity_) {
-        if (capacity_ > INT32_MAX - PointListStep) return false;
-        POINT* grown = new (std::nothrow) POINT[size_t(count_) + PointListStep];
-        if (!grown) return false;
-        if (count_) memcpy(grown, points_, sizeof(POINT) * size_t(count_));
-        delete[] points_;
-        points_ = grown;
-        capacity_ = count_ + PointListStep;
+    if (points_.size() == points_.capacity()) {
+        if (points_.capacity() > size_t(INT32_MAX - kPointListStep)) return false;
+        if (!Reserve(points_.size() + kPointListStep)) return false;
     }
-    points_[count_++] = point;
+    points_.push_back(point);
     return true;
 }
 
 void PointListTool::Commit(Paper& paper) {
     Surface* surface = paper.GetSurface();
     switch (style) {
-        case FigureOutlined: Morvane::DrawPolygon(surface, points_, count_, thickness, context_.outlineColour); break;
-        case FigureFilled: Morvane::FillPolygon(surface, points_, count_, context_.fillColour, 0, 0, 1); break;
-        case FigureOutlinedFilled:
-            Morvane::FillPolygon(surface, points_, count_, context_.fillColour, thickness, context_.outlineColour, 1);
+        case FigureStyle::Outlined:
+            Morvane::DrawPolygon(surface, points_.data(), PointCount(), thickness, context_.outlineColour);
+            break;
+        case FigureStyle::Filled:
+            Morvane::FillPolygon(surface, points_.data(), PointCount(), context_.fillColour, 0, 0, 1);
+            break;
+        case FigureStyle::OutlinedFilled:
+            Morvane::FillPolygon(surface, points_.data(), PointCount(), context_.fillColour, thickness,
+                                 context_.outlineColour, 1);
             break;
         default: break;  // an unknown style draws nothing
     }
@@ -56,7 +57,7 @@ void PointListTool::Commit(Paper& paper) {
 void PointListTool::Finish(Paper& paper) {
     Commit(paper);
     context_.workRect = Widened(context_.workRect, MarginOf(thickness));
-    count_ = 0;
+    points_.clear();
     paper.Invalidate(context_.workRect);
 }
 
@@ -85,31 +86,31 @@ void ShapeTool::OnMouseMove(POINT point, Paper& paper) {
 void ShapeTool::OnLeftUp(POINT point, Paper& paper) {
     if (!paper.HasCapture()) return;
     paper.ReleaseMouse();
-    if (count_ == 0) return;
+    if (PointCount() == 0) return;
     {
         ScreenFeedback screen(paper, context_.clipRect);
-        screen.Polyline(points_, count_);
+        screen.Polyline(points_.data(), PointCount());
     }
     RECT& work = context_.workRect;
-    for (int32_t i = 1; i < count_; ++i) Unite(work, NormalizedRect({work.left, work.top}, points_[i]));
+    for (int32_t i = 1; i < PointCount(); ++i) Unite(work, NormalizedRect({work.left, work.top}, points_[i]));
     Finish(paper);
 }
 
 void ShapeTool::AbandonDrag(Paper& paper) {
-    count_ = 0;
+    points_.clear();
     Tool::AbandonDrag(paper);
 }
 
 void PolygonTool::OnLeftDown(POINT point, Paper& paper) {
     cursor = point;
-    if (count_ == 0) {
+    if (PointCount() == 0) {
         context_.clipRect = paper.GetRect();
         paper.CaptureMouse();
         context_.workRect = {point.x, point.y, point.x, point.y};
         Append(point);
         return;
     }
-    const POINT last = points_[count_ - 1];
+    const POINT last = points_[PointCount() - 1];
     if (PtInRect(&context_.clipRect, point)) {
         {
             // Twice: the rubber segment the moves drew stays as the new edge.
@@ -125,17 +126,17 @@ void PolygonTool::OnLeftDown(POINT point, Paper& paper) {
     {
         ScreenFeedback screen(paper, context_.clipRect);
         screen.Line(last, point);
-        screen.Polyline(points_, count_);
+        screen.Polyline(points_.data(), PointCount());
     }
     RECT& work = context_.workRect;
-    for (int32_t i = 0; i < count_; ++i) Unite(work, NormalizedRect({work.left, work.top}, points_[i]));
+    for (int32_t i = 0; i < PointCount(); ++i) Unite(work, NormalizedRect({work.left, work.top}, points_[i]));
     Finish(paper);
 }
 
 void PolygonTool::OnMouseMove(POINT point, Paper& paper) {
     if (!paper.HasCapture()) return;
-    if (count_ > 0) {
-        const POINT last = points_[count_ - 1];
+    if (PointCount() > 0) {
+        const POINT last = points_[PointCount() - 1];
         ScreenFeedback screen(paper, context_.clipRect);
         screen.Line(last, cursor);
         screen.Line(last, point);
@@ -146,18 +147,18 @@ void PolygonTool::OnMouseMove(POINT point, Paper& paper) {
 
 void PolygonTool::OnRightDown(POINT point, Paper& paper) {
     paper.ReleaseMouse();
-    if (count_ == 0) return;
+    if (PointCount() == 0) return;
     {
         ScreenFeedback screen(paper, context_.clipRect);
-        screen.Line(points_[count_ - 1], point);
-        screen.Polyline(points_, count_);
+        screen.Line(points_[PointCount() - 1], point);
+        screen.Polyline(points_.data(), PointCount());
     }
-    if (count_ < 2) {
-        count_ = 0;
+    if (PointCount() < 2) {
+        points_.clear();
         return;
     }
     RECT& work = context_.workRect;
     work = NormalizedRect(points_[0], points_[1]);
-    for (int32_t i = 2; i < count_; ++i) Unite(work, NormalizedRect(points_[i - 1], points_[i]));
+    for (int32_t i = 2; i < PointCount(); ++i) Unite(work, NormalizedRect(points_[i - 1], points_[i]));
     Finish(paper);
 }

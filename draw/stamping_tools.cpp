@@ -70,7 +70,7 @@ POINT EdgePoint(const RECT& rectangle, POINT a, POINT b) {
 }
 
 StampingTool::StampingTool(DrawContext& context, StampRule rule)
-    : stamp(context.coverage, rule, FullOpacity), context_(context) {}
+    : stamp(context.coverage, rule, kFullOpacity), context_(context) {}
 
 RECT StampingTool::StampBox(POINT point) const {
     const POINT topLeft = stamp.ExtentTopLeft(), bottomRight = stamp.ExtentBottomRight();
@@ -91,7 +91,7 @@ void StampingTool::Stamp(POINT from, POINT to, Paper& paper) {
     // Blank counts as black in the soft edge: what a stroke leaves never
     // depends on the paper colour of the moment, so a later paper colour
     // shows no halo of an earlier one.
-    stamp.StampLine(from.x, from.y, to.x, to.y, paper.GetSurface(), StampUseBlankSubstitute, kBlankSubstitute);
+    stamp.StampLine(from.x, from.y, to.x, to.y, paper.GetSurface(), kStampUseBlankSubstitute, kBlankSubstitute);
 }
 
 void StampingTool::OnLeftDown(POINT point, Paper& paper) {
@@ -116,21 +116,21 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
         previous = current;
         return;
     }
-    if (style == BrushOneTouch) return;
+    if (style == BrushStyle::OneTouch) return;
 
     if (strokeFlag) {
         bool stamped = true;
-        if (currentInside && previousInside && style == BrushContinuous) {
+        if (currentInside && previousInside && style == BrushStyle::Continuous) {
             Unite(work, WidenedRect(previous, current));
             Stamp(previous, current, paper);
-        } else if (currentInside && !previousInside && style == BrushContinuous) {
+        } else if (currentInside && !previousInside && style == BrushStyle::Continuous) {
             crossing = EdgePoint(clip, current, previous);
             Unite(work, WidenedRect(crossing, current));
             Stamp(crossing, current, paper);
-        } else if (currentInside && style == BrushDiscontinuous) {
+        } else if (currentInside && style == BrushStyle::Discontinuous) {
             Unite(work, StampBox(current));
             Stamp(current, current, paper);
-        } else if (!currentInside && style == BrushContinuous) {
+        } else if (!currentInside && style == BrushStyle::Continuous) {
             crossing = EdgePoint(clip, previous, current);
             Unite(work, WidenedRect(previous, crossing));
             Stamp(previous, crossing, paper);
@@ -139,12 +139,12 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
         }
         if (stamped) ClipTo(work, clip);
     } else {
-        if (style == BrushContinuous) {
+        if (style == BrushStyle::Continuous) {
             crossing = EdgePoint(clip, current, previous);
             work = WidenedRect(crossing, current);
             Stamp(crossing, current, paper);
             ClipTo(work, clip);
-        } else if (style == BrushDiscontinuous) {
+        } else if (style == BrushStyle::Discontinuous) {
             work = StampBox(current);
             Stamp(current, current, paper);
             ClipTo(work, clip);

@@ -21,10 +21,11 @@ enum ToolIndex : int32_t {
     NoTool = 9,  // marks an empty saved slot; never the current tool
 };
 
-// Brush styles (the eraser stays continuous).
-enum : int32_t { BrushContinuous = 3, BrushDiscontinuous = 4, BrushOneTouch = 5 };
-// Styles of rectangles, ellipses, shapes and polygons.
-enum : int32_t { FigureOutlined = 0, FigureFilled = 1, FigureOutlinedFilled = 2 };
+// How the brush lays its stamps along the mouse path (the eraser stays
+// continuous).
+enum class BrushStyle : int32_t { Continuous = 3, Discontinuous = 4, OneTouch = 5 };
+// How rectangles, ellipses, shapes and polygons are drawn.
+enum class FigureStyle : int32_t { Outlined = 0, Filled = 1, OutlinedFilled = 2 };
 
 // What the window procedure and the actions ask of a tool. Points are in
 // paper coordinates, except for the colour picker's presses, which get

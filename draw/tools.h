@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include <vector>
+
 #include "brush_stamp.h"
 #include "tool.h"
 
@@ -37,7 +39,7 @@ public:
     void DrawAt(POINT point, Paper& paper) override;
     void AbandonDrag(Paper& paper) override;
 
-    int32_t style = BrushContinuous;
+    BrushStyle style = BrushStyle::Continuous;
     BrushStamp stamp;
     int32_t strokeFlag = 0;
     POINT current{}, previous{}, crossing{};
@@ -86,7 +88,7 @@ public:
     void OnMouseMove(POINT point, Paper& paper) override;
     void DrawTo(POINT from, POINT to, Paper& paper) override;
 
-    int32_t style = FigureOutlined;
+    FigureStyle style = FigureStyle::Outlined;
     int32_t thickness = 1;
     POINT start{}, current{};
 
@@ -112,15 +114,13 @@ public:
 class PointListTool : public Tool {
 public:
     explicit PointListTool(DrawContext& context);
-    ~PointListTool() override;
-    PointListTool(const PointListTool&) = delete;
-    PointListTool& operator=(const PointListTool&) = delete;
 
-    int32_t PointCount() const { return count_; }
-    int32_t Capacity() const { return capacity_; }
-    const POINT* Points() const { return points_; }
+    // At most INT32_MAX points: Append refuses to grow the list past that.
+    int32_t PointCount() const { return int32_t(points_.size()); }
+    int32_t Capacity() const { return int32_t(points_.capacity()); }
+    const POINT* Points() const { return points_.data(); }
 
-    int32_t style = FigureOutlined;
+    FigureStyle style = FigureStyle::Outlined;
     int32_t thickness = 1;
     POINT cursor{};
 
@@ -132,9 +132,11 @@ protected:
     void Commit(Paper& paper);
     void Finish(Paper& paper);  // commit, margin, invalidate, empty the list
     DrawContext& context_;
-    POINT* points_ = nullptr;
-    int32_t count_ = 0;
-    int32_t capacity_ = 0;
+    std::vector<POINT> points_;
+
+private:
+    // False (and the list unchanged) when no memory is left for it.
+    bool Reserve(size_t capacity);
 };
 
 class ShapeTool final : public PointListTool {

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolsTest, RectangleOutlinedAndFilledIsOneFigure) {
-    context.rectangle.style = FigureOutlinedFilled;
+    context.rectangle.style = FigureStyle::OutlinedFilled;
     context.rectangle.thickness = 4;
     SetFillColor(context, 0xFF0000);
     SetOutlineColor(context, 0x00FF00);
@@ -98,7 +98,7 @@ TEST_F(ToolsTest, LinesToFarPointsInvalidateWithoutWrapping) {
 }
 
 TEST_F(ToolsTest, FilledEllipseHasNoOutline) {
-    context.ellipse.style = FigureFilled;
+    context.ellipse.style = FigureStyle::Filled;
     context.ellipse.thickness = 5;
     SetFillColor(context, 0x0000FF);
     SetOutlineColor(context, 0x00FF00);
@@ -221,7 +221,7 @@ TEST_F(BrushToolTest, LeavingAndReenteringStampsAtTheBorderPoints) {
 }
 
 TEST_F(BrushToolTest, DiscontinuousStampsEverySecondOnePixelMove) {
-    context.brush.style = BrushDiscontinuous;
+    context.brush.style = BrushStyle::Discontinuous;
     context.brush.OnLeftDown({10, 10}, paper);
     Stamps();
     std::vector<std::pair<int, int>> expected;
@@ -233,7 +233,7 @@ TEST_F(BrushToolTest, DiscontinuousStampsEverySecondOnePixelMove) {
 }
 
 TEST_F(BrushToolTest, OneTouchStampsOncePerPress) {
-    context.brush.style = BrushOneTouch;
+    context.brush.style = BrushStyle::OneTouch;
     context.brush.OnLeftDown({10, 10}, paper);
     for (int x = 11; x <= 30; ++x) context.brush.OnMouseMove({x, 10}, paper);
     context.brush.OnLeftUp({30, 10}, paper);

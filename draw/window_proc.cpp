@@ -1,5 +1,6 @@
 #include "window_proc.h"
 
+#include "draw_catalogue.h"
 #include "draw_context.h"
 
 namespace {
@@ -25,27 +26,27 @@ const DWORD kWakeMask =
 // another thread does, and the next PeekMessage serves it.
 void WaitForNewMessage() { MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, kWakeMask, 0); }
 
-void RaiseCondition(RunObjectData* instance, int32_t code) {
+void RaiseCondition(RunObjectData* instance, DrawCondition code) {
     RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
-    if (run && run->GenerateEvent) run->GenerateEvent(instance, code, 0);
+    if (run && run->GenerateEvent) run->GenerateEvent(instance, int32_t(code), 0);
 }
 
 }  // namespace
 
 Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
     for (int32_t i = 0; i < context.paperCount; ++i) {
-        Paper* paper = context.papers[i];
+        Paper* paper = context.papers[i].get();
         if (paper->windowId == windowId && paper->HasCapture()) return paper;
     }
     for (int32_t i = 0; i < context.paperCount; ++i) {
-        Paper* paper = context.papers[i];
+        Paper* paper = context.papers[i].get();
         if (paper->windowId != windowId || !PtInRect(&paper->paperRect, point)) continue;
         if (paper == context.hoveredPaper) return paper;
         // The host runs the conditions' events at once, and they may remove
         // papers: look the paper up again after each.
         RunObjectData* entered = paper->hostObject;
         if (context.hoveredPaper) {
-            RaiseCondition(context.hoveredPaper->hostObject, ConditionExitPaper);
+            RaiseCondition(context.hoveredPaper->hostObject, DrawCondition::MouseExit);
             paper = FindPaper(context, entered);
             if (!paper) {
                 context.hoveredPaper = nullptr;
@@ -53,13 +54,13 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
             }
         }
         context.hoveredPaper = paper;
-        RaiseCondition(entered, ConditionEnterPaper);
+        RaiseCondition(entered, DrawCondition::MouseEnter);
         return FindPaper(context, entered);
     }
     if (context.hoveredPaper) {
         RunObjectData* left = context.hoveredPaper->hostObject;
         context.hoveredPaper = nullptr;
-        RaiseCondition(left, ConditionExitPaper);
+        RaiseCondition(left, DrawCondition::MouseExit);
     }
     return nullptr;
 }

@@ -11,8 +11,6 @@
 struct DrawContext;
 class Paper;
 
-enum : int32_t { ConditionEnterPaper = 0, ConditionExitPaper = 1 };
-
 // The paper a mouse message at `point` (window coordinates) is for: the one
 // holding the capture, else the first one under the point. Raises exit and
 // enter through the host as the hover moves.

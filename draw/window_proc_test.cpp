@@ -5,33 +5,33 @@
 #include <functional>
 #include <utility>
 
-#include "draw_test_support.h"
+#include "draw_host_fixture.h"
 
+namespace draw_test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class WindowProcTest : public ::testing::Test {
+class WindowProcTest : public DrawHostTest {
 protected:
     WindowProcTest() {
-        frame.Create(1, 20, 20, 100, 80);  // A: 20..119 x 20..99
-        frame.Create(2, 200, 20, 80, 80);  // B: 200..279 x 20..99
-        frame.Calls();
+        Create(1, 20, 20, 100, 80);  // A: 20..119 x 20..99
+        Create(2, 200, 20, 80, 80);  // B: 200..279 x 20..99
+        Calls();
     }
-    void Move(int x, int y) { frame.Mouse(WM_MOUSEMOVE, x, y); }
+    void Move(int x, int y) { Mouse(WM_MOUSEMOVE, x, y); }
     Lines Pump() {
-        frame.host.PumpMessages();
-        Lines calls = frame.Calls();
+        host.PumpMessages();
+        Lines calls = Calls();
         Lines events;
         for (const std::string& call : calls)
             if (call.rfind("generate", 0) == 0) events.push_back(call);
         return events;
     }
     Colour Shown(int x, int y) {
-        frame.host.DisplayAll();
-        return frame.host.Pixel(x, y);
+        host.DisplayAll();
+        return host.Pixel(x, y);
     }
-    DrawFrame frame{320, 240};
 };
 
 TEST_F(WindowProcTest, EnterAndExitFollowTheMouse) {
@@ -48,8 +48,8 @@ TEST_F(WindowProcTest, EnterAndExitFollowTheMouse) {
 }
 
 TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
-    frame.Create(3, 100, 60, 60, 60);  // C overlaps A's corner: 100..159 x 60..119
-    frame.Calls();
+    Create(3, 100, 60, 60, 60);  // C overlaps A's corner: 100..159 x 60..119
+    Calls();
     Move(50, 50);
     Move(110, 70);   // in A and C
     Move(140, 110);  // only in C
@@ -58,10 +58,10 @@ TEST_F(WindowProcTest, FirstCreatedPaperWinsTheOverlap) {
 }
 
 TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
-    ASSERT_EQ(frame.Action(1, DrawAction::Passive), 0);
-    frame.Mouse(WM_LBUTTONDOWN, 50, 50);
-    frame.Mouse(WM_MOUSEMOVE, 60, 50);
-    frame.Mouse(WM_LBUTTONUP, 60, 50);
+    ASSERT_EQ(Action(1, DrawAction::Passive), 0);
+    Mouse(WM_LBUTTONDOWN, 50, 50);
+    Mouse(WM_MOUSEMOVE, 60, 50);
+    Mouse(WM_LBUTTONUP, 60, 50);
     EXPECT_EQ(Pump(), (Lines{"generate 1 0"}));
     EXPECT_EQ(Shown(50, 50), 0xFFFFFFu);
     EXPECT_EQ(GetCapture(), nullptr);
@@ -72,22 +72,22 @@ TEST_F(WindowProcTest, PassivePaperIgnoresDrawingButRaisesEvents) {
 TEST_F(WindowProcTest, DestroyedHoveredPaperRaisesNoExit) {
     Move(50, 50);
     Pump();
-    EXPECT_EQ(frame.host.Destroy(1), 0);
+    EXPECT_EQ(host.Destroy(1), 0);
     Move(5, 5);
     EXPECT_EQ(Pump(), Lines{});
 }
 
 TEST_F(WindowProcTest, NegativeCoordinatesComeFromTheLowWord) {
-    frame.host.SetScroll(40, 0);
-    frame.Create(3, 0, 150, 50, 50);  // shown from x = -40 to 9
-    frame.Calls();
+    host.SetScroll(40, 0);
+    Create(3, 0, 150, 50, 50);  // shown from x = -40 to 9
+    Calls();
     Move(-16, 160);
     EXPECT_EQ(Pump(), (Lines{"generate 3 0"}));
 }
 
 TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
-    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
-    frame.Mouse(WM_LBUTTONUP, 40, 40);
+    Mouse(WM_LBUTTONDOWN, 40, 40);
+    Mouse(WM_LBUTTONUP, 40, 40);
     Pump();
     EXPECT_EQ(Shown(40, 40), 255u);
     EXPECT_EQ(Shown(38, 38), 0xFFFFFFu);  // outside the round stamp
@@ -95,11 +95,11 @@ TEST_F(WindowProcTest, BrushPressStampsAtOnce) {
 }
 
 TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
-    frame.Action(1, DrawAction::ToolRectangle);
-    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
-    frame.Mouse(WM_MOUSEMOVE, 90, 70);
-    frame.Mouse(WM_MOUSEMOVE, 170, 150);
-    frame.Mouse(WM_LBUTTONUP, 170, 150);
+    Action(1, DrawAction::ToolRectangle);
+    Mouse(WM_LBUTTONDOWN, 40, 40);
+    Mouse(WM_MOUSEMOVE, 90, 70);
+    Mouse(WM_MOUSEMOVE, 170, 150);
+    Mouse(WM_LBUTTONUP, 170, 150);
     Pump();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Shown(40, 60), 255u);  // left edge
@@ -108,14 +108,14 @@ TEST_F(WindowProcTest, RectangleReleasedOutsideThePaperIsCommitted) {
 }
 
 TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
-    frame.Action(1, DrawAction::ToolPolygon);
-    frame.Mouse(WM_LBUTTONDOWN, 30, 30);
-    frame.Mouse(WM_MOUSEMOVE, 100, 30);
-    frame.Mouse(WM_LBUTTONDOWN, 100, 30);
-    frame.Mouse(WM_MOUSEMOVE, 100, 90);
-    frame.Mouse(WM_LBUTTONDOWN, 100, 90);
-    frame.Mouse(WM_MOUSEMOVE, 220, 50);
-    frame.Mouse(WM_LBUTTONDOWN, 220, 50);  // on B, but A holds the capture
+    Action(1, DrawAction::ToolPolygon);
+    Mouse(WM_LBUTTONDOWN, 30, 30);
+    Mouse(WM_MOUSEMOVE, 100, 30);
+    Mouse(WM_LBUTTONDOWN, 100, 30);
+    Mouse(WM_MOUSEMOVE, 100, 90);
+    Mouse(WM_LBUTTONDOWN, 100, 90);
+    Mouse(WM_MOUSEMOVE, 220, 50);
+    Mouse(WM_LBUTTONDOWN, 220, 50);  // on B, but A holds the capture
     Pump();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Shown(65, 30), 255u);
@@ -124,39 +124,39 @@ TEST_F(WindowProcTest, PolygonClickOnAnotherPaperFinishesIt) {
 }
 
 TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
-    frame.Action(1, DrawAction::PaperColour, 0x00FF00);
-    frame.Action(1, DrawAction::Passive);
-    frame.host.DisplayAll();
-    frame.Action(1, DrawAction::ToolEllipse);
-    frame.Action(1, DrawAction::ToolPicker);
-    frame.Mouse(WM_LBUTTONDOWN, 50, 50);
+    Action(1, DrawAction::PaperColour, 0x00FF00);
+    Action(1, DrawAction::Passive);
+    host.DisplayAll();
+    Action(1, DrawAction::ToolEllipse);
+    Action(1, DrawAction::ToolPicker);
+    Mouse(WM_LBUTTONDOWN, 50, 50);
     Pump();
-    EXPECT_EQ(frame.Expression(1, DrawExpression::OutlineColour), 0x00FF00);
-    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
+    EXPECT_EQ(Expression(1, DrawExpression::OutlineColour), 0x00FF00);
+    EXPECT_EQ(Text(1, DrawExpression::Tool), "ellipse");
 
-    frame.Action(1, DrawAction::ToolPicker);
-    frame.Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
+    Action(1, DrawAction::ToolPicker);
+    Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
     Pump();
-    EXPECT_EQ(frame.Expression(1, DrawExpression::FillColour), 0xFFFFFF);
-    EXPECT_EQ(frame.Text(1, DrawExpression::Tool), "ellipse");
+    EXPECT_EQ(Expression(1, DrawExpression::FillColour), 0xFFFFFF);
+    EXPECT_EQ(Text(1, DrawExpression::Tool), "ellipse");
 }
 
 TEST_F(WindowProcTest, DestroyingTheCapturingPaperEndsTheCapture) {
-    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+    Mouse(WM_LBUTTONDOWN, 40, 40);
     Pump();
-    EXPECT_EQ(GetCapture(), frame.host.FrameWindow());
-    frame.host.Destroy(1);
+    EXPECT_EQ(GetCapture(), host.FrameWindow());
+    host.Destroy(1);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(WindowProcTest, ToolChangeOrPassiveModeEndsADrag) {
     for (DrawAction code : {DrawAction::ToolLine, DrawAction::Passive}) {
-        frame.Action(1, DrawAction::Interactive);
-        frame.Action(1, DrawAction::ToolBrush);
-        frame.Mouse(WM_LBUTTONDOWN, 40, 40);
+        Action(1, DrawAction::Interactive);
+        Action(1, DrawAction::ToolBrush);
+        Mouse(WM_LBUTTONDOWN, 40, 40);
         Pump();
-        ASSERT_EQ(GetCapture(), frame.host.FrameWindow());
-        frame.Action(1, code);
+        ASSERT_EQ(GetCapture(), host.FrameWindow());
+        Action(1, code);
         EXPECT_EQ(GetCapture(), nullptr) << int(code);
     }
 }
@@ -215,7 +215,7 @@ DWORD WINAPI PlayLongDrag(void* parameter) {
     return 0;
 }
 
-TEST(CaptureLoop, LineDragOfThousandsOfMovesEndsAtTheRelease) {
+TEST(CaptureLoopOnASmallStack, LineDragOfThousandsOfMovesEndsAtTheRelease) {
     LongDrag drag;
     drag.moves = 6000;
     HANDLE thread = CreateThread(nullptr, 512 * 1024, PlayLongDrag, &drag, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
@@ -238,7 +238,7 @@ TEST(CaptureLoop, LineDragOfThousandsOfMovesEndsAtTheRelease) {
 class RestingDrag {
 public:
     // `onSent` answers the sent message on the drag's thread.
-    RestingDrag(DrawFrame& frame, std::function<LRESULT()> onSent) : onSent_(std::move(onSent)) {
+    RestingDrag(host::Host& host, std::function<LRESULT()> onSent) : onSent_(std::move(onSent)) {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = ServedProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -246,7 +246,7 @@ public:
         RegisterClassA(&windowClass);
         other_ = CreateWindowA("DrawTestServed", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         SetWindowLongPtrA(other_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        frameWindow_ = frame.host.FrameWindow();
+        frameWindow_ = host.FrameWindow();
     }
     ~RestingDrag() { DestroyWindow(other_); }
 
@@ -310,44 +310,46 @@ private:
     DWORD sendAfter_ = 0, releaseAfter_ = 0;
 };
 
+// A drag on the fixture's frame, played on the test's own thread.
+class CaptureLoop : public DrawHostTest {};
+
 // Held for a second without a move, the loop sleeps: a loop that polled
 // would use the whole second of a processor. A message left queued for
 // another window of the thread does not wake it either; the message sent
 // from the other thread is served while the drag goes on, and the release
 // ends it with the line drawn.
-TEST(CaptureLoop, DragTheMouseRestsOnSleepsAndServesSentMessages) {
-    DrawFrame frame(320, 240);
-    frame.Create(1, 20, 20, 200, 150);
-    frame.Action(1, DrawAction::ToolLine);
-    const HWND frameWindow = frame.host.FrameWindow();
-    RestingDrag drag(frame, [&] { return LRESULT(GetCapture() == frameWindow); });
-    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
-    frame.Mouse(WM_MOUSEMOVE, 60, 50);  // enters the loop
+TEST_F(CaptureLoop, DragTheMouseRestsOnSleepsAndServesSentMessages) {
+    Create(1, 20, 20, 200, 150);
+    Action(1, DrawAction::ToolLine);
+    const HWND frameWindow = host.FrameWindow();
+    RestingDrag drag(host, [&] { return LRESULT(GetCapture() == frameWindow); });
+    Mouse(WM_LBUTTONDOWN, 40, 40);
+    Mouse(WM_MOUSEMOVE, 60, 50);  // enters the loop
     PostMessageA(drag.Other(), WM_NULL, 0, 0);
     drag.Play(400, 600);
     EXPECT_TRUE(drag.sentServed);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_GE(drag.seconds, 0.9);
     EXPECT_LT(drag.cpuSeconds, 0.1 * drag.seconds) << "the loop used the processor while the mouse rested";
-    frame.host.DisplayAll();
-    EXPECT_EQ(frame.host.Pixel(65, 55), 255u);  // the middle of (40, 40) - (90, 70)
+    host.DisplayAll();
+    EXPECT_EQ(host.Pixel(65, 55), 255u);  // the middle of (40, 40) - (90, 70)
 }
 
 // A message sent from another thread while the loop waits may remove the
 // paper that holds the capture: the loop ends there and touches nothing of
 // the paper.
-TEST(CaptureLoop, PaperRemovedByASentMessageEndsTheLoop) {
-    DrawFrame frame(320, 240);
-    frame.Create(1, 20, 20, 200, 150);
-    frame.Action(1, DrawAction::ToolLine);
-    frame.Calls();
-    RestingDrag drag(frame, [&] { return LRESULT(frame.host.Destroy(1) == 0); });
-    frame.Mouse(WM_LBUTTONDOWN, 40, 40);
-    frame.Mouse(WM_MOUSEMOVE, 60, 50);
+TEST_F(CaptureLoop, PaperRemovedByASentMessageEndsTheLoop) {
+    Create(1, 20, 20, 200, 150);
+    Action(1, DrawAction::ToolLine);
+    Calls();
+    RestingDrag drag(host, [this] { return LRESULT(host.Destroy(1) == 0); });
+    Mouse(WM_LBUTTONDOWN, 40, 40);
+    Mouse(WM_MOUSEMOVE, 60, 50);
     drag.Play(100, 0);
     EXPECT_TRUE(drag.sentServed);
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(frame.Calls(), (Lines{"generate 1 0"}));  // the press's enter; nothing for the removed paper
+    EXPECT_EQ(Calls(), (Lines{"generate 1 0"}));  // the press's enter; nothing for the removed paper
 }
 
 }  // namespace
+}  // namespace draw_test

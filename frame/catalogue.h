@@ -77,13 +77,11 @@ constexpr bool RowForEachRoutine(const Catalogue& catalogue, Condition (&)[C], A
            catalogue.expressions.rowCount == int(E);
 }
 
-// Menu resources of the three kinds.
-enum : int {
-    ActionMenuId = 20000,
-    ConditionMenuId = 20001,
-    ExpressionMenuId = 20002,
-    SetupDialogId = 20003,
-};
+// Menu resources of the three kinds, and the setup dialog.
+constexpr int kActionMenuId = 20000;
+constexpr int kConditionMenuId = 20001;
+constexpr int kExpressionMenuId = 20002;
+constexpr int kSetupDialogId = 20003;
 
 // Defined by each plug-in: its three tables. The tables stay valid for the
 // module's life (EventInfos point into them).

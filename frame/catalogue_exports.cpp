@@ -72,13 +72,13 @@ const int16_t* Infos(CatalogueKind kind, intptr_t code) {
 }  // namespace
 
 PLUGIN_EXPORT HMENU GetConditionMenu(EditorContext*, intptr_t, intptr_t) {
-    return CopyEventMenu(PluginModule(), ConditionMenuId);
+    return CopyEventMenu(PluginModule(), kConditionMenuId);
 }
 PLUGIN_EXPORT HMENU GetActionMenu(EditorContext*, intptr_t, intptr_t) {
-    return CopyEventMenu(PluginModule(), ActionMenuId);
+    return CopyEventMenu(PluginModule(), kActionMenuId);
 }
 PLUGIN_EXPORT HMENU GetExpressionMenu(EditorContext*, intptr_t, intptr_t) {
-    return CopyEventMenu(PluginModule(), ExpressionMenuId);
+    return CopyEventMenu(PluginModule(), kExpressionMenuId);
 }
 
 PLUGIN_EXPORT intptr_t GetConditionCodeFromMenu(EditorContext*, intptr_t menuId) {

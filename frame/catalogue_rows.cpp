@@ -52,9 +52,9 @@ const CatalogueTable& TableOf(const Catalogue& catalogue, CatalogueKind kind) {
 
 int MenuResourceOf(CatalogueKind kind) {
     switch (kind) {
-        case CatalogueKind::Condition: return ConditionMenuId;
-        case CatalogueKind::Action: return ActionMenuId;
-        default: return ExpressionMenuId;
+        case CatalogueKind::Condition: return kConditionMenuId;
+        case CatalogueKind::Action: return kActionMenuId;
+        default: return kExpressionMenuId;
     }
 }
 

@@ -17,7 +17,7 @@ uint32_t PackedIconSize(const void* bitmapInfoHeader) {
 
 int32_t CopyIconResource(void* iconBuffer) {
     HMODULE module = PluginModule();
-    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IconBitmapId), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(kIconBitmapId), MAKEINTRESOURCEA(2) /* RT_BITMAP */);
     if (!found) return -1;
     HGLOBAL loaded = LoadResource(module, found);
     if (!loaded) return -1;

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-enum : int { IconBitmapId = 400 };
+constexpr int kIconBitmapId = 400;
 
 // Bytes a packed DIB with this information header takes: 40 + palette +
 // pixels, the pixel count taken modulo 65536 as the host expects.

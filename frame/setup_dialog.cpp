@@ -6,7 +6,7 @@
 
 intptr_t RunSetupDialog(EditorContext* context, void* editStructure, DLGPROC procedure) {
     SetupDialogRecord record{editStructure, context};
-    return Morvane::ShowModalDialog(PluginModule(), SetupDialogId, context->MainWindow, procedure, 0, 0, 3,
+    return Morvane::ShowModalDialog(PluginModule(), kSetupDialogId, context->MainWindow, procedure, 0, 0, 3,
                                     LPARAM(&record));
 }
 
@@ -17,6 +17,6 @@ SetupDialogRecord* SetupRecordOf(HWND dialog) {
 }
 
 intptr_t AnswerSetupPopup(EditorContext* context, intptr_t command, void* editStructure, DLGPROC procedure) {
-    if (command != SetupPopupCommand) return 0;
-    return RunSetupDialog(context, editStructure, procedure) == 0 ? SetupPopupAccepted : 0;
+    if (command != kSetupPopupCommand) return 0;
+    return RunSetupDialog(context, editStructure, procedure) == 0 ? kSetupPopupAccepted : 0;
 }

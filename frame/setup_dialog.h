@@ -14,9 +14,9 @@ struct SetupDialogRecord {
 };
 
 // The editor's popup command that opens the setup dialog.
-enum : int { SetupPopupCommand = 2020 };
+constexpr int kSetupPopupCommand = 2020;
 // SelectPopup's answer when the dialog was closed with OK.
-enum : int { SetupPopupAccepted = 4 };
+constexpr int kSetupPopupAccepted = 4;
 
 // Shows dialog 20003 of the plug-in, owned by the editor's main window, with
 // {editStructure, context} handed to `procedure`. Returns the value the
@@ -24,7 +24,7 @@ enum : int { SetupPopupAccepted = 4 };
 intptr_t RunSetupDialog(EditorContext* context, void* editStructure, DLGPROC procedure);
 
 // SelectPopup's answer to `command`: the setup dialog for the popup's own
-// command, SetupPopupAccepted when it closed with OK, 0 otherwise.
+// command, kSetupPopupAccepted when it closed with OK, 0 otherwise.
 intptr_t AnswerSetupPopup(EditorContext* context, intptr_t command, void* editStructure, DLGPROC procedure);
 
 // For a dialog procedure: keep the record at WM_INITDIALOG, find it later.

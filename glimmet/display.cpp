@@ -1,7 +1,8 @@
 #include "display.h"
 
 #include "resample.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct BlitSettings {
 };
 
 BlitSettings SettingsOf(const GlimmetRunData* data) {
-    return BlitSettings{(data->Flags & FLAG_TRANSPARENT) ? BlitTransparent : BlitOpaque,
+    return BlitSettings{(data->Flags & kFlagTransparent) ? BlitTransparent : BlitOpaque,
                         data->SemiCoefficient != 0 ? EffectSemiTransparent : EffectNone, data->SemiCoefficient};
 }
 
@@ -113,7 +114,7 @@ void DisplayPicture(GlimmetRunData* data) {
     Surface* picture = data->DisplaySurface ? data->DisplaySurface : data->PictureSurface;
     const int32_t w = Morvane::GetSurfaceWidth(picture), h = Morvane::GetSurfaceHeight(picture);
     const int32_t dw = header.Width, dh = header.Height;
-    const bool wrap = !(data->Flags & FLAG_WRAP_OFF);
+    const bool wrap = !(data->Flags & kFlagWrapOff);
     int32_t ox = data->OffsetX, oy = data->OffsetY;
     if (wrap) {
         ox = WrapOffset(ox, w);
@@ -126,7 +127,7 @@ void DisplayPicture(GlimmetRunData* data) {
     if (ox == 0 && oy == 0) {
         if (sameSize)
             Morvane::Blit(picture, window, at.x, at.y, blit.mode, blit.effect, blit.param, 0);
-        else if (data->Flags & FLAG_RESAMPLE)
+        else if (data->Flags & kFlagResample)
             ResampleBlit(picture, w, h, window, at.x, at.y, dw, dh, blit.mode, blit.effect, blit.param);
         else
             Morvane::StretchBlit(picture, window, at.x, at.y, dw, dh, blit.mode, blit.effect, blit.param);

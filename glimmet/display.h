@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 
 void DisplayPicture(GlimmetRunData* data);
 void SaveObjectBackground(GlimmetRunData* data);

@@ -88,7 +88,7 @@ TEST_F(DisplayTest, UnwrappedOffsetsLeaveAStripUndrawn) {
 
 TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
     WriteBmp("row.bmp", 4, 1, [](int32_t x, int32_t) { return Colour(10 * (x + 1)); });
-    CreateObject(2, 0, 0, "row.bmp", FLAG_RESAMPLE | FLAG_RESIZE, 8, 1);
+    CreateObject(2, 0, 0, "row.bmp", kFlagResample | kFlagResize, 8, 1);
     host.Display(2);
     std::vector<int> reds;
     for (Colour c : Row(0, 0, 8)) reds.push_back(int(c & 0xFF));
@@ -97,7 +97,7 @@ TEST_F(DisplayTest, ResampledCopyHasTheFiltersRows) {
 
 TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
     WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
-    CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
+    CreateObject(2, 0, 0, "ramp.bmp", kFlagResample);
     Action(2, GlimmetAction::SetSize, 200, 21000);  // 4.2 million pixels: no copy is kept
     ASSERT_EQ(Data(2).DisplaySurface, nullptr);
     host.Display(2);
@@ -111,7 +111,7 @@ TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
 // columns, not nothing.
 TEST_F(DisplayTest, ResampledDisplayWithoutMemoryIsStretched) {
     WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
-    CreateObject(2, 0, 0, "ramp.bmp", FLAG_RESAMPLE);
+    CreateObject(2, 0, 0, "ramp.bmp", kFlagResample);
     Action(2, GlimmetAction::SetSize, 200, 21000);
     Morvane::StandinFailNext(Morvane::StandinFailCreateSurface, 1);
     host.Display(2);
@@ -139,7 +139,7 @@ TEST_F(DisplayTest, SemiTransparencyBlendsWithTheFrame) {
 }
 
 TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
-    CreateObject(2, 60, 60, "p.bmp", FLAG_TRANSPARENT);
+    CreateObject(2, 60, 60, "p.bmp", kFlagTransparent);
     Action(1, GlimmetAction::SetAngle, 45);
     Action(2, GlimmetAction::SetAngle, 45);
     Show();

@@ -16,7 +16,7 @@ const size_t kConversionSlack = 1004;
 // How far a record may be read: its Size, and never beyond the largest record.
 size_t ReadableBytes(const void* record) {
     const size_t size = static_cast<const EditStructureHeader*>(record)->Size;
-    return size < size_t(EditStructureMaxSize) ? size : size_t(EditStructureMaxSize);
+    return size < size_t(kEditStructureMaxSize) ? size : size_t(kEditStructureMaxSize);
 }
 
 // Length of the text at `offset` whose NUL must come within the readable
@@ -25,7 +25,7 @@ int64_t BoundedNameLength(const void* record, size_t offset) {
     const size_t readable = ReadableBytes(record);
     if (readable <= offset) return -1;
     size_t available = readable - offset;
-    if (available > FileNameCapacity) available = FileNameCapacity;
+    if (available > kFileNameCapacity) available = kFileNameCapacity;
     const char* name = static_cast<const char*>(record) + offset;
     const void* end = memchr(name, '\0', available);
     return end ? static_cast<const char*>(end) - name : -1;
@@ -33,26 +33,26 @@ int64_t BoundedNameLength(const void* record, size_t offset) {
 
 }  // namespace
 
-void ReadStoredName(const void* record, char name[FileNameCapacity]) {
+void ReadStoredName(const void* record, char name[kFileNameCapacity]) {
     name[0] = '\0';
-    const int64_t length = record ? BoundedNameLength(record, EditStructureNameOffset) : -1;
+    const int64_t length = record ? BoundedNameLength(record, kEditStructureNameOffset) : -1;
     if (length < 0) return;
-    memcpy(name, static_cast<const char*>(record) + EditStructureNameOffset, size_t(length) + 1);
+    memcpy(name, static_cast<const char*>(record) + kEditStructureNameOffset, size_t(length) + 1);
 }
 
 bool StoreRecordName(GlimmetEditStructure* record, const char* name) {
-    const size_t length = name ? strnlen(name, FileNameCapacity) : 0;
-    const bool fits = length <= MaxFileNameLength;
+    const size_t length = name ? strnlen(name, kFileNameCapacity) : 0;
+    const bool fits = length <= kMaxFileNameLength;
     const size_t stored = fits ? length : 0;
     memcpy(record->FileName, fits && name ? name : "", stored);
     record->FileName[stored] = '\0';
-    record->Header.Size = uint16_t(stored + EditStructureSizeOverName);
+    record->Header.Size = uint16_t(stored + kEditStructureSizeOverName);
     return fits;
 }
 
 bool TakePictureSize(GlimmetEditStructure* record, const char* fileName) {
     PictureInfo info;
-    uint8_t palette[PaletteBufferSize];
+    uint8_t palette[kPaletteBufferSize];
     memset(&info, 0, sizeof info);
     memset(palette, 0, sizeof palette);
     if (ReadPictureInfo(fileName, &info, palette, nullptr, nullptr) == -1) return false;
@@ -84,9 +84,9 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);
     const bool version1Layout = old->Size == kVersion1SizeOverName ||
                                 (version1Name >= 0 && old->Size == size_t(version1Name) + kVersion1SizeOverName);
-    const size_t nameOffset = version1Layout ? kVersion1NameOffset : size_t(EditStructureNameOffset);
+    const size_t nameOffset = version1Layout ? kVersion1NameOffset : size_t(kEditStructureNameOffset);
     int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
-    if (nameLength < 0 || nameLength > MaxFileNameLength) nameLength = 0;  // no readable name: none
+    if (nameLength < 0 || nameLength > kMaxFileNameLength) nameLength = 0;  // no readable name: none
 
     HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + kConversionSlack);
     if (!block) return nullptr;
@@ -103,8 +103,8 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     memcpy(converted->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
     converted->FileName[nameLength] = '\0';
     converted->Reserved = 0;
-    converted->Header.Version = EditStructureVersion2;
-    converted->Header.Size = uint16_t(nameLength + EditStructureSizeOverName);
+    converted->Header.Version = kEditStructureVersion2;
+    converted->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
     GlobalUnlock(block);
     return block;
 }

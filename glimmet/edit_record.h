@@ -7,12 +7,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 
 // The record's name, read only as far as its Size says the record goes (and
 // never beyond the largest record): a name whose NUL does not come within
 // that, or within the 260 characters FileName holds, reads as no name.
-void ReadStoredName(const void* record, char name[FileNameCapacity]);
+void ReadStoredName(const void* record, char name[kFileNameCapacity]);
 
 // Stores a name of at most 259 characters and the Size that goes with it.
 // A longer name is never cut (that could name another file): the record
@@ -30,7 +30,7 @@ void FileTitle(const char* path, char* title, size_t capacity);
 
 // The bytes of the host's name buffer MakeIcon may write: the default name
 // has at most this many characters, its NUL only when it is shorter.
-enum : int { DefaultNameBytes = 23 };
+constexpr int kDefaultNameBytes = 23;
 
 typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 

@@ -1,16 +1,14 @@
-// What the editor shows of a Glimmet object: its picture as the run time
-// will draw it (resized, with its transparent colour) but without rotation,
-// flips, offsets or semi-transparency; a grey crossed box when there is no
-// picture to show. The picture is read anew at every call.
+#include "editor_preview.h"
+
 #include <string.h>
 
 #include "display.h"
 #include "edit_record.h"
-#include "exports.h"
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 #include "jpeg_reader.h"
 #include "picture_loader.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ void MakeFirstPixelTransparent(Surface* picture) {
 
 }  // namespace
 
-PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, void* editStructure, const RECT* rect) {
+void DrawEditorPreview(const EditorContext* context, const void* editStructure, const RECT* rect) {
     if (!context || !rect) return;
     Surface* window = Morvane::GetWindowSurface(context->EditorWindowId, 0);
     if (!window) return;
@@ -48,10 +46,10 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     if (!Morvane::GetPrototypeSurface(&prototype, Morvane::GetSurfaceDepth(window), 1, 0)) prototype = nullptr;
 
     const GlimmetEditStructure* record = static_cast<const GlimmetEditStructure*>(editStructure);
-    char name[FileNameCapacity];
+    char name[kFileNameCapacity];
     ReadStoredName(record, name);
     PictureInfo info;
-    uint8_t palette[PaletteBufferSize];
+    uint8_t palette[kPaletteBufferSize];
     memset(&info, 0, sizeof info);
     memset(palette, 0, sizeof palette);
     ScopedJpegReader reader;
@@ -66,7 +64,7 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     if (!CreateValidSurface(&picture, info.Width, info.Height, prototype)) return;
     if (Morvane::GetSurfaceDepth(&picture) == 8) Morvane::SetPaletteFrom(&picture, window, 0);
     const uint32_t flags = record->Flags;
-    const bool resize = flags & FLAG_RESIZE;
+    const bool resize = flags & kFlagResize;
     const int32_t width = resize ? record->Width : info.Width;
     const int32_t height = resize ? record->Height : info.Height;
 
@@ -74,12 +72,12 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
         LoadJpegInto(&picture, info.Width, info.Height, context->ApplicationId, reader);
     else
         Morvane::LoadFromFile(&picture, name, 1);
-    if ((flags & FLAG_TRANSPARENT) && (flags & FLAG_FIRST_PIXEL_KEY)) MakeFirstPixelTransparent(&picture);
+    if ((flags & kFlagTransparent) && (flags & kFlagFirstPixelKey)) MakeFirstPixelTransparent(&picture);
 
-    const int32_t mode = (flags & FLAG_TRANSPARENT) ? BlitTransparent : BlitOpaque;
+    const int32_t mode = (flags & kFlagTransparent) ? BlitTransparent : BlitOpaque;
     if (width == info.Width && height == info.Height)
         Morvane::Blit(&picture, window, rect->left, rect->top, mode, EffectNone, 0, 0);
-    else if (flags & FLAG_RESAMPLE)
+    else if (flags & kFlagResample)
         ResampleBlit(&picture, info.Width, info.Height, window, rect->left, rect->top, width, height, mode, EffectNone,
                      0);
     else

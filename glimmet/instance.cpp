@@ -9,7 +9,8 @@
 #include "picture_loader.h"
 #include "resample.h"
 #include "rotate.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const C
     data->ResizedWidth = record.Width;
     data->ResizedHeight = record.Height;
     ReadStoredName(&record, data->FileName);
-    data->Flags = record.Flags & ~uint32_t(FLAG_LINKED_TO_DIRECTION);
+    data->Flags = record.Flags & ~uint32_t(kFlagLinkedToDirection);
 
     data->OriginalWidth = data->OriginalHeight = 0;
     data->PictureHotSpotX = data->PictureHotSpotY = 0;
@@ -84,7 +85,7 @@ void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
                 resized = OwnedSurface::New();
                 if (resized && !CreateValidSurface(resized, width, height, picture)) resized.reset();
                 if (resized) {
-                    if (data->Flags & FLAG_RESAMPLE)
+                    if (data->Flags & kFlagResample)
                         ResampleSurface(picture, Morvane::GetSurfaceWidth(picture), Morvane::GetSurfaceHeight(picture),
                                         resized, width, height);
                     else
@@ -146,13 +147,13 @@ void SetAngle(GlimmetRunData* data, int32_t degrees) { ChangeAngle(data, Normali
 int32_t DirectionToDegrees(uint32_t direction) { return int32_t(float(direction) * kDirectionStep); }
 
 void FollowDirection(GlimmetRunData* data) {
-    if (data->Flags & FLAG_LINKED_TO_DIRECTION) SetAngle(data, DirectionToDegrees(data->Header.Direction));
+    if (data->Flags & kFlagLinkedToDirection) SetAngle(data, DirectionToDegrees(data->Header.Direction));
 }
 
 bool StoreFileName(GlimmetRunData* data, const char* name) {
     if (!name) name = "";
-    const size_t length = strnlen(name, FileNameCapacity);
-    if (length > MaxFileNameLength) return false;
+    const size_t length = strnlen(name, kFileNameCapacity);
+    if (length > kMaxFileNameLength) return false;
     memcpy(data->FileName, name, length + 1);
     return true;
 }

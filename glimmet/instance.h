@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 
 // Copies a stored EditStructure into the instance; fields that lie beyond
 // the record's Size read as 0, and a name without its NUL within the record

@@ -33,7 +33,7 @@ TEST_F(InstanceTest, TakesThePictureSizeUnlessResizeIsOn) {
     EXPECT_EQ(Expression(1, GlimmetExpression::ResizedWidth), 30);
     EXPECT_EQ(Expression(1, GlimmetExpression::ResizedHeight), 20);
 
-    CreateObject(2, 0, 0, "p.bmp", FLAG_RESIZE, 64, 48);
+    CreateObject(2, 0, 0, "p.bmp", kFlagResize, 64, 48);
     EXPECT_EQ(Header(2).Width, 64);
     EXPECT_EQ(Header(2).Height, 48);
     EXPECT_EQ(Expression(2, GlimmetExpression::OriginalWidth), 30);
@@ -46,7 +46,7 @@ TEST_F(InstanceTest, LoadingANewPictureReplacesTheSizeOnlyWithResizeOff) {
     WriteBmp("small.bmp", 10, 8, Gradient);
     WriteBmp("large.bmp", 40, 30, Gradient);
     CreateObject(1, 0, 0, "small.bmp");
-    CreateObject(2, 0, 0, "small.bmp", FLAG_RESIZE, 25, 15);
+    CreateObject(2, 0, 0, "small.bmp", kFlagResize, 25, 15);
     Action(1, GlimmetAction::SetSize, 20, 20);  // the size action does not turn resize on
     NewPicture(1, files.Path("large.bmp"));
     NewPicture(2, files.Path("large.bmp"));
@@ -177,7 +177,7 @@ TEST_F(InstanceTest, ATurnedPictureIsResizedAtAnySize) {
 TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
     WriteBmp("p.bmp", 8, 6, Gradient);
     std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), 0, 11, 12);
-    memset(record.data() + EditStructureNameOffset, 'a', record.size() - EditStructureNameOffset);
+    memset(record.data() + kEditStructureNameOffset, 'a', record.size() - kEditStructureNameOffset);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = uint16_t(record.size());
     ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), "");
@@ -186,7 +186,7 @@ TEST_F(InstanceTest, ANameWithoutItsNulInTheRecordIsNoName) {
 }
 
 TEST_F(InstanceTest, TheLongestNameFitsWithItsNul) {
-    const std::string name(MaxFileNameLength, 'n');
+    const std::string name(kMaxFileNameLength, 'n');
     std::vector<uint8_t> record = EditStructureFor(name);
     ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), name);
@@ -195,7 +195,7 @@ TEST_F(InstanceTest, TheLongestNameFitsWithItsNul) {
 
 TEST_F(InstanceTest, FieldsBeyondTheRecordSizeReadAsZero) {
     WriteBmp("p.bmp", 8, 6, Gradient);
-    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), FLAG_RESIZE, 77, 99);
+    std::vector<uint8_t> record = EditStructureFor(files.Path("p.bmp"), kFlagResize, 77, 99);
     reinterpret_cast<EditStructureHeader*>(record.data())->Size = 12;  // only Width lies inside
     ASSERT_EQ(host.Create(1, plugin, 0, 0, record), 0);
     EXPECT_EQ(Header(1).Width, 77);

@@ -33,7 +33,7 @@ void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->startOf
 boolean FillInputBuffer(j_decompress_ptr decompressor) {
     JpegFileSource* source = SourceOf(decompressor);
     DWORD read = 0;
-    if (!ReadFile(source->file, source->buffer, JpegInputBufferSize, &read, nullptr)) read = 0;
+    if (!ReadFile(source->file, source->buffer, kJpegInputBufferSize, &read, nullptr)) read = 0;
     if (read == 0) {
         if (source->startOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
         // The data ended early: end the image here, quietly.
@@ -62,7 +62,7 @@ void TermSource(j_decompress_ptr) {}
 
 void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
     source->buffer = static_cast<JOCTET*>((*decompressor->mem->alloc_small)(
-        reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT, JpegInputBufferSize));
+        reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT, kJpegInputBufferSize));
     source->manager.init_source = InitSource;
     source->manager.fill_input_buffer = FillInputBuffer;
     source->manager.skip_input_data = SkipInputData;
@@ -160,7 +160,7 @@ bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
         return false;
     }
 
-    info->Format = JpegFormatCode;
+    info->Format = kJpegFormatCode;
     info->Width = int16_t(width);
     info->Height = int16_t(height);
     info->Planes = 1;

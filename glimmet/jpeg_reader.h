@@ -15,17 +15,15 @@
 
 #include <jpeglib.h>
 
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 
-enum : int {
-    JpegInputBufferSize = 65536,  // large reads: each is a call into the system
-};
+constexpr int kJpegInputBufferSize = 65536;  // large reads: each is a call into the system
 
 // The library's source manager, reading a Win32 file handle.
 struct JpegFileSource {
     jpeg_source_mgr manager;
     HANDLE file;          // none when closed
-    JOCTET* buffer;       // JpegInputBufferSize bytes from the decompressor's pool
+    JOCTET* buffer;       // kJpegInputBufferSize bytes from the decompressor's pool
     boolean startOfFile;  // no byte has been read yet
 };
 

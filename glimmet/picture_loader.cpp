@@ -1,24 +1,18 @@
 #include "picture_loader.h"
 
 #include <windows.h>
-#include <commdlg.h>
-#include <stdio.h>
 #include <string.h>
 
-#include "glimmet_resources.h"
-#include "instance.h"
+#include "global_memory.h"
 #include "jpeg_reader.h"
-#include "plugin_module.h"
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 
 const int32_t kDefaultDepth = 24;
 const Colour kVisibleBlack = 8;  // red 8: black that the transparent blit still draws
 const int32_t kDibHeaderKind = 4;
-const char kJpegPatterns[] = ";*.jpg;*.jpeg";
-const int32_t kSelectorPatternBufferSize = 256;
-const int32_t kSelectorTitleBufferSize = 256;
 
 // Makes the colour of the top-left pixel transparent: the picture is drawn
 // with mode 1 over a Surface of visible black, so its own colour-0 pixels
@@ -38,35 +32,19 @@ void MakeFirstPixelTransparent(GlimmetRunData* data) {
     data->PictureSurface = keyed.release();
 }
 
-// A zeroed moveable memory block, locked for the life of the scope: the
-// bitmap the host library reads a decoded picture from. No bytes when there
-// is no memory (or nothing to hold).
-struct LockedGlobalBlock {
-    explicit LockedGlobalBlock(SIZE_T size)
-        : handle(size ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size) : nullptr),
-          bytes(handle ? GlobalLock(handle) : nullptr) {}
-    ~LockedGlobalBlock() {
-        if (bytes) GlobalUnlock(handle);
-        if (handle) GlobalFree(handle);
-    }
-    LockedGlobalBlock(const LockedGlobalBlock&) = delete;
-    LockedGlobalBlock& operator=(const LockedGlobalBlock&) = delete;
-
-    HGLOBAL handle;
-    void* bytes;
-};
-
 }  // namespace
 
 void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibContext, JpegReader* reader) {
     const int32_t size = Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, nullptr);
-    const LockedGlobalBlock block(size > 0 ? SIZE_T(size) : 0);
-    if (!block.bytes) {
+    // The bitmap the host library reads the decoded picture from.
+    const GlobalBlock block = NewGlobalBlock(size > 0 ? SIZE_T(size) : 0);
+    const GlobalBlockLock bitmap(block.get());
+    if (!bitmap) {
         ReleaseJpeg(reader);
         return;
     }
-    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, block.bytes);
-    if (DecodeJpegToBitmap(block.bytes, size_t(size), reader)) Morvane::LoadFromDib(picture, block.bytes, 0, 1);
+    Morvane::WriteDibHeader(dibContext, kDibHeaderKind, width, height, bitmap.Bytes());
+    if (DecodeJpegToBitmap(bitmap.Bytes(), size_t(size), reader)) Morvane::LoadFromDib(picture, bitmap.Bytes(), 0, 1);
 }
 
 int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, bool* isJpeg, JpegReader* reader) {
@@ -79,12 +57,12 @@ int32_t ReadPictureInfo(const char* fileName, PictureInfo* info, void* palette, 
     if (!reader) reader = local;
     if (!ProbeJpeg(fileName, info, reader)) return -1;
     if (isJpeg) *isJpeg = true;
-    return JpegFormatCode;
+    return kJpegFormatCode;
 }
 
 void LoadPicture(GlimmetRunData* data) {
     if (!data->FileName[0]) return;
-    uint8_t palette[PaletteBufferSize];
+    uint8_t palette[kPaletteBufferSize];
     PictureInfo info;
     memset(palette, 0, sizeof palette);
     memset(&info, 0, sizeof info);
@@ -103,7 +81,7 @@ void LoadPicture(GlimmetRunData* data) {
     const int32_t width = info.Width, height = info.Height;
     data->OriginalWidth = width;
     data->OriginalHeight = height;
-    if (!(data->Flags & FLAG_RESIZE)) {
+    if (!(data->Flags & kFlagResize)) {
         data->ResizedWidth = width;
         data->ResizedHeight = height;
         data->Header.Base.Width = int16_t(width);
@@ -130,59 +108,6 @@ void LoadPicture(GlimmetRunData* data) {
     else
         Morvane::LoadFromFile(picture, data->FileName, 1);
 
-    if ((data->Flags & FLAG_TRANSPARENT) && (data->Flags & FLAG_FIRST_PIXEL_KEY)) MakeFirstPixelTransparent(data);
-    data->Flags &= ~uint32_t(FLAG_FLIPPED_H | FLAG_FLIPPED_V);
-}
-
-void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize) {
-    memset(filter, 0, sizeof *filter);
-    char patterns[kSelectorPatternBufferSize + 2];
-    memset(patterns, 0, sizeof patterns);
-    if (patternBufferSize > kSelectorPatternBufferSize) patternBufferSize = kSelectorPatternBufferSize;
-    Morvane::GetPictureFilePatterns(patterns, patternBufferSize, 1);
-    patterns[patternBufferSize - 1] = '\0';
-
-    char description[64];
-    if (LoadStringA(PluginModule(), IDS_PICTURE_FILES, description, sizeof description) <= 0)
-        strcpy(description, "Picture Files|");
-    // Two NULs end the filter: the buffer is zeroed and never filled to the end.
-    snprintf(filter->filter, sizeof filter->filter - 2, "%s%s%s", description, patterns, kJpegPatterns);
-    for (char* c = filter->filter; *c; ++c)
-        if (*c == '|') *c = '\0';
-    snprintf(filter->initialFile, sizeof filter->initialFile, "%s%s", patterns, kJpegPatterns);
-}
-
-bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
-                       PictureFileFilter* filter) {
-    BuildPictureFileFilter(filter, patternBufferSize);
-    char title[FileNameCapacity];
-    memset(title, 0, sizeof title);
-    if (fileBufferSize > int32_t(sizeof filter->initialFile)) fileBufferSize = sizeof filter->initialFile;
-    if (titleBufferSize > int32_t(sizeof title)) titleBufferSize = sizeof title;
-
-    OPENFILENAMEA dialog;
-    memset(&dialog, 0, sizeof dialog);
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter->filter;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = filter->initialFile;
-    dialog.nMaxFile = DWORD(fileBufferSize);
-    dialog.lpstrFileTitle = title;
-    dialog.nMaxFileTitle = DWORD(titleBufferSize);
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (LOBYTE(LOWORD(GetVersion())) >= 4) dialog.Flags |= OFN_EXPLORER;
-    return GetOpenFileNameA(&dialog) != FALSE;
-}
-
-void SelectNewPicture(GlimmetRunData* data) {
-    PictureFileFilter filter;
-    RunHeader* runHeader = data->Header.Base.RunHeader;
-    HWND owner = runHeader ? RunMainWindowHandle(runHeader) : nullptr;
-    if (!AskForPictureFile(owner, kSelectorPatternBufferSize, FileNameCapacity, kSelectorTitleBufferSize, &filter))
-        return;
-    if (lstrcmpiA(filter.initialFile, data->FileName) == 0) return;
-    if (!StoreFileName(data, filter.initialFile)) return;
-    LoadPicture(data);
-    RebuildDisplayPicture(data, true);
+    if ((data->Flags & kFlagTransparent) && (data->Flags & kFlagFirstPixelKey)) MakeFirstPixelTransparent(data);
+    data->Flags &= ~uint32_t(kFlagFlippedHorizontally | kFlagFlippedVertically);
 }

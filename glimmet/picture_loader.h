@@ -1,12 +1,12 @@
 // Turning a file name into the instance's picture: the host's reader for
-// the formats it knows, our JPEG reader for the rest, the first-pixel
-// transparent colour, and the run-time file selector.
+// the formats it knows, our JPEG reader for the rest, and the first-pixel
+// transparent colour.
 #pragma once
 
 #include <windows.h>
 #include <stdint.h>
 
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 
 struct JpegReader;
 
@@ -24,21 +24,3 @@ void LoadJpegInto(Surface* picture, int32_t width, int32_t height, uint32_t dibC
 
 // Loads FileName into PictureSurface; an unreadable file changes nothing.
 void LoadPicture(GlimmetRunData* data);
-
-// The action "New picture from selector": the system's file-open dialog.
-void SelectNewPicture(GlimmetRunData* data);
-
-// The filter and initial file text of the picture file dialogs: "Picture
-// Files" with the host's patterns followed by the JPEG ones.
-struct PictureFileFilter {
-    char filter[600];  // entries separated by NULs, ending with two
-    char initialFile[FileNameCapacity];
-};
-void BuildPictureFileFilter(PictureFileFilter* filter, int32_t patternBufferSize);
-
-// The system's file-open dialog over picture files, with buffers of these
-// sizes for the pattern list, the file name and the file title (at most
-// 260 characters each). True when the user confirmed a file; its path is
-// then filter->initialFile.
-bool AskForPictureFile(HWND owner, int32_t patternBufferSize, int32_t fileBufferSize, int32_t titleBufferSize,
-                       PictureFileFilter* filter);

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "glimmet_host_fixture.h"
+#include "picture_file_dialog.h"
 #include "picture_loader.h"
 
 namespace glimmet_test {
@@ -37,9 +38,9 @@ TEST_F(LoaderTest, LoadsAJpegStoredUnderAnotherExtension) {
     for (const char* name : {"photo.bmp", "photo.png", "photo"}) {
         WriteFile(name, TwoBandJpeg(7, 5, 2, Rgb{1, 2, 3}, Rgb{4, 5, 6}));
         PictureInfo info{};
-        uint8_t palette[PaletteBufferSize] = {};
+        uint8_t palette[kPaletteBufferSize] = {};
         bool isJpeg = false;
-        EXPECT_EQ(ReadPictureInfo(files.Path(name).c_str(), &info, palette, &isJpeg, nullptr), JpegFormatCode) << name;
+        EXPECT_EQ(ReadPictureInfo(files.Path(name).c_str(), &info, palette, &isJpeg, nullptr), kJpegFormatCode) << name;
         EXPECT_TRUE(isJpeg);
     }
     CreateObject(1, 0, 0, "photo.png");
@@ -138,10 +139,10 @@ TEST_F(LoaderTest, ANameLongerThanTheFieldIsRefused) {
     WriteBmp("before.bmp", 6, 4, Solid);
     CreateObject(1, 0, 0, "before.bmp");
     Redraws();
-    NewPicture(1, std::string(MaxFileNameLength + 1, 'x'));
+    NewPicture(1, std::string(kMaxFileNameLength + 1, 'x'));
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), files.Path("before.bmp"));
     EXPECT_EQ(Redraws(), 0);
-    const std::string longest(MaxFileNameLength, 'y');
+    const std::string longest(kMaxFileNameLength, 'y');
     NewPicture(1, longest);
     EXPECT_EQ(Text(1, GlimmetExpression::PictureName), longest);
 }
@@ -166,14 +167,14 @@ Colour WhiteSquareOnBlack(int32_t x, int32_t y) { return BlackSquareOnWhite(x, y
 TEST_F(LoaderTest, FirstPixelColourBecomesTransparentAndBlackStaysVisible) {
     host.SetFrame(160, 120, kGreen);
     WriteBmp("keyed.bmp", 8, 8, BlackSquareOnWhite);
-    CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
+    CreateObject(1, 0, 0, "keyed.bmp", kFlagTransparent | kFlagFirstPixelKey);
     host.Display(1);
     EXPECT_EQ(host.Pixel(0, 0), kGreen);
     EXPECT_EQ(host.Pixel(7, 7), kGreen);
     EXPECT_EQ(host.Pixel(3, 3), 0x000008u);  // black that the transparent blit draws
 
     // Without the transparent flag the key does nothing.
-    CreateObject(2, 20, 0, "keyed.bmp", FLAG_FIRST_PIXEL_KEY);
+    CreateObject(2, 20, 0, "keyed.bmp", kFlagFirstPixelKey);
     host.Display(2);
     EXPECT_EQ(host.Pixel(20, 0), kWhite);
     EXPECT_EQ(host.Pixel(23, 3), 0u);
@@ -182,7 +183,7 @@ TEST_F(LoaderTest, FirstPixelColourBecomesTransparentAndBlackStaysVisible) {
 TEST_F(LoaderTest, BlackFirstPixelLeavesThePictureAsItIs) {
     host.SetFrame(160, 120, kGreen);
     WriteBmp("keyed.bmp", 8, 8, WhiteSquareOnBlack);
-    CreateObject(1, 0, 0, "keyed.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY);
+    CreateObject(1, 0, 0, "keyed.bmp", kFlagTransparent | kFlagFirstPixelKey);
     host.Display(1);
     EXPECT_EQ(host.Pixel(0, 0), kGreen);  // colour 0 was transparent already
     EXPECT_EQ(host.Pixel(3, 3), kWhite);

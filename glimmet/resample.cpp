@@ -4,7 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 double ResampleScale(int32_t n, int32_t m) { return double(uint32_t(n)) / double(uint32_t(m)); }
 
@@ -90,7 +91,7 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
         int32_t* weights = table->weights + int64_t(i) * int64_t(maxTaps);
         for (int64_t k = 0; k <= last - first; ++k) {
             const double share = total > 0 ? raw[k] / total : raw[k];
-            weights[k] = int32_t(share * WeightOne);
+            weights[k] = int32_t(share * kWeightOne);
         }
     }
     free(raw);
@@ -106,7 +107,7 @@ void FreeResampleWeights(ResampleWeights* weights) { free(weights); }
 namespace {
 
 inline uint8_t WeightedByte(uint32_t sum) {
-    if (sum > uint32_t(WeightedByteMax)) sum = WeightedByteMax;
+    if (sum > uint32_t(kWeightedByteMax)) sum = kWeightedByteMax;
     return uint8_t(sum >> 16);
 }
 
@@ -116,7 +117,7 @@ inline uint8_t WeightedByte(uint32_t sum) {
 void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination, intptr_t destinationPitch,
                            int32_t rowBytes, const ResampleWeights& weights, uint32_t* sums) {
     for (int32_t y = 0; y < weights.count; ++y, destination += destinationPitch) {
-        for (int32_t i = 0; i < rowBytes; ++i) sums[i] = WeightHalf;
+        for (int32_t i = 0; i < rowBytes; ++i) sums[i] = kWeightHalf;
         const int32_t first = weights.first[y], last = weights.last[y];
         const int32_t* w = weights.WeightsOf(y);
         for (int32_t k = first; k <= last; ++k) {
@@ -133,7 +134,7 @@ void ResampleRowsInColumns(const uint8_t* source, intptr_t sourcePitch, uint8_t*
 void ResampleLine(const uint8_t* input, intptr_t inputStep, uint8_t* output, intptr_t outputStep,
                   const ResampleWeights& weights) {
     for (int32_t o = 0; o < weights.count; ++o, output += outputStep) {
-        uint32_t blue = WeightHalf, green = WeightHalf, red = WeightHalf;
+        uint32_t blue = kWeightHalf, green = kWeightHalf, red = kWeightHalf;
         const int32_t first = weights.first[o], last = weights.last[o];
         const int32_t* w = weights.WeightsOf(o);
         const uint8_t* pixel = input + first * inputStep;
@@ -171,8 +172,8 @@ struct PassSide {
 
 bool OpenSide(PassSide& side, Surface* surface, int32_t lineWidth, int32_t lineHeight, Surface*& prototype) {
     Surface* target = surface;
-    if (Morvane::GetSurfaceDepth(surface) != ResampleDepth) {
-        if (!prototype && (!Morvane::GetPrototypeSurface(&prototype, ResampleDepth, 1, 0) || !prototype)) return false;
+    if (Morvane::GetSurfaceDepth(surface) != kResampleDepth) {
+        if (!prototype && (!Morvane::GetPrototypeSurface(&prototype, kResampleDepth, 1, 0) || !prototype)) return false;
         if (!CreateValidSurface(&side.conversion, lineWidth, lineHeight, prototype)) return false;
         side.line = target = &side.conversion;
     }
@@ -204,7 +205,7 @@ void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Su
         for (int32_t r = 0; r < rows; ++r) {
             if (!in.Direct())
                 Morvane::BlitRect(source, in.line, 0, 0, 0, r, sourceWidth, 1, BlitOpaque, EffectNone, 0, 0);
-            ResampleLine(input, ResampleBytesPerPixel, output, ResampleBytesPerPixel, *weights);
+            ResampleLine(input, kResampleBytesPerPixel, output, kResampleBytesPerPixel, *weights);
             if (!out.Direct())
                 Morvane::BlitRect(out.line, destination, 0, r, 0, 0, destinationWidth, 1, BlitOpaque, EffectNone, 0, 0);
             if (in.Direct()) input += in.pitch;
@@ -226,7 +227,7 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
         (weights = BuildResampleWeights(destinationHeight, sourceHeight,
                                         ResampleScale(destinationHeight, sourceHeight))) != nullptr) {
         if (in.Direct() && out.Direct()) {
-            const int32_t rowBytes = destinationWidth * ResampleBytesPerPixel;
+            const int32_t rowBytes = destinationWidth * kResampleBytesPerPixel;
             uint32_t* sums = static_cast<uint32_t*>(malloc(sizeof(uint32_t) * size_t(rowBytes)));
             if (sums) {
                 ResampleRowsInColumns(in.bits, in.pitch, out.bits, out.pitch, rowBytes, *weights, sums);
@@ -242,8 +243,8 @@ void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight,
                 if (!out.Direct())
                     Morvane::BlitRect(out.line, destination, x, 0, 0, 0, 1, destinationHeight, BlitOpaque, EffectNone,
                                       0, 0);
-                if (in.Direct()) input += ResampleBytesPerPixel;
-                if (out.Direct()) output += ResampleBytesPerPixel;
+                if (in.Direct()) input += kResampleBytesPerPixel;
+                if (out.Direct()) output += kResampleBytesPerPixel;
             }
         }
     }

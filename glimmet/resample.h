@@ -8,13 +8,11 @@
 
 #include "morvane.h"
 
-enum : int32_t {
-    WeightOne = 65536,                  // 1.0 in the weights' fixed point
-    WeightHalf = 32768,                 // the rounding half every sum starts from
-    WeightedByteMax = 255 * WeightOne,  // a sum above this is clamped to 255
-    ResampleDepth = 24,
-    ResampleBytesPerPixel = 3,
-};
+constexpr int32_t kWeightOne = 65536;                   // 1.0 in the weights' fixed point
+constexpr int32_t kWeightHalf = 32768;                  // the rounding half every sum starts from
+constexpr int32_t kWeightedByteMax = 255 * kWeightOne;  // a sum above this is clamped to 255
+constexpr int32_t kResampleDepth = 24;
+constexpr int32_t kResampleBytesPerPixel = 3;
 
 // For each of n outputs, the inputs first..last that contribute and their
 // weights (maxTaps slots per output). first > last means none.

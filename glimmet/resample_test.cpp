@@ -55,8 +55,8 @@ TEST(WeightTable, KeepsEveryEntryWithinItsTaps) {
             const int32_t taps = table->last[i] - table->first[i] + 1;
             int64_t total = 0;
             for (int32_t k = 0; k < taps; ++k) total += table->WeightsOf(i)[k];
-            EXPECT_LE(total, WeightOne);
-            EXPECT_GT(total, WeightOne - taps - 1);  // truncation loses less than a unit per tap
+            EXPECT_LE(total, kWeightOne);
+            EXPECT_GT(total, kWeightOne - taps - 1);  // truncation loses less than a unit per tap
         }
         FreeResampleWeights(table);
     }

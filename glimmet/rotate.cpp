@@ -4,7 +4,8 @@
 #include <math.h>
 #include <string.h>
 
-#include "surface_util.h"
+#include "surface_helpers.h"
+#include "surface_scope.h"
 
 namespace {
 

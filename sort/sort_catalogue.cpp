@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "sort_catalogue.h"
 #include "sort_resources.h"
+#include "sort_routines.h"
 
 namespace {
 

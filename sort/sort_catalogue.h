@@ -1,10 +1,9 @@
 // The Sort object's events by code. The catalogue's rows and the routine
-// tables are in this order.
+// tables (sort_routines.h) are in this order.
 #pragma once
 
 #include <stddef.h>
-
-#include "records.h"
+#include <stdint.h>
 
 enum class SortCondition : int16_t { CompareValue, CompareSortedValue, CompareAddress, HasBeenSorted };
 enum class SortAction : int16_t { Set, SortIncreasing, Resize, Clear, Add, Sub, SortDecreasing };
@@ -22,10 +21,3 @@ enum class SortExpression : int16_t {
 constexpr size_t kSortConditionCount = size_t(SortCondition::HasBeenSorted) + 1;
 constexpr size_t kSortActionCount = size_t(SortAction::SortDecreasing) + 1;
 constexpr size_t kSortExpressionCount = size_t(SortExpression::SortedCount) + 1;
-
-// Entry n is the routine of the event whose code is n. Every plug-in keeps
-// these names, with external linkage: the product check finds the tables by
-// name to read each routine's code.
-extern const ConditionRoutine ConditionRoutines[kSortConditionCount];
-extern const ActionRoutine ActionRoutines[kSortActionCount];
-extern const ExpressionRoutine ExpressionRoutines[kSortExpressionCount];

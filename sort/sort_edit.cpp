@@ -1,52 +1,22 @@
-// The Sort object in the editor: its settings, the setup dialog, its icon,
-// the picture it shows and keeps in the application's image bank.
-#include "array_size_text.h"
+// The Sort object in the editor: its settings, its icon, the picture it shows
+// and keeps in the application's image bank. The setup dialog is in
+// sort_setup_dialog.cpp.
 #include "exports.h"
 #include "icon.h"
 #include "morvane.h"
 #include "object_size.h"
 #include "plugin_module.h"
 #include "setup_dialog.h"
-#include "sort_data.h"
+#include "sort_records.h"
 #include "sort_resources.h"
+#include "sort_setup_dialog.h"
 #include "surface_scope.h"
 
 namespace {
 
 constexpr int16_t kPictureSize = 32;
-// The edit box keeps at most this many characters for the parse.
-constexpr int kArraySizeTextBuffer = 100;
 
 SortEditStructure* Settings(void* editStructure) { return static_cast<SortEditStructure*>(editStructure); }
-
-INT_PTR CALLBACK SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            KeepSetupRecord(dialog, lParam);
-            if (SetupDialogRecord* record = SetupRecordOf(dialog)) {
-                char text[16];
-                FormatArraySize(Settings(record->editStructure)->ArraySize, text, sizeof text);
-                SetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text);
-            }
-            return TRUE;  // the dialog manager sets the focus
-        }
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                char text[kArraySizeTextBuffer] = {};
-                GetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text, sizeof text);
-                if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                    Settings(record->editStructure)->ArraySize = ParseArraySize(text);
-                EndDialog(dialog, 0);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, -1);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
-    }
-}
 
 // Adds the editor picture (bitmap 401) to the application's image bank;
 // its number there, or 0 when the bitmap cannot be had.
@@ -73,7 +43,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
     settings->Width = kPictureSize;
     settings->Height = kPictureSize;
     settings->IconImage = AddEditorPictureToBank(context->ApplicationId);
-    const intptr_t result = RunSetupDialog(context, editStructure, SetupDialogProc);
+    const intptr_t result = RunSetupDialog(context, editStructure, SortSetupDialogProc);
     // Only an object whose dialog ended with OK is created; nothing would
     // ever delete the picture of one that was not, so it goes back now. With
     // IconImage 0, a RemoveObject the host may still call deletes nothing.
@@ -86,7 +56,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
 
 PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, intptr_t, intptr_t, void* editStructure,
                                    intptr_t, intptr_t) {
-    return AnswerSetupPopup(context, command, editStructure, SetupDialogProc);
+    return AnswerSetupPopup(context, command, editStructure, SortSetupDialogProc);
 }
 
 PLUGIN_EXPORT void RemoveObject(EditorContext* context, intptr_t, void* editStructure, intptr_t cleanMode) {

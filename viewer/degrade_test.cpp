@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/bitmap.h"
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "components/gdi_scope.h"
 #include "components/platform_error.h"
+#include "gdi_scope.h"
 #include "testing/browser_log.h"
 #include "testing/skin_folder.h"
 

@@ -60,23 +60,3 @@ std::string RectText(const RECT& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
            std::to_string(r.bottom) + ")";
 }
-
-int16_t DrawFrame::Create(int id, int x, int y, int16_t width, int16_t height, int32_t border, int16_t mode) {
-    return host.Create(id, plugin, x, y, DrawSettings(width, height, border, mode));
-}
-
-std::vector<std::string> DrawFrame::Calls() {
-    std::vector<std::string> lines;
-    for (const host::RecordedCall& call : host.TakeCalls()) {
-        const std::string id = std::to_string(call.instanceId);
-        switch (call.what) {
-            case host::RecordedCall::Kind::Generate:
-                lines.push_back("generate " + id + " " + std::to_string(call.code));
-                break;
-            case host::RecordedCall::Kind::Redraw: lines.push_back("redraw " + id); break;
-            case host::RecordedCall::Kind::ModalBegin: lines.push_back("modal " + id + " begin"); break;
-            case host::RecordedCall::Kind::ModalEnd: lines.push_back("modal " + id + " end"); break;
-        }
-    }
-    return lines;
-}

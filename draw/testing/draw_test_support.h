@@ -1,5 +1,6 @@
-// What the Draw object's tests share: settings records, a paper without a
-// window for the tools, and a frame played through the stand-in host.
+// What the Draw object's tests share: settings records and a paper without
+// a window for the tools. The frame played through the stand-in host is the
+// fixture of draw_host_fixture.h.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +11,6 @@
 
 #include "draw_catalogue.h"
 #include "draw_context.h"
-#include "plugin_host.h"
 
 // An EditStructure of the current layout.
 std::vector<uint8_t> DrawSettings(int16_t width, int16_t height, int32_t border = 0, int16_t mode = 0);
@@ -36,14 +36,3 @@ public:
 
 bool SameRect(const RECT& a, const RECT& b);
 std::string RectText(const RECT& r);
-
-// The frame of the event and mouse tests: the real Quorvel.dll in the
-// stand-in host.
-struct DrawFrame : test_support::PluginHost {
-    DrawFrame(int width = 320, int height = 240, Colour background = 0xFFFFFF)
-        : PluginHost("Quorvel", width, height, background) {}
-    int16_t Create(int id, int x, int y, int16_t width, int16_t height, int32_t border = 0, int16_t mode = 0);
-    // The recorded host calls as "generate 1 0", "redraw 1", "modal 1 begin".
-    std::vector<std::string> Calls();
-    void Mouse(UINT message, int x, int y, WPARAM keys = 0) { host.PostMouse(message, x, y, keys); }
-};

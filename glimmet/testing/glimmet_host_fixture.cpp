@@ -15,8 +15,8 @@ std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, const std::function<
 std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flags, int32_t width, int32_t height) {
     GlimmetEditStructure record;
     memset(&record, 0, sizeof record);
-    record.Header.Size = uint16_t(fileName.size() + EditStructureSizeOverName);
-    record.Header.Version = EditStructureVersion2;
+    record.Header.Size = uint16_t(fileName.size() + kEditStructureSizeOverName);
+    record.Header.Version = kEditStructureVersion2;
     record.Width = width;
     record.Height = height;
     record.Flags = flags;
@@ -24,8 +24,6 @@ std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flag
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&record);
     return std::vector<uint8_t>(bytes, bytes + sizeof record);
 }
-
-GlimmetHostTest::GlimmetHostTest() : PluginHost("Vistane", 160, 120) {}
 
 int16_t GlimmetHostTest::CreateObject(int id, int x, int y, const std::string& file, uint32_t flags, int32_t width,
                                       int32_t height) {

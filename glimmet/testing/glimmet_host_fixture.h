@@ -2,16 +2,14 @@
 // and short ways to build objects and read them back.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "glimmet_catalogue.h"
-#include "glimmet_data.h"
+#include "glimmet_records.h"
 #include "jpeg_test_files.h"
-#include "plugin_host.h"
+#include "plugin_host_test.h"
 
 namespace glimmet_test {
 
@@ -22,14 +20,15 @@ std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, const std::function<
 std::vector<uint8_t> EditStructureFor(const std::string& fileName, uint32_t flags = 0, int32_t width = 32,
                                       int32_t height = 32);
 
-// The scratch folder outlives the host, which may hold its files open.
+// The scratch folder outlives the host, which may hold its files open: it
+// is a base of the fixture, made before the host and gone after it.
 struct ScratchFiles {
     ScratchFolder files;
 };
 
-class GlimmetHostTest : public ::testing::Test, protected ScratchFiles, public test_support::PluginHost {
+class GlimmetHostTest : protected ScratchFiles, public test_support::PluginHostTest {
 protected:
-    GlimmetHostTest();
+    GlimmetHostTest() : PluginHostTest("Vistane", 160, 120) {}
 
     // Creates object `id` at (x, y) from a record naming `file` (a name in
     // the scratch folder, or "" for none).

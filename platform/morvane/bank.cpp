@@ -6,18 +6,18 @@
 // given, the first 8 bytes of the information record get that number, the
 // width, the height and the bit count (16 bits each); the rest is left.
 // RemapBitmapColours does nothing and returns 0.
-#include "morvane.h"
-#include "standin.h"
-
 #include <string.h>
 
 #include <map>
-#include "lock.h"
 #include <vector>
+
+#include "lock_scope.h"
+#include "morvane.h"
+#include "standin.h"
 
 namespace {
 
-MorvaneImpl::Lock bankLock;
+SRWLOCK bankLock = SRWLOCK_INIT;
 std::map<uint32_t, std::map<int32_t, std::vector<uint8_t>>> banks;
 
 // The bytes of a packed DIB, or 0 when it is not one the bank takes. Counted
@@ -51,7 +51,7 @@ uint16_t __stdcall AddBankImage(uint32_t application, void* info, void* bitmap) 
     memcpy(&header, bitmap, sizeof header);
     const size_t size = PackedSize(header);
     if (!size) return 0;
-    MorvaneImpl::Guard guard(bankLock);
+    const ExclusiveLock guard(bankLock);
     auto& bank = banks[application];
     int32_t number = 1;
     while (number <= 0xFFFF && bank.count(number)) ++number;
@@ -71,19 +71,19 @@ int32_t __stdcall RemapBitmapColours(void* bitmap, uint32_t application, int32_t
 
 // Nonzero when the image existed.
 int32_t __stdcall DeleteBankImage(uint32_t application, int32_t number) {
-    MorvaneImpl::Guard guard(bankLock);
+    const ExclusiveLock guard(bankLock);
     auto bank = banks.find(application);
     return bank != banks.end() && bank->second.erase(number) ? 1 : 0;
 }
 
 int32_t __stdcall StandinBankImageCount(uint32_t application) {
-    MorvaneImpl::Guard guard(bankLock);
+    const ExclusiveLock guard(bankLock);
     auto bank = banks.find(application);
     return bank == banks.end() ? 0 : static_cast<int32_t>(bank->second.size());
 }
 
 int32_t __stdcall StandinBankHasImage(uint32_t application, int32_t number) {
-    MorvaneImpl::Guard guard(bankLock);
+    const ExclusiveLock guard(bankLock);
     auto bank = banks.find(application);
     return bank != banks.end() && bank->second.count(number) ? 1 : 0;
 }

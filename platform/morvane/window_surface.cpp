@@ -5,11 +5,11 @@
 // returns 0 when the size or depth is refused. The prototypes are 1 x 1
 // Surfaces made on first request and kept until the library is unloaded
 // (8 bits with the default palette, pixel_format.h).
+#include <map>
+
+#include "lock_scope.h"
 #include "pixel_format.h"
 #include "standin.h"
-
-#include <map>
-#include "lock.h"
 
 using namespace MorvaneImpl;
 
@@ -20,12 +20,12 @@ struct WindowEntry {
     Surface* surface;
 };
 
-MorvaneImpl::Lock windowLock;
+SRWLOCK windowLock = SRWLOCK_INIT;
 std::map<uint32_t, WindowEntry> windows;
 uint32_t nextWindowId = 1;
 
 bool FindWindowEntry(uint32_t id, WindowEntry& entry) {
-    MorvaneImpl::Guard guard(windowLock);
+    const ExclusiveLock guard(windowLock);
     auto found = windows.find(id);
     if (found == windows.end()) return false;
     entry = found->second;
@@ -43,7 +43,7 @@ uint32_t __stdcall StandinCreateWindowSurface(HWND window, int32_t width, int32_
         DeleteSurface(surface);
         return 0;
     }
-    MorvaneImpl::Guard guard(windowLock);
+    const ExclusiveLock guard(windowLock);
     const uint32_t id = nextWindowId++;
     windows[id] = WindowEntry{window, surface};
     return id;
@@ -52,7 +52,7 @@ uint32_t __stdcall StandinCreateWindowSurface(HWND window, int32_t width, int32_
 void __stdcall StandinDestroyWindowSurface(uint32_t windowId) {
     Surface* surface = nullptr;
     {
-        MorvaneImpl::Guard guard(windowLock);
+        const ExclusiveLock guard(windowLock);
         auto found = windows.find(windowId);
         if (found == windows.end()) return;
         surface = found->second.surface;
@@ -97,10 +97,10 @@ HWND __stdcall GetWindowHandle(uint32_t windowId) {
 int32_t __stdcall GetPrototypeSurface(Surface** out, int32_t bitsPerPixel, int32_t a, int32_t b) {
     static const int32_t depths[5] = {8, 15, 16, 24, 32};
     static Surface prototypes[5];
-    static MorvaneImpl::Lock prototypeLock;
+    static SRWLOCK prototypeLock = SRWLOCK_INIT;
     for (int i = 0; i < 5; ++i) {
         if (depths[i] != bitsPerPixel) continue;
-        MorvaneImpl::Guard guard(prototypeLock);
+        const ExclusiveLock guard(prototypeLock);
         if (!StorageOf(&prototypes[i]) && !Allocate(&prototypes[i], 1, 1, depths[i], nullptr)) break;
         if (out) *out = &prototypes[i];
         return 1;

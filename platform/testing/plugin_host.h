@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,14 @@
 #include "host.h"
 
 namespace test_support {
+
+// A record (an EditStructure) as the bytes the host hands a plug-in.
+template <typename Record>
+std::vector<uint8_t> RecordBytes(const Record& record) {
+    std::vector<uint8_t> bytes(sizeof record);
+    memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
 
 class PluginHost {
 public:

@@ -14,11 +14,6 @@ SortEditStructure StoredSettings(int32_t arraySize) {
     return settings;
 }
 
-std::vector<uint8_t> Bytes(const SortEditStructure& settings) {
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&settings);
-    return std::vector<uint8_t>(bytes, bytes + sizeof settings);
-}
-
 void SortHostTest::CreateHolding(const std::vector<int32_t>& values) {
     ASSERT_EQ(CreateWithSize(1, int32_t(values.size())), 0);
     for (size_t k = 0; k < values.size(); ++k) EXPECT_EQ(Action(1, SortAction::Set, int32_t(k + 1), values[k]), 0);

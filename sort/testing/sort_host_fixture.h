@@ -2,26 +2,25 @@
 // objects and read their arrays back.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <stdint.h>
 
 #include <vector>
 
-#include "plugin_host.h"
+#include "plugin_host_test.h"
 #include "sort_catalogue.h"
-#include "sort_data.h"
+#include "sort_records.h"
 
 namespace sort_test {
 
 // A stored Sort record: 24 bytes, Size 24, Version 0.
 SortEditStructure StoredSettings(int32_t arraySize);
-std::vector<uint8_t> Bytes(const SortEditStructure& settings);
 
-class SortHostTest : public ::testing::Test, public test_support::PluginHost {
+class SortHostTest : public test_support::PluginHostTest {
 protected:
-    SortHostTest() : PluginHost("sort", 64, 48) {}
+    SortHostTest() : PluginHostTest("sort", 64, 48) {}
 
     int16_t CreateWithSize(int id, int32_t arraySize) {
-        return host.Create(id, plugin, 0, 0, Bytes(StoredSettings(arraySize)));
+        return host.Create(id, plugin, 0, 0, test_support::RecordBytes(StoredSettings(arraySize)));
     }
     // Object 1 holding these values.
     void CreateHolding(const std::vector<int32_t>& values);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 
 class Bitmap {
 public:

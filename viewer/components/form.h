@@ -4,7 +4,7 @@
 // still minimise, restore and close it.
 #include <string>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "components/win_control.h"
 
 enum class WindowState { Normal, Maximized, Minimized };

@@ -1,6 +1,6 @@
 #include "components/shape.h"
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 
 void Shape::SetBrushColor(Color color) {
     if (color == brushColor_) return;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "components/mouse.h"
 #include "components/platform_error.h"
 #include "components/popup_menu.h"

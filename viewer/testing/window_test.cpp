@@ -2,7 +2,7 @@
 
 #include <ole2.h>
 
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 #include "components/mouse.h"
 
 namespace {

@@ -45,7 +45,7 @@ protected:
         GlimmetEditStructure record;
         memset(&record, 0, sizeof record);
         memcpy(record.Header.HostBytes, "\x11\x22\x33\x44", 4);
-        record.Header.Version = EditStructureVersion2;
+        record.Header.Version = kEditStructureVersion2;
         return record;
     }
     GlimmetEditStructure Stored(const std::string& file, uint32_t flags = 0, int32_t width = 32, int32_t height = 32) {
@@ -117,11 +117,11 @@ TEST_F(GlimmetEditorTest, CreateObjectTakesThePicturesSizeAndRebuildsTheFlags) {
         std::vector<std::pair<int, std::string>> controls;
         uint32_t flags;
     } cases[] = {
-        {{{IDC_PICTURE_RESIZE, "on"}}, FLAG_RESIZE | FLAG_BLACK_KEY},
-        {{}, FLAG_BLACK_KEY},
-        {{{IDC_PICTURE_RESIZE, "on"}, {IDC_RESAMPLE, "on"}}, FLAG_RESIZE | FLAG_RESAMPLE | FLAG_BLACK_KEY},
-        {{{IDC_TRANSPARENT, "on"}, {IDC_FIRST_PIXEL_KEY, "on"}}, FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY},
-        {{{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}}, FLAG_TRANSPARENT | FLAG_BLACK_KEY},
+        {{{IDC_PICTURE_RESIZE, "on"}}, kFlagResize | kFlagBlackKey},
+        {{}, kFlagBlackKey},
+        {{{IDC_PICTURE_RESIZE, "on"}, {IDC_RESAMPLE, "on"}}, kFlagResize | kFlagResample | kFlagBlackKey},
+        {{{IDC_TRANSPARENT, "on"}, {IDC_FIRST_PIXEL_KEY, "on"}}, kFlagTransparent | kFlagFirstPixelKey},
+        {{{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}}, kFlagTransparent | kFlagBlackKey},
     };
     for (const auto& c : cases) {
         GlimmetEditStructure record = NewRecord();
@@ -150,7 +150,7 @@ TEST_F(GlimmetEditorTest, CancelWritesNothingAndHelpDoesNothing) {
     EXPECT_EQ(record.Flags, 0u);
     EXPECT_EQ(record.FileName[0], '\0');
 
-    GlimmetEditStructure stored = Stored("kept.bmp", FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_BLACK_KEY, 70, 50);
+    GlimmetEditStructure stored = Stored("kept.bmp", kFlagResize | kFlagTransparent | kFlagBlackKey, 70, 50);
     const GlimmetEditStructure before = stored;
     Answer({{IDC_FILE_NAME, "other.bmp"}, {IDC_TRANSPARENT, "off"}}, IDCANCEL);
     EXPECT_EQ(Popup(stored), 0);
@@ -194,7 +194,7 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     };
 
     // Without the transparent flag both colour choices are disabled, one selected.
-    GlimmetEditStructure plain = Stored("a.bmp", FLAG_FIRST_PIXEL_KEY);
+    GlimmetEditStructure plain = Stored("a.bmp", kFlagFirstPixelKey);
     Shown shown{};
     inspect(shown);
     Answer({}, IDCANCEL);
@@ -208,7 +208,7 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     EXPECT_FALSE(shown.resizeChoicesOn);
     EXPECT_TRUE(shown.fast);
 
-    GlimmetEditStructure all = Stored("b.bmp", FLAG_RESIZE | FLAG_RESAMPLE | FLAG_TRANSPARENT | FLAG_BLACK_KEY);
+    GlimmetEditStructure all = Stored("b.bmp", kFlagResize | kFlagResample | kFlagTransparent | kFlagBlackKey);
     inspect(shown);
     Answer({}, IDCANCEL);
     Popup(all);
@@ -220,20 +220,20 @@ TEST_F(GlimmetEditorTest, TheDialogOpensOnTheRecordAndEnablesTheChoicesWithTheir
     Answer({{IDC_FIRST_PIXEL_KEY, "on"}});
     Popup(plain);
     ASSERT_EQ(Reports().size(), 1u);
-    EXPECT_EQ(plain.Flags, uint32_t(FLAG_FIRST_PIXEL_KEY));  // cancelled: unchanged
+    EXPECT_EQ(plain.Flags, uint32_t(kFlagFirstPixelKey));  // cancelled: unchanged
     Answer({{IDC_TRANSPARENT, "on"}, {IDC_BLACK_KEY, "on"}, {IDC_TRANSPARENT, "off"}});
     EXPECT_EQ(Popup(plain), 4);
-    EXPECT_EQ(plain.Flags, uint32_t(FLAG_BLACK_KEY));
+    EXPECT_EQ(plain.Flags, uint32_t(kFlagBlackKey));
     EXPECT_EQ(inspected, 2);
 }
 
 TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
     const std::string picture = WriteBmp("p.bmp", 20, 10, Cornered);
-    GlimmetEditStructure record = Stored(picture, FLAG_TRANSPARENT | FLAG_BLACK_KEY, 20, 10);
+    GlimmetEditStructure record = Stored(picture, kFlagTransparent | kFlagBlackKey, 20, 10);
     Modify(record, 1, 99, 99);  // not a new size
-    EXPECT_EQ(record.Flags, uint32_t(FLAG_TRANSPARENT | FLAG_BLACK_KEY));
+    EXPECT_EQ(record.Flags, uint32_t(kFlagTransparent | kFlagBlackKey));
     Modify(record, 0, 200, 0xFFFF);  // read unsigned
-    EXPECT_EQ(record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_BLACK_KEY));
+    EXPECT_EQ(record.Flags, uint32_t(kFlagResize | kFlagTransparent | kFlagBlackKey));
     EXPECT_EQ(record.Width, 200);
     EXPECT_EQ(record.Height, 65535);
 
@@ -256,7 +256,7 @@ TEST_F(GlimmetEditorTest, AResizeInTheEditorTurnsPictureResizeOn) {
     Answer({{IDC_PICTURE_RESIZE, "off"}});
     Popup(record);
     EXPECT_EQ(record.Width, 44);
-    EXPECT_EQ(record.Flags & FLAG_RESIZE, 0u);
+    EXPECT_EQ(record.Flags & kFlagResize, 0u);
 
     RECT rect = {10, 20, 0, 0};
     plugin.Call(host::OrdGetObjectRect, {Context(), Address(&rect), 0, Address(&record)});
@@ -305,13 +305,13 @@ TEST_F(GlimmetEditorTest, ThePreviewDrawsWhatTheRunTimeDraws) {
         uint32_t flags;
         int32_t width, height;
     } cases[] = {
-        {"quarters.bmp", 0, 8, 6},                                        // plain
-        {"quarters.bmp", FLAG_RESIZE, 21, 13},                            // stretched fast
-        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 21, 13},            // resampled
-        {"quarters.bmp", FLAG_RESIZE | FLAG_RESAMPLE, 5, 4},              // resampled down
-        {"cornered.bmp", FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 8, 6},  // keyed
-        {"cornered.bmp", FLAG_TRANSPARENT | FLAG_BLACK_KEY, 8, 6},        // black transparent
-        {"cornered.bmp", FLAG_RESIZE | FLAG_TRANSPARENT | FLAG_FIRST_PIXEL_KEY, 16, 12},
+        {"quarters.bmp", 0, 8, 6},                                      // plain
+        {"quarters.bmp", kFlagResize, 21, 13},                          // stretched fast
+        {"quarters.bmp", kFlagResize | kFlagResample, 21, 13},          // resampled
+        {"quarters.bmp", kFlagResize | kFlagResample, 5, 4},            // resampled down
+        {"cornered.bmp", kFlagTransparent | kFlagFirstPixelKey, 8, 6},  // keyed
+        {"cornered.bmp", kFlagTransparent | kFlagBlackKey, 8, 6},       // black transparent
+        {"cornered.bmp", kFlagResize | kFlagTransparent | kFlagFirstPixelKey, 16, 12},
     };
     int id = 1;
     for (const auto& c : cases) {
@@ -506,7 +506,7 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
 
 // A version-1 record: the name at offset 20, Size = its length + 25.
 std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t height, uint32_t flags) {
-    std::vector<uint8_t> bytes(EditStructureMaxSize, 0);
+    std::vector<uint8_t> bytes(kEditStructureMaxSize, 0);
     EditStructureHeader header = {uint16_t(name.size() + 25), {0xA1, 0xA2, 0xA3, 0xA4}, 1};
     memcpy(bytes.data(), &header, sizeof header);
     memcpy(&bytes[8], &width, 4);
@@ -547,20 +547,20 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     GlobalFree(block);
 
     Converted converted;
-    const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE | FLAG_TRANSPARENT);
+    const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, kFlagResize | kFlagTransparent);
     ASSERT_TRUE(Convert(named.data(), GlobalAlloc, &converted));
     EXPECT_EQ(converted.record.Header.Size, 10 + 29);
     EXPECT_EQ(converted.record.Header.Version, 2);
     EXPECT_EQ(memcmp(converted.record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
     EXPECT_EQ(converted.record.Width, 48);
     EXPECT_EQ(converted.record.Height, 36);
-    EXPECT_EQ(converted.record.Flags, uint32_t(FLAG_RESIZE | FLAG_TRANSPARENT));
+    EXPECT_EQ(converted.record.Flags, uint32_t(kFlagResize | kFlagTransparent));
     EXPECT_EQ(converted.record.Reserved, 0u);
     EXPECT_EQ(std::string(converted.record.FileName), "C:\\pic.bmp");
 
     // Version 1 in the header but the version-2 layout (the Size fits a name
     // at offset 24): only the header changes.
-    std::vector<uint8_t> relabelled = EditStructureFor("C:\\v2.bmp", FLAG_RESIZE, 10, 20);
+    std::vector<uint8_t> relabelled = EditStructureFor("C:\\v2.bmp", kFlagResize, 10, 20);
     reinterpret_cast<EditStructureHeader*>(relabelled.data())->Version = 1;
     relabelled[20] = 0x55;  // a stray Reserved byte
     ASSERT_TRUE(Convert(relabelled.data(), GlobalAlloc, &converted));
@@ -578,7 +578,7 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
 }
 
 TEST_F(GlimmetEditorTest, AConversionWithoutMemoryLeavesTheRecordAsItWas) {
-    const std::vector<uint8_t> old = Version1("C:\\pic.bmp", 48, 36, FLAG_RESIZE);
+    const std::vector<uint8_t> old = Version1("C:\\pic.bmp", 48, 36, kFlagResize);
     const std::vector<uint8_t> before = old;
     Converted converted;
     EXPECT_FALSE(Convert(
@@ -616,7 +616,7 @@ TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
 }
 
 TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {
-    GlimmetEditStructure record = Stored("x.bmp", FLAG_RESIZE, 50, 40);
+    GlimmetEditStructure record = Stored("x.bmp", kFlagResize, 50, 40);
     memset(record.FileName, 'q', sizeof record.FileName);
     std::string shown = "unset";
     Inspect([&](HWND dialog) {

@@ -1,10 +1,10 @@
-#include "setup_procedure.h"
+#include "glimmet_setup_dialog.h"
 
 #include <string.h>
 
 #include "edit_record.h"
 #include "glimmet_resources.h"
-#include "picture_loader.h"
+#include "picture_file_dialog.h"
 #include "setup_dialog.h"
 
 namespace {
@@ -31,16 +31,16 @@ void EnableChoicesUnder(HWND dialog, int box, int first, int second) {
 
 void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
     const uint32_t flags = record->Flags;
-    Check(dialog, IDC_PICTURE_RESIZE, flags & FLAG_RESIZE);
-    Check(dialog, (flags & FLAG_RESAMPLE) ? IDC_RESAMPLE : IDC_FAST, true);
-    Check(dialog, (flags & FLAG_FIRST_PIXEL_KEY) ? IDC_FIRST_PIXEL_KEY : IDC_BLACK_KEY, true);
-    Check(dialog, IDC_TRANSPARENT, flags & FLAG_TRANSPARENT);
+    Check(dialog, IDC_PICTURE_RESIZE, flags & kFlagResize);
+    Check(dialog, (flags & kFlagResample) ? IDC_RESAMPLE : IDC_FAST, true);
+    Check(dialog, (flags & kFlagFirstPixelKey) ? IDC_FIRST_PIXEL_KEY : IDC_BLACK_KEY, true);
+    Check(dialog, IDC_TRANSPARENT, flags & kFlagTransparent);
     EnableChoicesUnder(dialog, IDC_PICTURE_RESIZE, IDC_FAST, IDC_RESAMPLE);
     EnableChoicesUnder(dialog, IDC_TRANSPARENT, IDC_BLACK_KEY, IDC_FIRST_PIXEL_KEY);
-    char name[FileNameCapacity];
+    char name[kFileNameCapacity];
     ReadStoredName(record, name);
     // What the field takes is what the record can hold.
-    SendDlgItemMessageA(dialog, IDC_FILE_NAME, EM_LIMITTEXT, MaxFileNameLength, 0);
+    SendDlgItemMessageA(dialog, IDC_FILE_NAME, EM_LIMITTEXT, kMaxFileNameLength, 0);
     SetDlgItemTextA(dialog, IDC_FILE_NAME, name);
 }
 
@@ -56,19 +56,19 @@ void Browse(HWND dialog) {
 void WriteRecord(HWND dialog, GlimmetEditStructure* record) {
     // One character more than a name holds: a longer text is refused whole,
     // never cut into another file's name.
-    char name[FileNameCapacity + 1];
+    char name[kFileNameCapacity + 1];
     memset(name, 0, sizeof name);
     GetDlgItemTextA(dialog, IDC_FILE_NAME, name, sizeof name);
     StoreRecordName(record, name);
     uint32_t flags = 0;
     if (IsChecked(dialog, IDC_PICTURE_RESIZE))
-        flags |= FLAG_RESIZE;
+        flags |= kFlagResize;
     else
         TakePictureSize(record, record->FileName);  // shown at its own size
-    if (IsChecked(dialog, IDC_RESAMPLE)) flags |= FLAG_RESAMPLE;
-    if (IsChecked(dialog, IDC_TRANSPARENT)) flags |= FLAG_TRANSPARENT;
-    if (IsChecked(dialog, IDC_BLACK_KEY)) flags |= FLAG_BLACK_KEY;
-    if (IsChecked(dialog, IDC_FIRST_PIXEL_KEY)) flags |= FLAG_FIRST_PIXEL_KEY;
+    if (IsChecked(dialog, IDC_RESAMPLE)) flags |= kFlagResample;
+    if (IsChecked(dialog, IDC_TRANSPARENT)) flags |= kFlagTransparent;
+    if (IsChecked(dialog, IDC_BLACK_KEY)) flags |= kFlagBlackKey;
+    if (IsChecked(dialog, IDC_FIRST_PIXEL_KEY)) flags |= kFlagFirstPixelKey;
     record->Flags = flags;
 }
 

@@ -1,11 +1,10 @@
-// Small helpers over the host library's Surface life cycle, shared by the
-// object's image code.
+// Helpers over the host library's Surfaces that every object's image code
+// may use.
 #pragma once
 
 #include <stdint.h>
 
 #include "morvane.h"
-#include "surface_scope.h"
 
 // Gives the Surface storage of width x height in the prototype's format;
 // true when the Surface then holds pixels.

@@ -1,4 +1,4 @@
-#include "sort_data.h"
+#include "array_operations.h"
 
 #include <stdlib.h>
 #include <string.h>

@@ -1,15 +1,17 @@
 // The Glimmet object in the editor: creating it from the setup dialog or a
 // dropped picture file, changing and resizing it, its default name, its
-// popup menu, the relocation of its file and the conversion of old records.
-// The preview it draws is in editor_preview.cpp.
+// popup menu, the relocation of its file, the conversion of old records and
+// its preview (editor_preview.cpp). The setup dialog is in
+// glimmet_setup_dialog.cpp.
 #include <string.h>
 
 #include "edit_record.h"
+#include "editor_preview.h"
 #include "exports.h"
-#include "glimmet_data.h"
+#include "glimmet_records.h"
+#include "glimmet_setup_dialog.h"
 #include "icon.h"
 #include "setup_dialog.h"
-#include "setup_procedure.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* edit
     record->Height = kNewObjectSide;
     // The host's record is zero-filled: no flags, no name; 30 until the
     // dialog's OK gives the name's own Size.
-    record->Header.Size = EditStructureSizeOverName + 1;
+    record->Header.Size = kEditStructureSizeOverName + 1;
     const intptr_t result = RunSetupDialog(context, editStructure, GlimmetSetupProcedure);
     // A new object starts at its picture's size, whatever the resize option.
     if (result == 0) TakePictureSize(record, record->FileName);
@@ -45,7 +47,7 @@ PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_
     if (changeKind != 0 || !editStructure || !sizeRecord) return 0;
     const uint16_t* size = static_cast<const uint16_t*>(sizeRecord);
     GlimmetEditStructure* record = RecordOf(editStructure);
-    record->Flags |= FLAG_RESIZE;
+    record->Flags |= kFlagResize;
     record->Width = size[2];   // offset 4
     record->Height = size[3];  // offset 6
     return 0;
@@ -64,9 +66,9 @@ PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* edi
 PLUGIN_EXPORT intptr_t MakeIcon(EditorContext*, void* iconBuffer, char* nameBuffer, intptr_t, void* editStructure) {
     const intptr_t result = CopyIconResource(iconBuffer);
     if (!nameBuffer || !editStructure) return result;
-    char name[FileNameCapacity];
+    char name[kFileNameCapacity];
     ReadStoredName(editStructure, name);
-    if (name[0]) FileTitle(name, nameBuffer, DefaultNameBytes);
+    if (name[0]) FileTitle(name, nameBuffer, kDefaultNameBytes);
     return result;
 }
 
@@ -76,7 +78,7 @@ PLUGIN_EXPORT void AppendPopup(EditorContext*, HMENU popupMenu, intptr_t, intptr
 }
 
 PLUGIN_EXPORT intptr_t UsesFile(const char* fileName) {
-    if (!fileName || strnlen(fileName, FileNameCapacity) > MaxFileNameLength) return 0;  // a record cannot hold it
+    if (!fileName || strnlen(fileName, kFileNameCapacity) > kMaxFileNameLength) return 0;  // a record cannot hold it
     GlimmetEditStructure probe;
     return TakePictureSize(&probe, fileName) ? 1 : 0;
 }
@@ -98,15 +100,29 @@ PLUGIN_EXPORT void CreateFromFile(const char* fileName, void* editStructure) {
 PLUGIN_EXPORT void UpdateFileNames(EditorContext*, intptr_t renameParam, void* editStructure,
                                    RenameFunction renameFunction) {
     if (!editStructure || !renameFunction) return;
-    char name[FileNameCapacity];
+    char name[kFileNameCapacity];
     ReadStoredName(editStructure, name);  // a name without its NUL is none
     if (!name[0]) return;
     GlimmetEditStructure* record = RecordOf(editStructure);
     renameFunction(renameParam, record->FileName);
-    const size_t length = strnlen(record->FileName, FileNameCapacity);
-    if (length <= MaxFileNameLength) record->Header.Size = uint16_t(length + EditStructureSizeOverName);
+    const size_t length = strnlen(record->FileName, kFileNameCapacity);
+    if (length <= kMaxFileNameLength) record->Header.Size = uint16_t(length + kEditStructureSizeOverName);
 }
 
 PLUGIN_EXPORT HGLOBAL UpdateEditStructure(EditorContext*, void* oldEditStructure) {
     return ConvertEditStructure(oldEditStructure, GlobalAlloc);
 }
+
+PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, void* editStructure, const RECT* rect) {
+    DrawEditorPreview(context, editStructure, rect);
+}
+
+// The calls this object answers without doing anything.
+
+PLUGIN_EXPORT void InitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
+PLUGIN_EXPORT void ReinitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
+PLUGIN_EXPORT void RemoveObject(EditorContext*, intptr_t, void*, intptr_t) {}
+
+PLUGIN_EXPORT intptr_t InitParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
+PLUGIN_EXPORT intptr_t EditParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
+PLUGIN_EXPORT intptr_t GetParameterString(EditorContext*, intptr_t, intptr_t, intptr_t) { return 0; }

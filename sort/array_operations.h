@@ -1,44 +1,12 @@
-// The Sort object's instance: an array of 32-bit integers with one-based
-// positions, and the sorted copy of a range with the address each sorted
-// value came from.
+// What the Sort object's routines do to an instance's three arrays: set, add
+// and subtract elements, clear, resize, sort a range, read and search. All
+// positions are one-based; arrays are owned by the instance.
 #pragma once
 
 #include <stdint.h>
 
 #include "range_sort.h"
-#include "records.h"
-
-#pragma pack(push, 1)
-struct SortRunData {
-    ObjectHeader Header;
-    int32_t ArraySize;      // elements of Values; never negative
-    int32_t SortedCount;    // elements of SortedValues and Addresses; 0 = not sorted
-    int32_t* Values;        // ArraySize elements; none when ArraySize is 0
-    int32_t* SortedValues;  // the last sort's copy, or none
-    int32_t* Addresses;     // one-based position in Values of each sorted value, or none
-};
-
-// The settings the host stores for a Sort object.
-struct SortEditStructure {
-    EditStructureHeader Header;
-    uint16_t Reserved08;  // 0 from CreateObject, not used otherwise
-    uint16_t Reserved0A;  // idem
-    int16_t Width;        // 0x0C: rectangle in the editor
-    int16_t Height;       // 0x0E
-    uint16_t IconImage;   // 0x10: the editor picture in the application's image bank, 0 = none
-    uint8_t Unwritten12[2];
-    int32_t ArraySize;  // 0x14
-};
-#pragma pack(pop)
-
-#if !PLUGIN_TEST_FLAVOUR
-static_assert(sizeof(SortRunData) == 172, "the host allocates 172 bytes per Sort instance");
-static_assert(offsetof(SortRunData, ArraySize) == 152, "SortRunData");
-#endif
-static_assert(sizeof(SortEditStructure) == 24, "SortEditStructure");
-static_assert(offsetof(SortEditStructure, Width) == 12 && offsetof(SortEditStructure, Height) == 14 &&
-                  offsetof(SortEditStructure, IconImage) == 16 && offsetof(SortEditStructure, ArraySize) == 20,
-              "SortEditStructure");
+#include "sort_records.h"
 
 // An array is given up, as if its allocation had failed, when its bytes
 // would not fit in a signed 32-bit count: no 32-bit process could hold it,
@@ -71,6 +39,11 @@ void SortRange(SortRunData* data, int32_t from, int32_t to, SortOrder order);
 int32_t ValueAt(const SortRunData* data, int32_t position);
 int32_t SortedValueAt(const SortRunData* data, int32_t position);
 int32_t AddressAt(const SortRunData* data, int32_t position);
+
+// The sizes of the array and of the sorted copy, and whether there is one.
+inline int32_t ArraySizeOf(const SortRunData* data) { return data->ArraySize; }
+inline int32_t SortedCountOf(const SortRunData* data) { return data->SortedCount; }
+inline bool HasBeenSorted(const SortRunData* data) { return data->SortedCount > 0; }
 
 // One-based position of value: -1 when the array is empty, 0 when not found.
 // Values and Addresses are searched from the first element; SortedValues by

@@ -1,7 +1,9 @@
-// The Draw object's run-time exports (the frame has the ones that do
-// nothing, and the catalogue).
+// The Draw object's run-time exports: the thread's drawing state and an
+// instance's paper (the frame has the ones that do nothing, and the
+// catalogue; the editor's are in draw_edit.cpp).
 #include "draw_context.h"
-#include "events.h"
+#include "draw_records.h"
+#include "draw_routines.h"
 #include "exports.h"
 #include "run_object_infos.h"
 

@@ -9,43 +9,40 @@
 #include "morvane.h"
 #include "records.h"
 
-enum : int {
-    FileNameCapacity = 260,  // 259 characters and the NUL
-    MaxFileNameLength = FileNameCapacity - 1,
-    EditStructureVersion2 = 2,
-    EditStructureNameOffset = 24,
-    // Size field of a record: the name's length plus this (the largest
-    // record, with a 259-character name, is EditStructureMaxSize).
-    EditStructureSizeOverName = 29,
-    EditStructureMaxSize = MaxFileNameLength + EditStructureSizeOverName,  // 288
-};
+constexpr int kFileNameCapacity = 260;  // 259 characters and the NUL
+constexpr int kMaxFileNameLength = kFileNameCapacity - 1;
+constexpr int kEditStructureVersion2 = 2;
+constexpr int kEditStructureNameOffset = 24;
+// Size field of a record: the name's length plus this (the largest record,
+// with a 259-character name, is kEditStructureMaxSize).
+constexpr int kEditStructureSizeOverName = 29;
+constexpr int kEditStructureMaxSize = kMaxFileNameLength + kEditStructureSizeOverName;  // 288
 
 // Flag word: the same bits in the EditStructure and in the instance.
-enum : uint32_t {
-    FLAG_RESIZE = 0x01,           // draw at the EditStructure's Width x Height
-    FLAG_TRANSPARENT = 0x04,      // colour-0 pixels are not drawn
-    FLAG_BLACK_KEY = 0x08,        // black chosen as the transparent colour
-    FLAG_FIRST_PIXEL_KEY = 0x10,  // the top-left pixel's colour becomes transparent on load
-    FLAG_FLIPPED_H = 0x20,        // run time only
-    FLAG_FLIPPED_V = 0x40,        // run time only
-    FLAG_RESAMPLE = 0x80,         // resize with the object's own filter
-    FLAG_WRAP_OFF = 0x100,        // run time only: offsets do not wrap around
-    // Run time only, private to the instance: the angle follows the
-    // object's direction. The 656-byte block the host allocates has no room
-    // for a field of its own after the fields above, so it lives here.
-    FLAG_LINKED_TO_DIRECTION = 0x200,
-    RunTimeOnlyFlags = FLAG_FLIPPED_H | FLAG_FLIPPED_V | FLAG_WRAP_OFF | FLAG_LINKED_TO_DIRECTION,
-};
+constexpr uint32_t kFlagResize = 0x01;               // draw at the EditStructure's Width x Height
+constexpr uint32_t kFlagTransparent = 0x04;          // colour-0 pixels are not drawn
+constexpr uint32_t kFlagBlackKey = 0x08;             // black chosen as the transparent colour
+constexpr uint32_t kFlagFirstPixelKey = 0x10;        // the top-left pixel's colour becomes transparent on load
+constexpr uint32_t kFlagFlippedHorizontally = 0x20;  // run time only
+constexpr uint32_t kFlagFlippedVertically = 0x40;    // run time only
+constexpr uint32_t kFlagResample = 0x80;             // resize with the object's own filter
+constexpr uint32_t kFlagWrapOff = 0x100;             // run time only: offsets do not wrap around
+// Run time only, private to the instance: the angle follows the object's
+// direction. The 656-byte block the host allocates has no room for a field
+// of its own after the fields above, so it lives here.
+constexpr uint32_t kFlagLinkedToDirection = 0x200;
+constexpr uint32_t kRunTimeOnlyFlags =
+    kFlagFlippedHorizontally | kFlagFlippedVertically | kFlagWrapOff | kFlagLinkedToDirection;
 
 #pragma pack(push, 1)
 
 struct GlimmetEditStructure {
-    EditStructureHeader Header;                                     // Size = name length + 29; Version = 2
-    int32_t Width;                                                  // 8: display width when FLAG_RESIZE is set
-    int32_t Height;                                                 // 12
-    uint32_t Flags;                                                 // 16
-    uint32_t Reserved;                                              // 20: always 0
-    char FileName[EditStructureMaxSize - EditStructureNameOffset];  // 24: NUL-terminated, at most 259 characters
+    EditStructureHeader Header;                                       // Size = name length + 29; Version = 2
+    int32_t Width;                                                    // 8: display width when kFlagResize is set
+    int32_t Height;                                                   // 12
+    uint32_t Flags;                                                   // 16
+    uint32_t Reserved;                                                // 20: always 0
+    char FileName[kEditStructureMaxSize - kEditStructureNameOffset];  // 24: NUL-terminated, at most 259 characters
 };
 
 struct BackgroundRectangle {
@@ -54,7 +51,7 @@ struct BackgroundRectangle {
 
 struct GlimmetRunData {
     MovingObjectHeader Header;  // host-owned, 320 bytes
-    char FileName[FileNameCapacity];
+    char FileName[kFileNameCapacity];
     uint32_t Flags;
     int32_t OriginalWidth, OriginalHeight;     // the file's size as last read
     int32_t ResizedWidth, ResizedHeight;       // requested display size before rotation
@@ -88,22 +85,20 @@ struct PictureInfo {
 
 #pragma pack(pop)
 
-static_assert(sizeof(GlimmetEditStructure) == EditStructureMaxSize, "EditStructure");
+static_assert(sizeof(GlimmetEditStructure) == kEditStructureMaxSize, "EditStructure");
 static_assert(offsetof(GlimmetEditStructure, Width) == 8, "EditStructure");
 static_assert(offsetof(GlimmetEditStructure, Flags) == 16, "EditStructure");
-static_assert(offsetof(GlimmetEditStructure, FileName) == EditStructureNameOffset, "EditStructure");
+static_assert(offsetof(GlimmetEditStructure, FileName) == kEditStructureNameOffset, "EditStructure");
 static_assert(sizeof(PictureInfo) == 36, "PictureInfo");
 static_assert(offsetof(GlimmetRunData, FileName) == 320, "RunObjectData");
 #if !PLUGIN_TEST_FLAVOUR
 static_assert(sizeof(GlimmetRunData) == 656, "RunObjectData");
 #endif
 
-enum : int {
-    JpegFormatCode = 999,
-    PaletteBufferSize = 1028,
-    // Pictures are held in 16-bit sizes by the host.
-    MaxPictureSide = 32767,
-};
+constexpr int kJpegFormatCode = 999;
+constexpr int kPaletteBufferSize = 1028;
+// Pictures are held in 16-bit sizes by the host.
+constexpr int kMaxPictureSide = 32767;
 
 // The largest picture the object loads: its 24-bit bitmap (402 MB) and its
 // Surface must both fit a 32-bit process beside the host, and every byte
@@ -112,7 +107,7 @@ enum : int {
 const int64_t kMaxPicturePixels = int64_t(1) << 27;
 
 inline bool IsUsablePictureSize(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
 }
 

@@ -1,6 +1,6 @@
 // The GDI scopes give back what they took, in the order GDI wants: the
 // selection undone before the object it selected is deleted.
-#include "components/gdi_scope.h"
+#include "gdi_scope.h"
 
 #include <gtest/gtest.h>
 

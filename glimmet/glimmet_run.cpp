@@ -1,11 +1,12 @@
-// The Glimmet object's own exports; the frame supplies the catalogue and
-// the exports every object shares.
+// The Glimmet object's run-time exports: an instance's life, its display
+// and the background under it. The frame supplies the catalogue and the
+// exports every object shares; the editor's are in glimmet_edit.cpp.
 #include <windows.h>
 
 #include "display.h"
-#include "events.h"
 #include "exports.h"
-#include "glimmet_data.h"
+#include "glimmet_records.h"
+#include "glimmet_routines.h"
 #include "instance.h"
 #include "run_object_infos.h"
 
@@ -19,14 +20,12 @@ const uint16_t kOptions = 0x0043;
 
 }  // namespace
 
-// --- run time ------------------------------------------------------------------
-
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(GlimmetRunData); }
 
 PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
     // The host's PriorityByte is left as it is.
     FillRunObjectInfos(infos, ConditionRoutines, ActionRoutines, ExpressionRoutines,
-                       {FourLetterIdentifier('G', 'L', 'I', 'M'), EditStructureMaxSize, EditStructureVersion2,
+                       {FourLetterIdentifier('G', 'L', 'I', 'M'), kEditStructureMaxSize, kEditStructureVersion2,
                         kCapabilities, kOptions, kPriorityLeftToHost});
     return 1;
 }
@@ -65,13 +64,3 @@ PLUGIN_EXPORT intptr_t KillBackground(RunObjectData* data) {
     KillObjectBackground(GlimmetOf(data));
     return 0;
 }
-
-// --- edit time: the calls this object answers without doing anything --------------
-
-PLUGIN_EXPORT void InitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
-PLUGIN_EXPORT void ReinitObject(intptr_t, intptr_t, intptr_t, intptr_t) {}
-PLUGIN_EXPORT void RemoveObject(EditorContext*, intptr_t, void*, intptr_t) {}
-
-PLUGIN_EXPORT intptr_t InitParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
-PLUGIN_EXPORT intptr_t EditParameter(EditorContext*, intptr_t, intptr_t) { return 0; }
-PLUGIN_EXPORT intptr_t GetParameterString(EditorContext*, intptr_t, intptr_t, intptr_t) { return 0; }

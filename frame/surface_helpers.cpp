@@ -1,4 +1,4 @@
-#include "surface_util.h"
+#include "surface_helpers.h"
 
 bool CreateValidSurface(Surface* surface, int32_t width, int32_t height, Surface* prototype) {
     if (!surface || width <= 0 || height <= 0) return false;

@@ -3,8 +3,8 @@
 // changes and which of them ask for a redraw.
 #include <string.h>
 
-#include "events.h"
 #include "glimmet_host_fixture.h"
+#include "picture_operations.h"
 
 namespace glimmet_test {
 namespace {
