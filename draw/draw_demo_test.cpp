@@ -1,5 +1,5 @@
 // The demo scene demo/draw.txt, played through the player from its own
-// folder, prints what draw/demo_draw.expected holds, line for line: the run
+// folder, prints what demo/draw.expected holds, line for line: the run
 // time, then the editor.
 #include <gtest/gtest.h>
 

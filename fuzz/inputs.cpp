@@ -13,9 +13,9 @@ uint64_t Random::Next() {
     return z ^ (z >> 31);
 }
 
-Random InputRandom(const std::string& surface, uint64_t seed, uint64_t index) {
+Random InputRandom(const std::string& target, uint64_t seed, uint64_t index) {
     uint64_t mixed = seed * 0x100000001B3ull;
-    for (char c : surface) mixed = (mixed ^ uint8_t(c)) * 0x100000001B3ull;
+    for (char c : target) mixed = (mixed ^ uint8_t(c)) * 0x100000001B3ull;
     Random random(mixed ^ (index * 0x9E3779B97F4A7C15ull));
     random.Next();
     return random;

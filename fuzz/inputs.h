@@ -1,5 +1,5 @@
 // Seeded inputs for the fuzzing command: every input is made again from its
-// surface, the run's seed and its index alone, so the supervisor can save
+// target, the run's seed and its index alone, so the supervisor can save
 // the one that crashed a worker without the worker having written it.
 #pragma once
 
@@ -25,7 +25,7 @@ private:
 };
 
 // The generator of one input.
-Random InputRandom(const std::string& surface, uint64_t seed, uint64_t index);
+Random InputRandom(const std::string& target, uint64_t seed, uint64_t index);
 
 // A picture file: a valid one of the seeds, damaged.
 struct PictureInput {

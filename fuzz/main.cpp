@@ -1,21 +1,21 @@
 // fuzz.exe [--plugins DIR] [--hang SECONDS] SECONDS FOUND SEEDS WORK [SEED]:
-// seeded inputs against the three surfaces in turn, each for a third of the
+// seeded inputs against the three targets in turn, each for a third of the
 // time: damaged pictures through the Glimmet object, random EditStructures
 // for the three objects, random script lines for the player (an input is a
 // picture, a record or a line). One worker process tries the inputs of every
-// surface; when it crashes or stops answering for the hang time (15 s),
+// target; when it crashes or stops answering for the hang time (15 s),
 // what it was on (the picture, the record or the whole script) is kept in
 // FOUND with its seed, and a new worker goes on from the next one. Workers
 // load the plug-ins from DIR when given (the 32-bit lane's dist/), else from
 // beside the program; they read the seed pictures in SEEDS and write their
 // scratch files in WORK. The time a worker takes to start is not counted:
-// under emulation a start costs far more than many inputs. Prints per surface
+// under emulation a start costs far more than many inputs. Prints per target
 // the inputs tried, refused, crashed and hung; exit status 1 when any crashed
 // or hung.
 //
 // fuzz.exe --worker SEED SEEDS WORKDIR [DIR] is the worker. It says "S" once
 // ready, then runs the phases its supervisor sends on its standard input, a
-// line "SURFACE FIRST MILLISECONDS" each, answering as RunWorker says and
+// line "TARGET FIRST MILLISECONDS" each, answering as RunWorker says and
 // "D" when the phase is over; it ends when its input does.
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,7 +28,7 @@
 #include <string>
 
 #include "host.h"
-#include "surfaces.h"
+#include "targets.h"
 
 namespace {
 
@@ -169,15 +169,15 @@ public:
         program_ = path;
     }
 
-    // One surface for `milliseconds` of the workers' time: the inputs from
+    // One target for `milliseconds` of the workers' time: the inputs from
     // 0 on, a new worker after each one that crashed or hung.
-    Tally Run(const std::string& surface, DWORD milliseconds) {
+    Tally Run(const std::string& target, DWORD milliseconds) {
         Tally tally;
         uint64_t next = 0;
         DWORD used = 0;
         while (used < milliseconds) {
             if (!worker_) Start();
-            if (!worker_->Send(surface + " " + std::to_string(next) + " " + std::to_string(milliseconds - used) + "\n"))
+            if (!worker_->Send(target + " " + std::to_string(next) + " " + std::to_string(milliseconds - used) + "\n"))
                 throw std::runtime_error("the worker does not take its orders");
             const DWORD phaseStart = GetTickCount();
             bool busy = false;  // a unit begun and not finished
@@ -222,10 +222,10 @@ public:
             ++tally.tried;
             if (hung) {
                 ++tally.hung;
-                Keep(surface, current, "hung");
+                Keep(target, current, "hung");
             } else {
                 ++tally.crashed;
-                Keep(surface, current,
+                Keep(target, current,
                      fault.empty() ? "crashed (exit status " + std::to_string(status) + ")" : "faulted " + fault);
             }
             next = current + 1;
@@ -256,15 +256,15 @@ private:
         throw std::runtime_error("a worker did not start within " + std::to_string(patience / 1000) + " s");
     }
 
-    void Keep(const std::string& surface, uint64_t index, const std::string& what) {
+    void Keep(const std::string& target, uint64_t index, const std::string& what) {
         std::string extension;
-        const std::vector<uint8_t> bytes = fuzz::InputBytes(surface, pictures_, settings_.seed, index, extension);
+        const std::vector<uint8_t> bytes = fuzz::InputBytes(target, pictures_, settings_.seed, index, extension);
         const std::string name =
-            surface + "-" + std::to_string(settings_.seed) + "-" + std::to_string(index) + extension;
+            target + "-" + std::to_string(settings_.seed) + "-" + std::to_string(index) + extension;
         std::ofstream(Joined(settings_.found, name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         std::ofstream(Joined(settings_.found, "findings.txt"), std::ios::app)
-            << name << ": " << what << " (surface " << surface << ", seed " << settings_.seed << ", input " << index
+            << name << ": " << what << " (target " << target << ", seed " << settings_.seed << ", input " << index
             << ")\n";
     }
 
@@ -280,12 +280,12 @@ int Supervise(const Settings& settings) {
     CreateDirectoryA(settings.found.c_str(), nullptr);
     Supervisor supervisor(settings);
     printf("seed %llu, %d s\n", static_cast<unsigned long long>(settings.seed), settings.seconds);
-    printf("%-16s %8s %8s %8s %8s\n", "surface", "tried", "refused", "crashed", "hung");
+    printf("%-16s %8s %8s %8s %8s\n", "target", "tried", "refused", "crashed", "hung");
     fflush(stdout);
     bool failed = false;
-    for (const char* surface : fuzz::kSurfaces) {
-        const Tally t = supervisor.Run(surface, DWORD(settings.seconds) * 1000 / 3);
-        printf("%-16s %8llu %8llu %8llu %8llu\n", surface, static_cast<unsigned long long>(t.tried),
+    for (const char* target : fuzz::kTargets) {
+        const Tally t = supervisor.Run(target, DWORD(settings.seconds) * 1000 / 3);
+        printf("%-16s %8llu %8llu %8llu %8llu\n", target, static_cast<unsigned long long>(t.tried),
                static_cast<unsigned long long>(t.refused), static_cast<unsigned long long>(t.crashed),
                static_cast<unsigned long long>(t.hung));
         fflush(stdout);
@@ -305,11 +305,11 @@ int Work(uint64_t seed, const fuzz::Folders& folders, const std::string& plugins
     fflush(stdout);
     char order[256];
     while (fgets(order, sizeof order, stdin)) {
-        char surface[32] = {};
+        char target[32] = {};
         unsigned long long first = 0;
         unsigned long milliseconds = 0;
-        if (sscanf(order, "%31s %llu %lu", surface, &first, &milliseconds) != 3) continue;
-        worker.Run(surface, first, uint32_t(milliseconds));
+        if (sscanf(order, "%31s %llu %lu", target, &first, &milliseconds) != 3) continue;
+        worker.Run(target, first, uint32_t(milliseconds));
         puts("D");
         fflush(stdout);
     }

@@ -1,6 +1,6 @@
 // The demo scenes demo/glimmet.txt and demo/glimmet_editor.txt, played
 // through the player from their own folder, print what
-// glimmet/demo_glimmet.expected and glimmet/demo_glimmet_editor.expected
+// demo/glimmet.expected and demo/glimmet_editor.expected
 // hold, line for line. The scenes' `save` lines are left out and the icon
 // they write goes to the temporary folder: the test writes nothing into the
 // source tree.

@@ -1,5 +1,5 @@
 // The demo scene demo/sort.txt, played through the player, prints what
-// sort/demo_sort.expected holds, line for line.
+// demo/sort.expected holds, line for line.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -5,41 +5,42 @@
 
 namespace {
 
-struct Canaux {
-    int64_t rouge, vert, bleu;
+struct Channels {
+    int64_t red, green, blue;
 };
 
-Canaux Separer(Color couleur) {
-    COLORREF rgb = ColorToRGB(couleur);
+Channels SplitChannels(Color colour) {
+    COLORREF rgb = ColorToRGB(colour);
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
 // The rounding of the band's arithmetic: to the nearest integer, halves to even.
-int64_t Arrondi(double valeur) { return static_cast<int64_t>(std::nearbyint(valeur)); }
+int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
-int64_t Melange(int k, int n, int64_t debut, int64_t fin) {
-    int64_t somme = Arrondi(static_cast<double>((n - k) * debut) / n) + Arrondi(static_cast<double>(k * fin) / n);
-    return somme > 255 ? 255 : somme;
+int64_t MixChannel(int k, int n, int64_t start, int64_t end) {
+    int64_t sum =
+        RoundHalfEven(static_cast<double>((n - k) * start) / n) + RoundHalfEven(static_cast<double>(k * end) / n);
+    return sum > 255 ? 255 : sum;
 }
 
 }  // namespace
 
-Color CouleurApres(int k, int n, Color debut, Color fin) {
-    Canaux s = Separer(debut);
-    Canaux f = Separer(fin);
-    return static_cast<Color>(Melange(k, n, s.rouge, f.rouge) + 256 * Melange(k, n, s.vert, f.vert) +
-                              65536 * Melange(k, n, s.bleu, f.bleu));
+Color ColourAfter(int k, int n, Color start, Color end) {
+    Channels s = SplitChannels(start);
+    Channels f = SplitChannels(end);
+    return static_cast<Color>(MixChannel(k, n, s.red, f.red) + 256 * MixChannel(k, n, s.green, f.green) +
+                              65536 * MixChannel(k, n, s.blue, f.blue));
 }
 
-void Degrade(const RECT& zone, Canvas& toile, Color debut, Color fin) {
-    const int n = zone.bottom - zone.top;
+void Degrade(const RECT& area, Canvas& canvas, Color start, Color end) {
+    const int n = area.bottom - area.top;
     if (n < 0) return;
-    toile.SetPenColor(debut);
+    canvas.SetPenColor(start);
     for (int k = 0; k <= n; ++k) {
-        toile.MoveTo(zone.left, zone.top + k);
-        toile.LineTo(zone.right, zone.top + k);
+        canvas.MoveTo(area.left, area.top + k);
+        canvas.LineTo(area.right, area.top + k);
         // The colour after the last line is never drawn; leaving it out also
         // spares a band of height 0 a division by zero.
-        if (k < n) toile.SetPenColor(CouleurApres(k, n, debut, fin));
+        if (k < n) canvas.SetPenColor(ColourAfter(k, n, start, end));
     }
 }

@@ -6,13 +6,13 @@
 #include "components/colors.h"
 
 // The colour of the line that follows line k of a band of n + 1 lines from
-// `debut` to `fin`: per channel, the rounded share of each end (halves to
+// `start` to `end`: per channel, the rounded share of each end (halves to
 // even) added up. System colours are taken as the system defines them, and
 // a channel whose two shares add up to 256 shows 255.
-Color CouleurApres(int k, int n, Color debut, Color fin);
+Color ColourAfter(int k, int n, Color start, Color end);
 
 // Draws the band over the rectangle as one-pixel lines from the top, each
 // line in the colour computed after the line before, so the first two lines
-// both carry `debut` and the colours lag one line behind the mix. A band of
+// both carry `start` and the colours lag one line behind the mix. A band of
 // height n draws n + 1 lines; nothing for a negative height.
-void Degrade(const RECT& zone, Canvas& toile, Color debut, Color fin);
+void Degrade(const RECT& area, Canvas& canvas, Color start, Color end);

@@ -8,32 +8,32 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 // The face every caption button shows under its glyph: see-through
 // everywhere, so the skin's glyph alone shows over the title band.
-Bitmap FaceTransparente(int largeur, int hauteur) {
+Bitmap TransparentFace(int width, int height) {
     Bitmap face;
-    face.SetSize(largeur, hauteur);
-    const GdiBrush pinceau(CreateSolidBrush(kMagenta));
-    RECT tout{0, 0, largeur, hauteur};
-    FillRect(face.Dc(), &tout, pinceau.get());
+    face.SetSize(width, height);
+    const GdiBrush brush(CreateSolidBrush(kMagenta));
+    RECT whole{0, 0, width, height};
+    FillRect(face.Dc(), &whole, brush.get());
     return face;
 }
 
 }  // namespace
 
 TForm1::TForm1() : LMDImageList1(32, 32, kMagenta) {
-    Assembler();
-    Relier();
+    CreateComponents();
+    ConnectHandlers();
     DoCreate();
 }
 
 // The window as designed: 688 x 438, four edge bands of 2 around a panel
 // that holds the title bar, its icon and buttons, and the page.
-void TForm1::Assembler() {
+void TForm1::CreateComponents() {
     SetCaption(L"Form1");  // replaced by the create step
     SetClientSize(688, 438);
     SetMinSize(250, 34);
     SetColor(clBtnFace);
     SetFont(L"Tahoma", -11);  // 8 points
-    LMDImageList1.Add(FaceTransparente(32, 32));
+    LMDImageList1.Add(TransparentFace(32, 32));
 
     Shape4 = std::make_unique<Shape>(this);
     Shape4->SetBounds(0, 0, 688, 2);
@@ -91,7 +91,7 @@ void TForm1::Assembler() {
     Realign();
 }
 
-void TForm1::Relier() {
+void TForm1::ConnectHandlers() {
     onCreate = [this] { FormCreate(); };
     onPaint = [this] { FormPaint(); };
     onClose = [this] { FormClose(); };

@@ -16,6 +16,11 @@
 #include "components/shape.h"
 #include "components/web_browser.h"
 
+// The names of the form, its components, their handlers and the form's own
+// fields (`TForm1`, `BarTitre`, `Reduire`, `TailleBordure`, `EnDeplacement`,
+// `Shape2MouseDown`, ...), like the band routine `Degrade`, are given by the
+// design of the form and kept as given, which is why they are French; every
+// name this program adds around them (helpers, locals, parameters) is English.
 class TForm1 : public Form {
 public:
     TForm1();
@@ -68,22 +73,22 @@ public:
     void FormClose();
     // Frame.
     void FormPaint();
-    void BarTitreMouseDown(MouseButton bouton, int x, int y);
+    void BarTitreMouseDown(MouseButton button, int x, int y);
     void BarTitreMouseMove(int x, int y);
-    void BarTitreMouseUp(MouseButton bouton, int x, int y);
+    void BarTitreMouseUp(MouseButton button, int x, int y);
     void BarTitreDblClick();
-    void Shape1MouseDown(MouseButton bouton, int x, int y);
+    void Shape1MouseDown(MouseButton button, int x, int y);
     void Shape1MouseMove(int x, int y);
-    void Shape1MouseUp(MouseButton bouton, int x, int y);
-    void Shape2MouseDown(MouseButton bouton, int x, int y);
+    void Shape1MouseUp(MouseButton button, int x, int y);
+    void Shape2MouseDown(MouseButton button, int x, int y);
     void Shape2MouseMove(int x, int y);
-    void Shape2MouseUp(MouseButton bouton, int x, int y);
-    void Shape3MouseDown(MouseButton bouton, int x, int y);
+    void Shape2MouseUp(MouseButton button, int x, int y);
+    void Shape3MouseDown(MouseButton button, int x, int y);
     void Shape3MouseMove(int x, int y);
-    void Shape3MouseUp(MouseButton bouton, int x, int y);
-    void Shape4MouseDown(MouseButton bouton, int x, int y);
+    void Shape3MouseUp(MouseButton button, int x, int y);
+    void Shape4MouseDown(MouseButton button, int x, int y);
     void Shape4MouseMove(int x, int y);
-    void Shape4MouseUp(MouseButton bouton, int x, int y);
+    void Shape4MouseUp(MouseButton button, int x, int y);
     void IconeTitreClick();
     void IconeTitreDblClick();
     void ReduireClick();
@@ -104,11 +109,11 @@ public:
     void Mettreenpremierplan1Click();
 
 private:
-    void Assembler();
-    void Relier();
+    void CreateComponents();
+    void ConnectHandlers();
     // A press on the title bar or a band: where it fell, and the drag begins.
-    void NoterClic(int x, int y);
+    void NotePress(int x, int y);
 };
 
 // The folder the program reads its "System\" folder from, ending in "\".
-std::string DossierDuProgramme();
+std::string ProgramFolder();

@@ -30,13 +30,13 @@ void TForm1::ReduireMouseEnter() { Reduire->LoadGlyph(DossierAppli + "System\\Re
 void TForm1::ReduireMouseExit() { Reduire->LoadGlyph(DossierAppli + "System\\Red_OFF.bmp"); }
 
 void TForm1::AgrandirMouseEnter() {
-    bool agrandie = GetWindowState() == WindowState::Maximized;
-    Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_On.bmp" : "System\\AgrandMAX_On.bmp"));
+    bool maximised = GetWindowState() == WindowState::Maximized;
+    Agrandir->LoadGlyph(DossierAppli + (maximised ? "System\\Agrand_On.bmp" : "System\\AgrandMAX_On.bmp"));
 }
 
 void TForm1::AgrandirMouseExit() {
-    bool agrandie = GetWindowState() == WindowState::Maximized;
-    Agrandir->LoadGlyph(DossierAppli + (agrandie ? "System\\Agrand_OFF.bmp" : "System\\AgrandMAX_OFF.bmp"));
+    bool maximised = GetWindowState() == WindowState::Maximized;
+    Agrandir->LoadGlyph(DossierAppli + (maximised ? "System\\Agrand_OFF.bmp" : "System\\AgrandMAX_OFF.bmp"));
 }
 
 void TForm1::FermerMouseEnter() { Fermer->LoadGlyph(DossierAppli + "System\\Quit_ON.bmp"); }

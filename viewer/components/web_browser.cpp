@@ -52,7 +52,7 @@ void WebBrowser::ReleaseControl() {
     site_ = nullptr;
 }
 
-void WebBrowser::Naviguer(const std::wstring& url) {
+void WebBrowser::Navigate(const std::wstring& url) {
     if (browser_ == nullptr) return;
     BSTR address = SysAllocStringLen(url.data(), static_cast<UINT>(url.size()));
     if (address == nullptr) return;

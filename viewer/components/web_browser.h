@@ -18,7 +18,7 @@ public:
     // Starts loading the page, with no waiting and no result. The URL goes to
     // the control as it is; flags, target frame, post data and headers are
     // left empty.
-    void Naviguer(const std::wstring& url);
+    void Navigate(const std::wstring& url);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,4 +1,4 @@
-#include "surfaces.h"
+#include "targets.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -14,7 +14,7 @@
 
 namespace fuzz {
 
-const char* const kSurfaces[3] = {"pictures", "editstructures", "scripts"};
+const char* const kTargets[3] = {"pictures", "editstructures", "scripts"};
 
 namespace {
 
@@ -61,7 +61,7 @@ void Judged(bool accepted) {
     fflush(stdout);
 }
 
-// Each surface tries one unit (a picture, a record, a script) and judges its
+// Each target tries one unit (a picture, a record, a script) and judges its
 // inputs: one for a picture or a record, one per line for a script.
 class Target {
 public:
@@ -136,11 +136,11 @@ private:
     std::unique_ptr<FILE, int (*)(FILE*)> output_;
 };
 
-std::unique_ptr<Target> MakeTarget(const std::string& surface, const PictureSeeds& seeds) {
-    if (surface == "pictures") return std::make_unique<PictureTarget>(seeds);
-    if (surface == "editstructures") return std::make_unique<EditStructureTarget>();
-    if (surface == "scripts") return std::make_unique<ScriptTarget>();
-    throw std::runtime_error("no surface " + surface);
+std::unique_ptr<Target> MakeTarget(const std::string& target, const PictureSeeds& seeds) {
+    if (target == "pictures") return std::make_unique<PictureTarget>(seeds);
+    if (target == "editstructures") return std::make_unique<EditStructureTarget>();
+    if (target == "scripts") return std::make_unique<ScriptTarget>();
+    throw std::runtime_error("no target " + target);
 }
 
 }  // namespace
@@ -155,15 +155,15 @@ PictureSeeds ReadSeeds(const std::string& folder) {
     return seeds;
 }
 
-std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
+std::vector<uint8_t> InputBytes(const std::string& target, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
                                 std::string& extension) {
-    Random random = InputRandom(surface, seed, index);
-    if (surface == "pictures") {
+    Random random = InputRandom(target, seed, index);
+    if (target == "pictures") {
         PictureInput picture = MakePicture(seeds, random);
         extension = picture.extension;
         return picture.bytes;
     }
-    if (surface == "editstructures") {
+    if (target == "editstructures") {
         // The object's name on the first line, then the record's bytes.
         EditInput input = MakeEditStructure(random);
         extension = ".record";
@@ -196,13 +196,13 @@ Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders
     for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
 }
 
-void Worker::Run(const std::string& surface, uint64_t first, uint32_t milliseconds) {
+void Worker::Run(const std::string& target, uint64_t first, uint32_t milliseconds) {
     const DWORD start = GetTickCount();
-    const std::unique_ptr<Target> target = MakeTarget(surface, seeds_);
+    const std::unique_ptr<Target> attacked = MakeTarget(target, seeds_);
     for (uint64_t index = first; GetTickCount() - start < milliseconds; ++index) {
         Say("T", index);
         try {
-            target->Try(seed_, index);
+            attacked->Try(seed_, index);
         } catch (const std::exception&) { Judged(false); }
         Say("E", index);
     }

@@ -1,4 +1,4 @@
-// The three surfaces the fuzzing command attacks, each tried in a worker
+// The three targets the fuzzing command attacks, each tried in a worker
 // process that lives for many inputs.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace fuzz {
 
-extern const char* const kSurfaces[3];  // "pictures", "editstructures", "scripts"
+extern const char* const kTargets[3];  // "pictures", "editstructures", "scripts"
 
 // Where a worker finds its seeds and writes its scratch files (its current
 // folder, which also holds "fuzz-seed.bmp" for the records and scripts that
@@ -23,9 +23,9 @@ struct Folders {
 
 PictureSeeds ReadSeeds(const std::string& folder);
 
-// One input of a surface, made again from the seed and index, as the bytes
+// One input of a target, made again from the seed and index, as the bytes
 // to keep when it crashes or hangs, with the file extension that fits them.
-std::vector<uint8_t> InputBytes(const std::string& surface, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
+std::vector<uint8_t> InputBytes(const std::string& target, const PictureSeeds& seeds, uint64_t seed, uint64_t index,
                                 std::string& extension);
 
 // A worker process's side of the fuzzing: it works in the scratch folder
@@ -37,11 +37,11 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // Runs units first, first + 1, ... of the surface until `milliseconds`
+    // Runs units first, first + 1, ... of the target until `milliseconds`
     // have passed, writing on standard output "T n" when unit n begins, "A"
     // or "R" for each of its inputs the components accepted or refused, and
     // "E n" when it ends.
-    void Run(const std::string& surface, uint64_t first, uint32_t milliseconds);
+    void Run(const std::string& target, uint64_t first, uint32_t milliseconds);
 
 private:
     PictureSeeds seeds_;
