@@ -20,6 +20,13 @@ public:
     // command or argument.
     void Run(const std::vector<Word>& words);
 
+    // The event an action, condition, expression or text line calls, as the
+    // event editor words it, with the line's arguments in place of the
+    // parameters ("Sort array increasing from 1 to 5", "GetSort(1)"), in
+    // UTF-8; empty for other lines and for events the object lacks. For the
+    // walk-through (sentence.cpp).
+    std::string Sentence(const std::vector<Word>& words);
+
 private:
     void Load(const std::vector<Word>& w);
     void Frame(const std::vector<Word>& w);
