@@ -48,6 +48,7 @@ private:
     void String(const std::vector<Word>& w);
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
+    void Reference(const std::vector<Word>& w);  // reference.cpp
     void CallExport(const std::vector<Word>& w);
 
     // The catalogue row of an event: flags and parameter kinds. Not found

@@ -27,8 +27,9 @@ std::string Tidied(const std::string& text) {
     return tidy;
 }
 
-// The plug-ins' texts are in the system's code page ("Set Angle to %0°").
-std::string Utf8(const std::string& text) {
+}  // namespace
+
+std::string Utf8FromSystem(const std::string& text) {
     const int wide = MultiByteToWideChar(CP_ACP, 0, text.c_str(), int(text.size()), nullptr, 0);
     if (wide <= 0) return text;
     std::wstring units(size_t(wide), L'\0');
@@ -39,8 +40,6 @@ std::string Utf8(const std::string& text) {
     WideCharToMultiByte(CP_UTF8, 0, units.c_str(), wide, &utf8[0], bytes, nullptr, nullptr);
     return utf8;
 }
-
-}  // namespace
 
 std::string Player::Sentence(const Words& w) {
     if (w.size() < 3) return std::string();
@@ -78,7 +77,7 @@ std::string Player::Sentence(const Words& w) {
             // The name as a formula writes it: "GetSort(" with its arguments.
             std::string list;
             for (const std::string& argument : arguments) list += (list.empty() ? "" : ", ") + argument;
-            return Utf8(sentence + list + ")");
+            return Utf8FromSystem(sentence + list + ")");
         }
         const bool flagged = sentence.size() >= 2 && strchr("01", sentence[0]) && strchr("01", sentence[1]);
         if (flagged) {
@@ -95,7 +94,7 @@ std::string Player::Sentence(const Words& w) {
             for (size_t i = 0; i < arguments.size() && i < 2; ++i)
                 ReplaceNext(sentence, "%" + std::to_string(i), arguments[i], 0);
         }
-        return Utf8(Tidied(sentence));
+        return Utf8FromSystem(Tidied(sentence));
     } catch (const std::exception&) { return std::string(); }
 }
 
