@@ -7,7 +7,7 @@ PLAYER (with its ARGs, e.g. tools/wine-run build/test/bin/player.exe) plays
 one `reference` script per object and kind; each page of docs/ holds a
 table between the markers
 
-    <!-- menu: OBJECT KIND -->
+    <!-- menu: OBJECT KIND -->   (and <!-- menu: sort example -->)
     ...
     <!-- end menu -->
 
@@ -37,6 +37,11 @@ PARAMETER_KINDS = {
     40: "file name",
 }
 
+# The Sort page's worked example: these values sorted both ways, read back
+# through the object's own expressions. Two equal values show how ties keep
+# their order.
+SORT_EXAMPLE = [5, 3, 9, 3, 1]
+
 MARKER = re.compile(r"(<!-- menu: (\w+) (\w+) -->\n)(.*?)(<!-- end menu -->)", re.S)
 
 
@@ -50,6 +55,10 @@ def run_player(player):
                 with open(path, "w") as script:
                     script.write(f"load p {dll}\nreference p {kind}\n")
                 scripts[os.path.basename(path)] = (name, kind)
+        example = os.path.join(folder, "sort_example.txt")
+        with open(example, "w") as script:
+            script.write(sort_example_script())
+        scripts[os.path.basename(example)] = ("sort", "example")
         paths = [os.path.join(folder, f) for f in sorted(scripts)]
         output = subprocess.run(player + paths, check=True, stdout=subprocess.PIPE).stdout.decode("utf-8")
     lines = {}
@@ -66,6 +75,35 @@ def run_player(player):
 def unaccelerated(text):
     """A menu text without the "&" that marks its access key."""
     return re.sub(r"&(.)", r"\1", text)
+
+
+def sort_example_script():
+    n = len(SORT_EXAMPLE)
+    lines = ["load s sort", f"create 1 s 0 0 i32@20={n}"]
+    lines += [f"action 1 0 {i} {v}" for i, v in enumerate(SORT_EXAMPLE, 1)]
+    lines += [f"expression 1 0 {i}" for i in range(1, n + 1)]
+    for sort_code in (1, 6):  # increasing, decreasing
+        lines.append(f"action 1 {sort_code} 1 {n}")
+        lines += [f"expression 1 1 {i}" for i in range(1, n + 1)]
+        lines += [f"expression 1 2 {i}" for i in range(1, n + 1)]
+    return "\n".join(lines) + "\n"
+
+
+def sort_example_table(lines):
+    """The values the example script printed, as a table: what `create`, the
+    "Set value" and the sort actions printed is skipped."""
+    n = len(SORT_EXAMPLE)
+    values = lines[1 + n:]
+    rows = [("Value, `GetValue(` (the array)", values[0:n])]
+    at = n
+    for order in ("increasing", "decreasing"):
+        at += 1  # the sort action's result
+        rows.append((f"`GetSort(` after \"Sort array {order} order\" from 1 to {n}", values[at:at + n]))
+        rows.append((f"`GetAddress(` (where each came from)", values[at + n:at + 2 * n]))
+        at += 2 * n
+    out = ["| Position | " + " | ".join(str(i) for i in range(1, n + 1)) + " |", "|---|" + "---|" * n]
+    out += [f"| {name} | " + " | ".join(row) + " |" for name, row in rows]
+    return "\n".join(out) + "\n"
 
 
 def cell(text):
@@ -147,7 +185,8 @@ def main(argv):
             key = (match.group(2), match.group(3))
             if key not in references:
                 raise SystemExit(f"{page}: no menu '{key[0]} {key[1]}'")
-            return match.group(1) + table(key[1], references[key]) + match.group(5)
+            made = sort_example_table(references[key]) if key[1] == "example" else table(key[1], references[key])
+            return match.group(1) + made + match.group(5)
 
         new = MARKER.sub(fill, old)
         found = {(m.group(2), m.group(3)) for m in MARKER.finditer(old)}
