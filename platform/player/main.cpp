@@ -46,20 +46,6 @@ std::string FullPath(const std::string& path) {
     return length > 0 && length < sizeof(full) ? std::string(full) : path;
 }
 
-// One line of a walk-through: a command is shown with what it printed, also
-// when it fails (before the reason, on standard error).
-void PlayWalkingThrough(player::Player& player, player::WalkThrough& walk, const std::string& line) {
-    const std::vector<player::Word> words = player::SplitWords(line);
-    if (words.empty()) return walk.Remark(line);
-    try {
-        player.Run(words);
-    } catch (...) {
-        walk.Command(line, std::string());
-        throw;
-    }
-    walk.Command(line, player.Sentence(words));
-}
-
 // Plays one script; returns 0, or 2 after a bad line (reported on stderr).
 int PlayScript(const std::string& path, bool walkThrough) {
     g_currentLine = 0;
@@ -81,7 +67,7 @@ int PlayScript(const std::string& path, bool walkThrough) {
         while (std::getline(script, line)) {
             ++g_currentLine;
             if (walk)
-                PlayWalkingThrough(player, *walk, line);
+                walk->Play(player, line);
             else
                 player.Run(player::SplitWords(line));
         }

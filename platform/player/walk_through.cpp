@@ -8,9 +8,9 @@ namespace {
 
 // Columns of a command line: the line as written, its value, then the
 // event in words as a comment. A longer part pushes the next one right.
-const size_t kLineColumn = 36;
-const size_t kSentenceColumn = 50;
-const char kValueIndent[] = "        ";
+constexpr size_t kLineColumn = 36;
+constexpr size_t kSentenceColumn = 50;
+constexpr char kValueIndent[] = "        ";
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -29,6 +29,18 @@ WalkThrough::WalkThrough(FILE* out) : out_(out), capture_(tmpfile()) {
 }
 
 WalkThrough::~WalkThrough() { fclose(capture_); }
+
+void WalkThrough::Play(Player& player, const std::string& line) {
+    const std::vector<Word> words = SplitWords(line);
+    if (words.empty()) return Remark(line);
+    try {
+        player.Run(words);
+    } catch (...) {
+        Command(line, std::string());
+        throw;
+    }
+    Command(line, player.Sentence(words));
+}
 
 void WalkThrough::Remark(const std::string& line) {
     const std::string text = Trimmed(line);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "player.h"
+
 namespace player {
 
 class WalkThrough {
@@ -21,17 +23,21 @@ public:
     WalkThrough(const WalkThrough&) = delete;
     WalkThrough& operator=(const WalkThrough&) = delete;
 
-    // What the player writes into; read back after each command.
+    // What the player must write into (Player's `out`); read back after
+    // each command.
     FILE* Capture() const { return capture_; }
 
+    // Plays one script line on `player` and shows it. A line that fails is
+    // shown with what it printed before the error goes on to the caller.
+    void Play(Player& player, const std::string& line);
+
+private:
     // A line without a command: a comment line joins the heading to come, a
     // blank line ends it.
     void Remark(const std::string& line);
     // A command line that has run: shown with `sentence` (the event in
     // words, or empty) and what the player printed for it.
     void Command(const std::string& line, const std::string& sentence);
-
-private:
     std::vector<std::string> TakeCaptured();
     void PrintHeading();
 
