@@ -107,7 +107,9 @@ def sort_example_table(lines):
 
 
 def cell(text):
-    return text.replace("|", "\\|")
+    """A table cell's text: "|" would end the cell and a "$" may start
+    mathematics on some renderers ("Brush style $(")."""
+    return text.replace("|", "\\|").replace("$", "\\$")
 
 
 def shown_sentence(text, kind):
