@@ -24,5 +24,8 @@ int OrdinalFor(host::EventKind kind, int conditionOrdinal);
 // A menu, one line per item ("ID TEXT", "separator", "popup TEXT"),
 // submenus indented by one space per level.
 void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines);
+// A text in the system's code page, as the plug-ins keep theirs ("Set Angle
+// to %0°"), in UTF-8 (sentence.cpp).
+std::string Utf8FromSystem(const std::string& text);
 
 }  // namespace player

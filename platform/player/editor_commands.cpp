@@ -9,6 +9,7 @@
 
 #include "command_helpers.h"
 #include "player.h"
+#include "window_picture.h"
 
 namespace player {
 
@@ -93,13 +94,15 @@ void Player::Dialog(const Words& w) {
         const std::string& item = w[i].text;
         const size_t equals = item.find('=');
         if (equals == std::string::npos || equals == 0)
-            throw ScriptError("bad dialog answer '" + item + "': ID=TEXT, ID=on|off, file=PATH or press=ID");
+            throw ScriptError("bad dialog answer '" + item + "': ID=TEXT, ID=on|off, file=PATH, press=ID or shot=PATH");
         const std::string key = item.substr(0, equals), value = item.substr(equals + 1);
         if (key == "file") {
             answer.hasFile = true;
             answer.file = value;
         } else if (key == "press") {
             answer.press = Int(Word{value, false}, "button id");
+        } else if (key == "shot") {
+            answer.look = ShotOfDialog(value);
         } else {
             answer.controls.emplace_back(Int(Word{key, false}, "control id"), value);
         }

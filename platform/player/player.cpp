@@ -68,14 +68,14 @@ void Player::Run(const Words& w) {
     if (command != "mouse") host_.PumpMessages();
 
     static const std::map<std::string, void (Player::*)(const Words&)> kCommands = {
-        {"load", &Player::Load},         {"frame", &Player::Frame},     {"create", &Player::Create},
-        {"destroy", &Player::Destroy},   {"action", &Player::Action},   {"condition", &Player::Condition},
-        {"header", &Player::Header},     {"scroll", &Player::Scroll},   {"mouse", &Player::Mouse},
-        {"pixel", &Player::Pixel},       {"pixels", &Player::Pixels},   {"save", &Player::Save},
-        {"events", &Player::Events},     {"menu", &Player::Menu},       {"code", &Player::Code},
-        {"string", &Player::String},     {"title", &Player::Title},     {"infos", &Player::Infos},
-        {"dialog", &Player::Dialog},     {"edit", &Player::Edit},       {"record", &Player::Record},
-        {"editor", &Player::ReadEditor}, {"call", &Player::CallExport},
+        {"load", &Player::Load},           {"frame", &Player::Frame},       {"create", &Player::Create},
+        {"destroy", &Player::Destroy},     {"action", &Player::Action},     {"condition", &Player::Condition},
+        {"header", &Player::Header},       {"scroll", &Player::Scroll},     {"mouse", &Player::Mouse},
+        {"pixel", &Player::Pixel},         {"pixels", &Player::Pixels},     {"save", &Player::Save},
+        {"events", &Player::Events},       {"menu", &Player::Menu},         {"code", &Player::Code},
+        {"string", &Player::String},       {"title", &Player::Title},       {"infos", &Player::Infos},
+        {"reference", &Player::Reference}, {"dialog", &Player::Dialog},     {"edit", &Player::Edit},
+        {"record", &Player::Record},       {"editor", &Player::ReadEditor}, {"call", &Player::CallExport},
     };
     if (command == "expression")
         Expression(w, false);

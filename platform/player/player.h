@@ -20,6 +20,13 @@ public:
     // command or argument.
     void Run(const std::vector<Word>& words);
 
+    // The event an action, condition, expression or text line calls, as the
+    // event editor words it, with the line's arguments in place of the
+    // parameters ("Sort array increasing from 1 to 5", "GetSort(1)"), in
+    // UTF-8; empty for other lines and for events the object lacks. For the
+    // walk-through (sentence.cpp).
+    std::string Sentence(const std::vector<Word>& words);
+
 private:
     void Load(const std::vector<Word>& w);
     void Frame(const std::vector<Word>& w);
@@ -41,6 +48,7 @@ private:
     void String(const std::vector<Word>& w);
     void Title(const std::vector<Word>& w);
     void Infos(const std::vector<Word>& w);
+    void Reference(const std::vector<Word>& w);  // reference.cpp
     void CallExport(const std::vector<Word>& w);
 
     // The catalogue row of an event: flags and parameter kinds. Not found
