@@ -2,10 +2,13 @@
 //
 // The rectangle is clipped against the source and the destination; what lies
 // outside either is neither read nor written. The result is 1 when both
-// Surfaces have storage (whether or not any pixel was inside), else 0. The
-// `flags` argument is not used.
+// Surfaces have storage (whether or not any pixel was inside), else 0; 0 too,
+// with nothing drawn, when a Surface blitted onto itself cannot get the copy
+// of its rows the blit reads (the library's callers are C: no exception may
+// reach them). The `flags` argument is not used.
 #include "transfer.h"
 
+#include <new>
 #include <vector>
 
 using namespace MorvaneImpl;
@@ -54,12 +57,14 @@ int32_t SURFACE_METHOD BlitRect(Surface* self, Surface* destination, int32_t dx,
     int64_t cdx = dx, cdy = dy, csx = sx, csy = sy, cw = w, ch = h;
     if (!ClipTransfer(*src, *dst, cdx, cdy, csx, csy, cw, ch)) return 1;
     const TransferRule rule(mode, effect, param);
-    const SourceRows rows(*src, *dst, static_cast<int32_t>(csy), static_cast<int32_t>(ch));
-    for (int32_t j = 0; j < ch; ++j) {
-        TransferRow(*src, rows.Row(static_cast<int32_t>(csy) + j), static_cast<int32_t>(csx), nullptr, *dst,
-                    RowOf(*dst, static_cast<int32_t>(cdy) + j), static_cast<int32_t>(cdx), static_cast<int32_t>(cw),
-                    rule);
-    }
+    try {
+        const SourceRows rows(*src, *dst, static_cast<int32_t>(csy), static_cast<int32_t>(ch));
+        for (int32_t j = 0; j < ch; ++j) {
+            TransferRow(*src, rows.Row(static_cast<int32_t>(csy) + j), static_cast<int32_t>(csx), nullptr, *dst,
+                        RowOf(*dst, static_cast<int32_t>(cdy) + j), static_cast<int32_t>(cdx), static_cast<int32_t>(cw),
+                        rule);
+        }
+    } catch (const std::bad_alloc&) { return 0; }
     return 1;
 }
 
@@ -81,25 +86,27 @@ int32_t SURFACE_METHOD BlitWithCallback(Surface* self, Surface* destination, int
     if (!src || !dst || !rule) return 0;
     int64_t cdx = dx, cdy = dy, csx = sx, csy = sy, cw = w, ch = h;
     if (!ClipTransfer(*src, *dst, cdx, cdy, csx, csy, cw, ch)) return 1;
-    const SourceRows rows(*src, *dst, static_cast<int32_t>(csy), static_cast<int32_t>(ch));
-    const int32_t n = static_cast<int32_t>(cw);
-    const int32_t sb = src->bytesPerPixel, db = dst->bytesPerPixel;
-    const bool trueColour = sb >= 3 && db >= 3;
-    std::vector<Colour> sourceColours(trueColour ? 0 : n);
-    for (int32_t j = 0; j < ch; ++j) {
-        const uint8_t* s = rows.Row(static_cast<int32_t>(csy) + j) + csx * sb;
-        uint8_t* d = RowOf(*dst, static_cast<int32_t>(cdy) + j) + cdx * db;
-        if (trueColour) {
-            for (int32_t i = 0; i < n; ++i, s += sb, d += db) {
-                ColourToBgr(d, rule(BgrToColour(d), BgrToColour(s), context));
-                if (db == 4) d[3] = 0;
+    try {
+        const SourceRows rows(*src, *dst, static_cast<int32_t>(csy), static_cast<int32_t>(ch));
+        const int32_t n = static_cast<int32_t>(cw);
+        const int32_t sb = src->bytesPerPixel, db = dst->bytesPerPixel;
+        const bool trueColour = sb >= 3 && db >= 3;
+        std::vector<Colour> sourceColours(trueColour ? 0 : n);
+        for (int32_t j = 0; j < ch; ++j) {
+            const uint8_t* s = rows.Row(static_cast<int32_t>(csy) + j) + csx * sb;
+            uint8_t* d = RowOf(*dst, static_cast<int32_t>(cdy) + j) + cdx * db;
+            if (trueColour) {
+                for (int32_t i = 0; i < n; ++i, s += sb, d += db) {
+                    ColourToBgr(d, rule(BgrToColour(d), BgrToColour(s), context));
+                    if (db == 4) d[3] = 0;
+                }
+            } else {
+                ReadRow(*src, s, 0, n, sourceColours.data());
+                for (int32_t i = 0; i < n; ++i, d += db)
+                    StoreRaw(*dst, d, Encode(*dst, rule(Decode(*dst, LoadRaw(*dst, d)), sourceColours[i], context)));
             }
-        } else {
-            ReadRow(*src, s, 0, n, sourceColours.data());
-            for (int32_t i = 0; i < n; ++i, d += db)
-                StoreRaw(*dst, d, Encode(*dst, rule(Decode(*dst, LoadRaw(*dst, d)), sourceColours[i], context)));
         }
-    }
+    } catch (const std::bad_alloc&) { return 0; }
     return 1;
 }
 

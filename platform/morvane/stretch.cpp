@@ -4,29 +4,41 @@
 // divisions truncating. Destination pixels outside the destination, or whose
 // source pixel lies outside the source, are left as they are. Sizes of 0 or
 // less draw nothing. Mode and effect as for the blits (transfer.h). The
-// result is 1 when both Surfaces have storage, else 0.
+// result is 1 when both Surfaces have storage, else 0; it is 0 too when the
+// memory the stretch works with (a table of the destination's columns, a copy
+// of the rows a Surface stretched onto itself) cannot be had, and then
+// nothing is drawn: the library's callers are C, and no exception may reach
+// them.
 #include "transfer.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 using namespace MorvaneImpl;
 
 namespace {
 
-// The visible destination offsets of one axis and their source positions:
-// first is the first offset i kept, sources[k] the source position of i = first + k.
-void MapAxis(int64_t d, int64_t dSize, int64_t dLimit, int64_t s, int64_t sSize, int64_t sLimit, int64_t& first,
-             std::vector<int32_t>& sources) {
-    first = 0;
-    const int64_t begin = std::max<int64_t>(0, -d), end = std::min<int64_t>(dSize, dLimit - d);
-    for (int64_t i = begin; i < end; ++i) {
-        const int64_t source = s + (i * sSize) / dSize;
-        if (source < 0 || source >= sLimit) continue;
-        if (sources.empty()) first = i;
-        sources.push_back(static_cast<int32_t>(source));
+// One axis of a stretch: destination offset i (from d) takes source position
+// s + i * sSize / dSize, which never decreases as i grows, so the offsets
+// that are visible and have a source form one run.
+struct StretchAxis {
+    int64_t d, dSize, dLimit, s, sSize, sLimit;
+
+    int64_t SourceOf(int64_t i) const { return s + (i * sSize) / dSize; }
+    bool HasSource(int64_t i) const {
+        const int64_t source = SourceOf(i);
+        return source >= 0 && source < sLimit;
     }
-}
+    // The run of offsets kept, [first, end); false when it is empty.
+    bool Kept(int64_t& first, int64_t& end) const {
+        first = std::max<int64_t>(0, -d);
+        end = std::min<int64_t>(dSize, dLimit - d);
+        while (first < end && !HasSource(first)) ++first;
+        while (end > first && !HasSource(end - 1)) --end;
+        return first < end;
+    }
+};
 
 }  // namespace
 
@@ -39,18 +51,26 @@ int32_t SURFACE_METHOD StretchBlitRect(Surface* self, Surface* destination, int3
     Storage* dst = Access(destination);
     if (!src || !dst) return 0;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return 1;
-    int64_t firstColumn, firstRow;
-    std::vector<int32_t> columns, rows;
-    MapAxis(dx, dw, dst->width, sx, sw, src->width, firstColumn, columns);
-    MapAxis(dy, dh, dst->height, sy, sh, src->height, firstRow, rows);
-    if (columns.empty() || rows.empty()) return 1;
-    const TransferRule rule(mode, effect, param);
-    const SourceRows sourceRows(*src, *dst, rows.front(), rows.back() - rows.front() + 1);
-    const int32_t x0 = static_cast<int32_t>(dx + firstColumn);
-    const int32_t n = static_cast<int32_t>(columns.size());
-    for (size_t k = 0; k < rows.size(); ++k)
-        TransferRow(*src, sourceRows.Row(rows[k]), 0, columns.data(), *dst,
-                    RowOf(*dst, static_cast<int32_t>(dy + firstRow + k)), x0, n, rule);
+    const StretchAxis across{dx, dw, dst->width, sx, sw, src->width};
+    const StretchAxis down{dy, dh, dst->height, sy, sh, src->height};
+    int64_t firstColumn, endColumn, firstRow, endRow;
+    if (!across.Kept(firstColumn, endColumn) || !down.Kept(firstRow, endRow)) return 1;
+    // The rows are worked out one at a time: a tall destination (a picture
+    // one pixel wide and millions high) needs no table of them.
+    try {
+        std::vector<int32_t> columns(static_cast<size_t>(endColumn - firstColumn));
+        for (size_t k = 0; k < columns.size(); ++k)
+            columns[k] = static_cast<int32_t>(across.SourceOf(firstColumn + static_cast<int64_t>(k)));
+        const TransferRule rule(mode, effect, param);
+        const int32_t firstSourceRow = static_cast<int32_t>(down.SourceOf(firstRow));
+        const int32_t lastSourceRow = static_cast<int32_t>(down.SourceOf(endRow - 1));
+        const SourceRows sourceRows(*src, *dst, firstSourceRow, lastSourceRow - firstSourceRow + 1);
+        const int32_t x0 = static_cast<int32_t>(dx + firstColumn);
+        const int32_t n = static_cast<int32_t>(columns.size());
+        for (int64_t j = firstRow; j < endRow; ++j)
+            TransferRow(*src, sourceRows.Row(static_cast<int32_t>(down.SourceOf(j))), 0, columns.data(), *dst,
+                        RowOf(*dst, static_cast<int32_t>(dy + j)), x0, n, rule);
+    } catch (const std::bad_alloc&) { return 0; }
     return 1;
 }
 

@@ -21,6 +21,10 @@ int32_t Int(const Word& word, const char* what);
 std::string Hex6(Colour colour);
 host::EventKind KindNamed(const std::string& name);
 int OrdinalFor(host::EventKind kind, int conditionOrdinal);
+// The parameter kinds of an event's infos record (code, flags, then the
+// kinds): a count and at most eight kinds in the current interface, two
+// slots, 0 when unused, in the older one.
+std::vector<int16_t> ParameterKinds(host::Plugin& plugin, const int16_t* fields);
 // A menu, one line per item ("ID TEXT", "separator", "popup TEXT"),
 // submenus indented by one space per level.
 void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines);

@@ -30,6 +30,18 @@ host::EventKind KindNamed(const std::string& name) {
 
 int OrdinalFor(host::EventKind kind, int conditionOrdinal) { return conditionOrdinal + int(kind); }
 
+std::vector<int16_t> ParameterKinds(host::Plugin& plugin, const int16_t* fields) {
+    std::vector<int16_t> kinds;
+    if (plugin.InterfaceVersion() == 0x0300) {
+        const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
+        kinds.assign(fields + 3, fields + 3 + count);
+    } else {
+        for (int slot = 2; slot < 4; ++slot)
+            if (fields[slot] != 0) kinds.push_back(fields[slot]);
+    }
+    return kinds;
+}
+
 // Walks a menu: one line per item, depth in spaces.
 void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines) {
     const int count = GetMenuItemCount(menu);
@@ -184,13 +196,7 @@ Player::EventRow Player::RowOf(int id, host::EventKind kind, int code) {
     if (!fields || fields[0] != int16_t(code)) return row;
     row.found = true;
     row.flags = fields[1];
-    if (plugin.InterfaceVersion() == 0x0300) {
-        const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
-        row.kinds.assign(fields + 3, fields + 3 + count);
-    } else {
-        for (int slot = 2; slot < 4; ++slot)
-            if (fields[slot] != 0) row.kinds.push_back(fields[slot]);
-    }
+    row.kinds = ParameterKinds(plugin, fields);
     return row;
 }
 

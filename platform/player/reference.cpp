@@ -32,13 +32,7 @@ EventEntry EntryOf(host::Plugin& plugin, host::EventKind kind, intptr_t context,
         plugin.Call(OrdinalFor(kind, host::OrdGetConditionInfos), {context, entry.code}));
     if (!fields) return entry;
     entry.flags = fields[1];
-    if (plugin.InterfaceVersion() == 0x0300) {
-        const int count = fields[2] < 0 ? 0 : fields[2] > 8 ? 8 : fields[2];
-        entry.kinds.assign(fields + 3, fields + 3 + count);
-    } else {
-        for (int slot = 2; slot < 4; ++slot)
-            if (fields[slot] != 0) entry.kinds.push_back(fields[slot]);
-    }
+    entry.kinds = ParameterKinds(plugin, fields);
     return entry;
 }
 
