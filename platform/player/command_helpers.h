@@ -25,6 +25,15 @@ int OrdinalFor(host::EventKind kind, int conditionOrdinal);
 // kinds): a count and at most eight kinds in the current interface, two
 // slots, 0 when unused, in the older one.
 std::vector<int16_t> ParameterKinds(host::Plugin& plugin, const int16_t* fields);
+// One item of a menu, as the walks below read it.
+struct MenuItem {
+    char text[256] = {};
+    bool separator = false;
+    HMENU submenu = nullptr;
+    UINT id = 0;
+};
+// The item at a position; false when the menu has none there.
+bool ReadMenuItem(HMENU menu, int position, MenuItem& item);
 // A menu, one line per item ("ID TEXT", "separator", "popup TEXT"),
 // submenus indented by one space per level.
 void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines);

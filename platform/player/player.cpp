@@ -42,25 +42,34 @@ std::vector<int16_t> ParameterKinds(host::Plugin& plugin, const int16_t* fields)
     return kinds;
 }
 
+bool ReadMenuItem(HMENU menu, int position, MenuItem& item) {
+    item = MenuItem{};
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+    info.dwTypeData = item.text;
+    info.cch = sizeof(item.text) - 1;
+    if (!GetMenuItemInfoA(menu, UINT(position), TRUE, &info)) return false;
+    item.separator = (info.fType & MFT_SEPARATOR) != 0;
+    item.submenu = info.hSubMenu;
+    item.id = info.wID;
+    return true;
+}
+
 // Walks a menu: one line per item, depth in spaces.
 void WalkMenu(HMENU menu, int depth, std::vector<std::string>& lines) {
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        MENUITEMINFOA item = {};
-        item.cbSize = sizeof(item);
-        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof(text) - 1;
-        if (!GetMenuItemInfoA(menu, UINT(i), TRUE, &item)) continue;
+        MenuItem item;
+        if (!ReadMenuItem(menu, i, item)) continue;
         const std::string indent(size_t(depth), ' ');
-        if (item.fType & MFT_SEPARATOR) {
+        if (item.separator) {
             lines.push_back(indent + "separator");
-        } else if (item.hSubMenu) {
-            lines.push_back(indent + "popup " + text);
-            WalkMenu(item.hSubMenu, depth + 1, lines);
+        } else if (item.submenu) {
+            lines.push_back(indent + "popup " + item.text);
+            WalkMenu(item.submenu, depth + 1, lines);
         } else {
-            lines.push_back(indent + std::to_string(item.wID) + " " + text);
+            lines.push_back(indent + std::to_string(item.id) + " " + item.text);
         }
     }
 }

@@ -58,18 +58,13 @@ std::string DisplayStringOf(host::Plugin& plugin, host::EventKind kind, intptr_t
 void CollectCommands(HMENU menu, const std::string& path, std::vector<std::pair<std::string, int>>& commands) {
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        MENUITEMINFOA item = {};
-        item.cbSize = sizeof(item);
-        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof(text) - 1;
-        if (!GetMenuItemInfoA(menu, UINT(i), TRUE, &item) || (item.fType & MFT_SEPARATOR)) continue;
-        const std::string here = path.empty() ? std::string(text) : path + " > " + text;
-        if (item.hSubMenu)
-            CollectCommands(item.hSubMenu, here, commands);
+        MenuItem item;
+        if (!ReadMenuItem(menu, i, item) || item.separator) continue;
+        const std::string here = path.empty() ? std::string(item.text) : path + " > " + item.text;
+        if (item.submenu)
+            CollectCommands(item.submenu, here, commands);
         else
-            commands.emplace_back(here, int(item.wID));
+            commands.emplace_back(here, int(item.id));
     }
 }
 
