@@ -7,8 +7,9 @@
 #include <new>
 #include <utility>
 
-#include "gdi_scope.h"
 #include "draw_context.h"
+#include "gdi_scope.h"
+#include "geometry.h"
 
 namespace {
 
@@ -118,13 +119,8 @@ bool Paper::HasCapture() const { return context.capturingPaper == this; }
 RECT Paper::GetRect() { return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvane::GetSurfaceHeight(&surface)}; }
 
 void Paper::Invalidate(RECT& rectangle) {
-    const RECT whole = GetRect();
-    RECT clipped;
-    IntersectRect(&clipped, &rectangle, &whole);
-    rectangle = clipped;
-    RECT merged;
-    UnionRect(&merged, &dirty, &rectangle);
-    dirty = merged;
+    ClipTo(rectangle, GetRect());
+    Unite(dirty, rectangle);
     if (!hostObject) return;
     RunHeader* run = RunHeaderOf(hostObject);
     if (run && run->RedrawObject) run->RedrawObject(hostObject, 0, 0);
