@@ -10,16 +10,16 @@ function(add_plugin target)
     plugin_frame morvane_imports)
 endfunction()
 
-# add_plugin_checks(NAME target EXPORTS file.exports [RESOURCES expected_resources.py])
+# add_plugin_checks(NAME target DEF file.def [RESOURCES expected_resources.py])
 # Tests that read the test build of a plug-in back with tools of their own:
-# its export table and imports (objdump) as NAME_exports_check, its
-# resources (tools/check-resources, a small PE reader, against the object's
-# expectations file) as NAME_resources_check. The product build's
+# its export table and imports (objdump), against the .def it links with, as
+# NAME_exports_check, its resources (tools/check-resources, a small PE reader,
+# against the object's expectations file) as NAME_resources_check. The product build's
 # deliverables are checked the same way (cmake/ProductChecks.cmake).
 function(add_plugin_checks name target)
-  cmake_parse_arguments(C "" "EXPORTS;RESOURCES" "" ${ARGN})
+  cmake_parse_arguments(C "" "DEF;RESOURCES" "" ${ARGN})
   add_test(NAME ${name}_exports_check
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/check-exports $<TARGET_FILE:${target}> ${C_EXPORTS})
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/check-exports $<TARGET_FILE:${target}> ${C_DEF})
   find_package(Python3 COMPONENTS Interpreter)
   if(C_RESOURCES AND Python3_Interpreter_FOUND)
     add_test(NAME ${name}_resources_check COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-resources
