@@ -81,6 +81,12 @@ void Player::PrintLine(const std::string& line) {
     fflush(out_);
 }
 
+std::string Player::OutputPath(const std::string& path) const {
+    // A path from a root or with a drive stays as it is.
+    const bool relative = !path.empty() && path[0] != '\\' && path[0] != '/' && path.find(':') == std::string::npos;
+    return relative ? outputFolder_ + path : path;
+}
+
 void Player::Run(const Words& w) {
     if (w.empty()) return;
     const std::string& command = w[0].text;
@@ -382,7 +388,8 @@ void Player::Pixels(const Words& w) {
 
 void Player::Save(const Words& w) {
     ExpectCount(w, 2, 2, "save PATH");
-    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].text) : host_.SaveBitmap(w[1].text);
+    const std::string path = OutputPath(w[1].text);
+    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(path) : host_.SaveBitmap(path);
     if (!saved) throw ScriptError("cannot write " + w[1].text);
 }
 
