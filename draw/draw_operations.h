@@ -7,9 +7,9 @@
 
 #include "draw_context.h"
 
-// A paper's mode as the actions set it.
-constexpr int32_t kInteractive = 0;
-constexpr int32_t kPassive = 1;
+// A paper's mode as the actions set it: passive or not.
+constexpr bool kInteractive = false;
+constexpr bool kPassive = true;
 
 // --- actions -----------------------------------------------------------------
 

@@ -42,7 +42,7 @@ void StampingTool::OnLeftDown(POINT point, Paper& paper) {
     context_.workRect = StampBox(point);
     Stamp(point, point, paper);
     paper.Invalidate(context_.workRect);
-    strokeFlag = 1;
+    stroking = true;
 }
 
 void StampingTool::OnMouseMove(POINT point, Paper& paper) {
@@ -58,7 +58,7 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
     }
     if (style == BrushStyle::OneTouch) return;
 
-    if (strokeFlag) {
+    if (stroking) {
         bool stamped = true;
         if (currentInside && previousInside && style == BrushStyle::Continuous) {
             Unite(work, WidenedRect(previous, current));
@@ -89,15 +89,15 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
             Stamp(current, current, paper);
             ClipTo(work, clip);
         }
-        strokeFlag = 1;
+        stroking = true;
     }
     previous = current;
     paper.Invalidate(work);
 }
 
 void StampingTool::EndStroke(Paper& paper) {
-    if (!strokeFlag) return;
-    strokeFlag = 0;
+    if (!stroking) return;
+    stroking = false;
     ClearStrokeCoverage(context_.coverage);
     stamp.ForgetLastStamp();
     paper.Invalidate(context_.workRect);

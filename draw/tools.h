@@ -24,7 +24,9 @@ public:
 
     BrushStyle style = BrushStyle::Continuous;
     BrushStamp stamp;
-    int32_t strokeFlag = 0;
+    // A stroke is under way: it has laid stamps, and the coverage and the
+    // stamp spacing hold its state until it ends.
+    bool stroking = false;
     POINT current{}, previous{}, crossing{};
 
 protected:
@@ -168,5 +170,6 @@ private:
 
 // The run-time colour dialog on `colour`, owned by the instance's main
 // window, between the host's BeginModal and EndModal. True when the user
-// confirmed (colour then holds the choice).
+// confirmed (colour then holds the choice); false, with no dialog, for an
+// instance the host gave no run header.
 bool AskColor(RunObjectData* instance, Colour& colour);
