@@ -1,3 +1,6 @@
+// The player's run-time commands (load, create, the routines, the mouse, the
+// frame's pixels, the catalogue) and the helpers its command files share
+// (command_helpers.h).
 #include "player.h"
 
 #include <string.h>
