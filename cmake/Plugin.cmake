@@ -1,13 +1,21 @@
-# add_plugin(target OUTPUT_NAME name DEF file.def CORE core_library RESOURCES file.rc)
+# add_plugin(target OUTPUT_NAME name DEF file.def CORE core_library RESOURCES file.rc
+#            [RESOURCE_FILES file ...])
 # A plug-in DLL: the frame's entry point, the object's core library, its
-# resources and an export table that names only its own functions.
+# resources and the export table of its .def (through plugin_def), which
+# names only its own functions. The resource script is compiled again when
+# one of the RESOURCE_FILES it reads (bitmaps, the resources header; paths
+# from the object's folder) or the frame's common.rc changes.
 function(add_plugin target)
-  cmake_parse_arguments(P "" "OUTPUT_NAME;DEF;CORE" "RESOURCES;SOURCES" ${ARGN})
-  add_library(${target} SHARED
-    ${CMAKE_SOURCE_DIR}/frame/entry_point.cpp ${P_DEF} ${P_RESOURCES} ${P_SOURCES})
+  cmake_parse_arguments(P "" "OUTPUT_NAME;DEF;CORE;RESOURCES" "RESOURCE_FILES" ${ARGN})
+  plugin_def(def ${P_DEF})
+  add_library(${target} SHARED ${CMAKE_SOURCE_DIR}/frame/entry_point.cpp ${def} ${P_RESOURCES})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${P_OUTPUT_NAME})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${P_CORE} -Wl,--no-whole-archive
     plugin_frame morvane_imports)
+  list(TRANSFORM P_RESOURCE_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_property(SOURCE ${P_RESOURCES} APPEND PROPERTY OBJECT_DEPENDS ${P_RESOURCE_FILES}
+    ${CMAKE_SOURCE_DIR}/frame/common.rc)
 endfunction()
 
 # add_plugin_checks(NAME target DEF file.def [RESOURCES expected_resources.py])
