@@ -8,6 +8,7 @@ function(add_plugin target)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${P_OUTPUT_NAME})
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${P_CORE} -Wl,--no-whole-archive
     plugin_frame morvane_imports)
+  ship_deliverable(${target})
 endfunction()
 
 # add_plugin_checks(NAME target EXPORTS file.exports [RESOURCES expected_resources.py])
