@@ -3,9 +3,11 @@
 # test build and the 32-bit lane's stand-ins keep the plain flags.
 #
 # Reproducible: the same commit built anywhere gives the same bytes.
-#   - The source and build folders are named by fixed short prefixes in the
-#     debug information and in every __FILE__ (the build folder, which may
-#     lie inside the source folder, is mapped last so it wins).
+#   - The source and build folders are named /frame-plugins and
+#     /frame-plugins/build in the debug information and in every __FILE__
+#     (the build folder, which may lie inside the source folder, is mapped
+#     last so it wins). A tool reading the debug files then names
+#     /frame-plugins/glimmet/resample.cpp for glimmet/resample.cpp.
 #   - The PE header's time is the commit's (SOURCE_DATE_EPOCH when it is
 #     set, else the time of the commit checked out, else 0), written by the
 #     step that strips the file; a new commit relinks the deliverables.
@@ -29,8 +31,8 @@ if(NOT PRODUCT_FLAVOUR)
   return()
 endif()
 
-add_compile_options(-g -ffile-prefix-map=${CMAKE_SOURCE_DIR}=frame-plugins
-  -ffile-prefix-map=${CMAKE_BINARY_DIR}=frame-plugins-build)
+add_compile_options(-g -ffile-prefix-map=${CMAKE_SOURCE_DIR}=/frame-plugins
+  -ffile-prefix-map=${CMAKE_BINARY_DIR}=/frame-plugins/build)
 add_link_options(-Wl,--no-insert-timestamp)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
