@@ -151,6 +151,8 @@ struct DialogAnswer {
     bool hasFile = false;
     std::string file;  // for the system's file-open dialog
     int press = IDOK;
+    // No button is pressed: the dialog stays open and takes the next answer.
+    bool pressNothing = false;
     // For tests: called with the dialog as it is before the answer is given.
     std::function<void(HWND dialog)> look;
 };

@@ -99,6 +99,14 @@ TEST(PlayerEditor, ANewRecordHoldsTheWholeLayout) {
               (std::vector<std::string>{"-1", "18", "12", "0"}));
 }
 
+// press=none leaves the dialog open: the next answer goes to the same
+// dialog, which then has both, and the queue is empty for the next one.
+TEST(PlayerEditor, ADialogLeftOpenTakesTheNextAnswer) {
+    EXPECT_EQ(Play({"load s sort", "dialog 1001=5 press=none", "dialog", "edit create 1 s", "record 1 i32@20",
+                    "edit create 2 s"}),
+              (std::vector<std::string>{"0", "5", "-1"}));
+}
+
 TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     // Nothing queued: cancelled (and noted on standard error); the play goes on.
     EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),
