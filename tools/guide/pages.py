@@ -20,7 +20,9 @@ The scenes play from a copy of tools/guide/scenes, where the pictures they
 load lie and where the pictures they save land. With --check nothing is
 written: what the plug-ins give now is compared with the pages, and any
 difference is printed with exit status 1 (the guide would say what the
-objects no longer do). --only limits the work to one kind of part.
+objects no longer do). --only limits the work to one kind of part. With the
+examples, the pages' pictures are checked too: each has alt text and lies in
+docs/images, and docs/ holds no picture that no page shows.
 """
 import difflib
 import os
@@ -48,6 +50,7 @@ PARAMETER_KINDS = {
     40: "file name",
 }
 
+PICTURE = re.compile(r"!\[([^\]]*)\]\(([^)\s]+)\)")
 MENU = re.compile(r"(<!-- menu: (\w+) (\w+) -->\n)(.*?)(<!-- end menu -->)", re.S)
 EXAMPLE = re.compile(r"(<!-- example: (\w+) -->\n)(.*?)(<!-- end example -->)", re.S)
 
@@ -199,6 +202,30 @@ def example_block(lines):
     return "```text\n" + "\n".join(shown) + "\n```\n"
 
 
+# --- pictures ---------------------------------------------------------------------
+
+
+def picture_faults(texts):
+    """What is wrong with the pages' pictures: one without alt text, one
+    that is not in docs/images, and a file there no page shows."""
+    faults, shown = [], set()
+    for page, text in texts.items():
+        for alt, path in PICTURE.findall(text):
+            shown.add(os.path.normpath(os.path.join(DOCS, path)))
+            if not alt.strip():
+                faults.append(f"docs/{page}: the picture {path} has no alt text")
+            if not os.path.isfile(os.path.join(DOCS, path)):
+                faults.append(f"docs/{page}: the picture {path} does not exist")
+            elif not os.path.normpath(path).startswith("images" + os.sep):
+                faults.append(f"docs/{page}: the picture {path} lies outside docs/images")
+    for root, _, files in os.walk(DOCS):
+        for name in files:
+            path = os.path.normpath(os.path.join(root, name))
+            if not name.endswith(".md") and path not in shown:
+                faults.append(f"{os.path.relpath(path, ROOT)} is shown by no page")
+    return sorted(faults)
+
+
 # --- the pages ------------------------------------------------------------------
 
 
@@ -244,6 +271,10 @@ def main(argv):
         menus = references(player, work) if only in (None, "menus") else None
         examples = walk_throughs(player, work, examples_named(texts)) if only in (None, "examples") else None
 
+    if examples is not None:
+        for fault in picture_faults(texts):
+            print(fault)
+            drifted = True
     if menus is not None:
         for name, _, page in OBJECTS:
             found = {(m.group(2), m.group(3)) for m in MENU.finditer(texts[page])}
@@ -266,7 +297,7 @@ def main(argv):
             print(f"docs/{page}: written")
     if check and drifted:
         print("the guide differs from what the plug-ins give now: run ./run docs")
-    return 1 if check and drifted else 0
+    return 1 if drifted else 0
 
 
 if __name__ == "__main__":
