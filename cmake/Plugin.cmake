@@ -22,6 +22,7 @@ function(add_plugin target)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${P_CORE} -Wl,--no-whole-archive
     plugin_frame morvane_imports)
+  ship_deliverable(${target})
 endfunction()
 
 # add_plugin_checks(NAME target EXPORTS file.exports [RESOURCES expected_resources.py])

@@ -50,3 +50,9 @@ if(PRODUCT_BIN AND STANDIN32_BIN AND Python3_Interpreter_FOUND)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-stack-cleanup ${CMAKE_SOURCE_DIR}/tools/argument-counts
       ${PRODUCT_BIN}/sort.dll ${PRODUCT_BIN}/Vistane.dll ${PRODUCT_BIN}/Quorvel.dll ${STANDIN32_BIN}/morvane.dll)
 endif()
+
+# The release tools (tools/release): the notices the linker maps call for,
+# the guide's HTML pages and links, the zip's bytes, the bundle check.
+if(Python3_Interpreter_FOUND)
+  add_test(NAME release_tools COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/release/release_test.py)
+endif()
