@@ -15,9 +15,9 @@ constexpr bool kPassive = true;
 
 // The colour dialog on the fill, outline or paper colour; a confirmed
 // colour is taken, and a paper gone while the dialog ran is left alone.
-void QueryFillColor(Paper& paper);
-void QueryOutlineColor(Paper& paper);
-void QueryPaperColor(Paper& paper);
+void QueryFillColour(Paper& paper);
+void QueryOutlineColour(Paper& paper);
+void QueryPaperColour(Paper& paper);
 
 void SetBrushStyle(DrawContext& context, BrushStyle style);
 // The style of the rectangle, ellipse, shape or polygon tool.

@@ -54,7 +54,7 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
 void DispatchMouse(DrawContext& context, Paper& paper, UINT message, WPARAM keys, POINT windowPoint) {
     context.mouseKeys = keys;
     const POINT point = {windowPoint.x - paper.paperRect.left, windowPoint.y - paper.paperRect.top};
-    const bool picking = context.currentTool == ToolColorPicker;
+    const bool picking = context.currentTool == ToolColourPicker;
     switch (message) {
         case WM_MOUSEMOVE:
             if (!paper.passive) CurrentTool(context).OnMouseMove(point, paper);
@@ -90,7 +90,7 @@ PLUGIN_EXPORT intptr_t WindowProc(RunHeader* run, HWND window, intptr_t messageV
     const POINT point = PointOf(lParam);
     if (Paper* paper = HitTest(*context, run->WindowId, point)) {
         DispatchMouse(*context, *paper, message, wParam, point);
-    } else if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && context->currentTool == ToolColorPicker) {
+    } else if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && context->currentTool == ToolColourPicker) {
         context->picker.PickOutside(run->WindowId, point, message == WM_LBUTTONDOWN);
     }
     return 0;
