@@ -8,16 +8,18 @@
 // Where the host library does part of an entry's work, the line shows the
 // object's own part and the library's apart, and the ratio is on the
 // object's part: the library timed here is our stand-in, which no user runs
-// (TimeWithin splits the two). The blits and the growth lines time the
-// stand-in library alone, with what the display and the fill tool hand to
-// it.
+// (how each entry splits the two: TimeApart, TimeWithin). The blits and the
+// growth lines time the stand-in library alone, with what the display and
+// the fill tool hand to it.
 #include <windows.h>
 #include <stdint.h>
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,10 +49,45 @@ double NoteSplit(const Split& split, double reference) {
     return split.own / reference;
 }
 
-// The library's time is taken within each run by the library clock over this
-// program (the object's code is linked into it), whatever calls the object
-// makes: the stroke's many small ones (sizes and locks per segment) as the
-// display's and the fill's few large ones.
+// Where the object makes many small library calls (the brush: sizes and
+// locks per segment), timing each would cost more than the calls, so the
+// library's part is the same calls made apart, in turn with the object's
+// step so both meet the machine in the same state; the own part is the
+// difference of the best times (never below 0). SameLibraryCalls holds the
+// calls made apart to those of the step.
+Split TimeApart(int repeats, const std::function<void()>& step, const std::function<void()>& libraryCalls) {
+    double whole = 1e30, library = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        whole = std::min(whole, Seconds(step, 1));
+        library = std::min(library, Seconds(libraryCalls, 1));
+    }
+    return {std::max(0.0, whole - library), library};
+}
+
+// Whether `copy` makes the same library calls as `step`, operation by
+// operation; says which differ when not.
+bool SameLibraryCalls(const std::function<void()>& step, const std::function<void()>& copy) {
+    LibraryClock clock({GetModuleHandleA(nullptr)});
+    step();
+    const std::map<std::string, int64_t> made = clock.Calls();
+    clock.Reset();
+    copy();
+    const std::map<std::string, int64_t> copied = clock.Calls();
+    if (made == copied) return true;
+    for (const auto& [name, count] : made)
+        if (copied.count(name) == 0 || copied.at(name) != count)
+            fprintf(stderr, "bench: the step calls %s %lld times, its copy %lld\n", name.c_str(), (long long)count,
+                    copied.count(name) ? (long long)copied.at(name) : 0LL);
+    for (const auto& [name, count] : copied)
+        if (made.count(name) == 0)
+            fprintf(stderr, "bench: the copy calls %s %lld times, the step never\n", name.c_str(), (long long)count);
+    return false;
+}
+
+// Where a few library calls do the pixel work (the display, the fill), the
+// difference of two large times would leave their noise in the small own
+// part, so the library's time is taken within each run by the library clock
+// over this program (the object's code is linked into it).
 Split TimeWithin(int repeats, const std::function<void()>& step) {
     LibraryClock clock({GetModuleHandleA(nullptr)});
     const SplitSeconds best = BestSplitSeconds(clock, repeats, nullptr, step);
@@ -113,6 +150,43 @@ void LayStampsPlainly(uint8_t* bits, int32_t pitch, const std::vector<POINT>& st
     }
 }
 
+// The library calls a brush stroke of `segments` stamped segments makes
+// besides laying the stamps, as the stamp engine and the paper make them (a
+// change there shows: BrushStrokeRatio holds this copy to the stroke):
+// the paper's rectangle as the press clips to it; per segment, the formats,
+// sizes and locks of the paper and the coverage, a Surface for the host's
+// way constructed and destructed unused, and the paper's rectangle for the
+// invalidation; at the end of the stroke, the coverage's clear and the last
+// invalidation.
+void StrokeLibraryCalls(Surface* paper, Surface* coverage, size_t segments) {
+    Morvane::GetSurfaceWidth(paper);
+    Morvane::GetSurfaceHeight(paper);
+    for (size_t i = 0; i < segments; ++i) {
+        Morvane::GetSurfaceDepth(paper);
+        Morvane::IsSurfaceValid(coverage);
+        Morvane::GetSurfaceDepth(coverage);
+        Morvane::LockSurface(paper);
+        Morvane::GetSurfaceWidth(paper);
+        Morvane::GetSurfaceHeight(paper);
+        Morvane::IsSurfaceValid(coverage);
+        Morvane::LockSurface(coverage);
+        Morvane::GetSurfaceWidth(coverage);
+        Morvane::GetSurfaceHeight(coverage);
+        { const ScopedSurface unused; }
+        Morvane::UnlockSurface(coverage);
+        Morvane::UnlockSurface(paper);
+        Morvane::GetSurfaceWidth(paper);
+        Morvane::GetSurfaceHeight(paper);
+    }
+    Morvane::GetSurfaceDepth(coverage);
+    Morvane::LockSurface(coverage);
+    Morvane::GetSurfaceWidth(coverage);
+    Morvane::GetSurfaceHeight(coverage);
+    Morvane::UnlockSurface(coverage);
+    Morvane::GetSurfaceWidth(paper);
+    Morvane::GetSurfaceHeight(paper);
+}
+
 double BrushStrokeRatio() {
     DrawContext context;
     if (!LoadPluginResources() || !FirstPaperSetup(context)) return -1;
@@ -129,7 +203,9 @@ double BrushStrokeRatio() {
     stroke();
     context.brush.stamp.stampLog = nullptr;
 
-    const Split split = TimeWithin(20, stroke);
+    const auto libraryCalls = [&] { StrokeLibraryCalls(paper.GetSurface(), context.coverage.surface, path.size()); };
+    if (!SameLibraryCalls(stroke, libraryCalls)) return -1;
+    const Split split = TimeApart(20, stroke, libraryCalls);
     std::vector<uint8_t> coverage(size_t(kWidth) * kHeight);
     SurfaceLock lock(paper.GetSurface());
     const double plain =
