@@ -36,8 +36,8 @@
 #include "surface_scope.h"
 #include "jpeg_reader.h"
 #include "jpeg_test_files.h"
-#include "resample.h"
-#include "rotate.h"
+#include "resample_surface.h"
+#include "rotate_surface.h"
 
 // The library reference, compiled here once.
 #pragma GCC diagnostic push

@@ -1,6 +1,6 @@
 #include "display.h"
 
-#include "resample.h"
+#include "resample_surface.h"
 #include "surface_helpers.h"
 #include "surface_scope.h"
 
