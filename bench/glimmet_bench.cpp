@@ -34,7 +34,7 @@
 #include "host.h"
 #include "library_clock.h"
 #include "surface_scope.h"
-#include "jpeg_reader.h"
+#include "jpeg_file.h"
 #include "jpeg_test_files.h"
 #include "resample_surface.h"
 #include "rotate_surface.h"

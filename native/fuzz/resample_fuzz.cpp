@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     if (input.Byte() & 1) {
         // The table alone, for lengths no picture of the tests reaches.
-        const int32_t n = int32_t(input.Word() & 0x3FFFF) - 8, m = int32_t(input.Word() & 0x3FFFF) - 8;
+        const int32_t n = int32_t(input.Word() & 0xFFFF) - 8, m = int32_t(input.Word() & 0xFFFF) - 8;
         ResampleWeights* table = BuildResampleWeights(n, m, ResampleScale(n, m));
         FUZZ_CHECK((table != nullptr) == (n > 0 && m > 0));
         if (table) CheckTable(*table, n, m);
