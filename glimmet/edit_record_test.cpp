@@ -10,21 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "stored_records.h"
+
 namespace {
 
-constexpr uint32_t kSomeFlags = 0x05;
+using glimmet_test::Version1;
 
-// A version-1 record: the name at offset 20, Size = its length + 25.
-std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t height, uint32_t flags) {
-    std::vector<uint8_t> bytes(kEditStructureMaxSize, 0);
-    EditStructureHeader header = {uint16_t(name.size() + 25), {0xA1, 0xA2, 0xA3, 0xA4}, 1};
-    memcpy(bytes.data(), &header, sizeof header);
-    memcpy(&bytes[8], &width, 4);
-    memcpy(&bytes[12], &height, 4);
-    memcpy(&bytes[16], &flags, 4);
-    memcpy(&bytes[20], name.c_str(), name.size() + 1);
-    return bytes;
-}
+constexpr uint32_t kSomeFlags = 0x05;
 
 // A version-2 record as the editor stores it.
 std::vector<uint8_t> Version2(const std::string& name, int32_t width, int32_t height, uint32_t flags) {

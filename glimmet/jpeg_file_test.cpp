@@ -62,23 +62,18 @@ TEST(ProbeJpeg, FillsThePictureInfoAndClosesTheFile) {
     EXPECT_TRUE(Deletable(path));
 }
 
-TEST(DecodeJpegToBitmap, WritesColourBottomUpAsBlueGreenRed) {
+// The rows go after the bitmap's header, the first scan line last; how the
+// rows are filled is the reader's (jpeg_reader_test.cpp).
+TEST(DecodeJpegToBitmap, FillsTheRowsAfterTheHeaderAndClosesTheFile) {
     ScratchFolder folder;
     const std::string path = folder.Write("colour.jpg", TwoBandJpeg(16, 16, 8, Rgb{250, 20, 10}, Rgb{10, 30, 240}));
     OpenReader open;
     ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
     Bitmap bitmap(16, 16);
     ASSERT_TRUE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
-    const uint8_t* top = bitmap.At(3, 2);
-    EXPECT_NEAR(top[0], 10, 3);
-    EXPECT_NEAR(top[1], 20, 3);
-    EXPECT_NEAR(top[2], 250, 3);
-    const uint8_t* bottom = bitmap.At(12, 13);
-    EXPECT_NEAR(bottom[0], 240, 3);
-    EXPECT_NEAR(bottom[1], 30, 3);
-    EXPECT_NEAR(bottom[2], 10, 3);
-    // The first scan line is the last row in memory.
     EXPECT_EQ(bitmap.At(0, 0), &bitmap.bytes[40 + 15 * bitmap.rowBytes]);
+    EXPECT_NEAR(bitmap.At(3, 2)[2], 250, 3);
+    EXPECT_NEAR(bitmap.At(12, 13)[0], 240, 3);
     EXPECT_FALSE(open.reader.created);
     EXPECT_TRUE(Deletable(path));
 }

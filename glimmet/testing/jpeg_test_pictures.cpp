@@ -6,7 +6,7 @@
 namespace glimmet_test {
 
 std::vector<uint8_t> MakeJpeg(int32_t width, int32_t height, J_COLOR_SPACE space,
-                              const std::function<uint8_t(int32_t, int32_t, int32_t)>& pixel) {
+                              const std::function<uint8_t(int32_t, int32_t, int32_t)>& pixel, bool progressive) {
     jpeg_compress_struct compressor;
     jpeg_error_mgr errors;
     compressor.err = jpeg_std_error(&errors);
@@ -25,6 +25,7 @@ std::vector<uint8_t> MakeJpeg(int32_t width, int32_t height, J_COLOR_SPACE space
         compressor.comp_info[c].h_samp_factor = 1;
         compressor.comp_info[c].v_samp_factor = 1;
     }
+    if (progressive) jpeg_simple_progression(&compressor);
     jpeg_start_compress(&compressor, TRUE);
     std::vector<JSAMPLE> row(size_t(width) * components);
     for (int32_t y = 0; y < height; ++y) {

@@ -14,34 +14,6 @@ using glimmet_test::MakeJpeg;
 using glimmet_test::Rgb;
 using glimmet_test::TwoBandJpeg;
 
-std::vector<uint8_t> Progressive(int32_t width, int32_t height) {
-    jpeg_compress_struct compressor;
-    jpeg_error_mgr errors;
-    compressor.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compressor);
-    unsigned char* memory = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compressor, &memory, &size);
-    compressor.image_width = JDIMENSION(width);
-    compressor.image_height = JDIMENSION(height);
-    compressor.input_components = 3;
-    compressor.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&compressor);
-    jpeg_simple_progression(&compressor);
-    jpeg_start_compress(&compressor, TRUE);
-    std::vector<JSAMPLE> row(size_t(width) * 3);
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width * 3; ++x) row[size_t(x)] = JSAMPLE(x * 7 + y * 13);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&compressor, rows, 1);
-    }
-    jpeg_finish_compress(&compressor);
-    std::vector<uint8_t> bytes(memory, memory + size);
-    jpeg_destroy_compress(&compressor);
-    free(memory);
-    return bytes;
-}
-
 void Write(const std::string& path, uint8_t shape, const std::vector<uint8_t>& jpeg) {
     FILE* file = fopen(path.c_str(), "wb");
     if (!file) return;
@@ -61,7 +33,7 @@ int main(int argc, char** argv) {
     Write(folder + "colour_narrow_rows", 0x00, colour);
     Write(folder + "grey", 0x11, MakeJpeg(24, 8, JCS_GRAYSCALE, busy));
     Write(folder + "cmyk", 0x11, MakeJpeg(9, 5, JCS_CMYK, busy));
-    Write(folder + "progressive", 0x11, Progressive(32, 24));
+    Write(folder + "progressive", 0x11, MakeJpeg(32, 24, JCS_RGB, busy, true));
     Write(folder + "truncated", 0x11, std::vector<uint8_t>(colour.begin(), colour.begin() + colour.size() * 3 / 4));
     Write(folder + "no_tables", 0x11,
           glimmet_test::WithoutQuantisationTables(TwoBandJpeg(16, 16, 8, Rgb{1, 2, 3}, Rgb{4, 5, 6})));
