@@ -68,8 +68,9 @@ size_t ConvertedRecordBytes(const void* oldRecord) {
     return size_t(old->Size) + kConversionSlack;
 }
 
-void ConvertRecord(const void* oldRecord, GlimmetEditStructure* converted) {
+void WriteVersion2Record(const void* oldRecord, void* block) {
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(block);
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
     const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);

@@ -35,4 +35,4 @@ size_t ConvertedRecordBytes(const void* oldRecord);
 // Writes the version-2 record for a version-1 one into a zero-filled block
 // of ConvertedRecordBytes. The old record is only read, as far as its Size
 // says and never beyond the largest record.
-void ConvertRecord(const void* oldRecord, GlimmetEditStructure* converted);
+void WriteVersion2Record(const void* oldRecord, void* converted);

@@ -25,7 +25,7 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
         GlobalFree(block);
         return nullptr;
     }
-    ConvertRecord(oldRecord, converted);
+    WriteVersion2Record(oldRecord, converted);
     GlobalUnlock(block);
     return block;
 }

@@ -14,6 +14,6 @@ bool TakePictureSize(GlimmetEditStructure* record, const char* fileName);
 typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 
 // UpdateEditStructure: a new version-2 record in a block from `allocate`
-// for a version-1 one (ConvertRecord), none for any other Version or when
+// for a version-1 one (WriteVersion2Record), none for any other Version or when
 // there is no memory. The old record is only read.
 HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate);

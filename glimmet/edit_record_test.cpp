@@ -65,7 +65,7 @@ TEST_P(Conversion, GivesAVersion2Record) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(ConvertedRecordBytes(c.old.data()), c.blockBytes);
     std::vector<uint8_t> block(c.blockBytes, 0);
-    ConvertRecord(c.old.data(), reinterpret_cast<GlimmetEditStructure*>(block.data()));
+    WriteVersion2Record(c.old.data(), reinterpret_cast<GlimmetEditStructure*>(block.data()));
     GlimmetEditStructure converted;
     memcpy(&converted, block.data(), sizeof converted);
     EXPECT_EQ(converted.Header.Version, 2);

@@ -41,7 +41,7 @@ void Glimmet(const std::vector<uint8_t>& stored) {
         FUZZ_CHECK(bytes >= sizeof(GlimmetEditStructure));
         std::vector<uint8_t> block(bytes, 0);
         GlimmetEditStructure* converted = reinterpret_cast<GlimmetEditStructure*>(block.data());
-        ConvertRecord(stored.data(), converted);
+        WriteVersion2Record(stored.data(), converted);
         FUZZ_CHECK(converted->Header.Version == kEditStructureVersion2 && converted->Reserved == 0);
         CheckGlimmetRecord(*converted);
         for (size_t i = sizeof(GlimmetEditStructure); i < block.size(); ++i) FUZZ_CHECK(block[i] == 0);
