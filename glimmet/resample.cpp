@@ -61,12 +61,9 @@ ResampleWeights* BuildResampleWeights(int32_t n, int32_t m, double scale) {
         if (first < 0) first = 0;
         int64_t last = int64_t(ceil(centre + support));
         if (last >= m - 1) last = m - 1;
-        while (last - first + 1 > int64_t(maxTaps)) {
-            if (first < m)
-                ++first;
-            else
-                --last;
-        }
+        // More taps than the table holds (a tap or two, where the kernel's
+        // ends fall between inputs): the first ones go.
+        while (last - first + 1 > int64_t(maxTaps)) ++first;
 
         // Zero-weight taps at either end are dropped as they are met; a
         // weight is stored relative to the first tap still kept.

@@ -67,7 +67,8 @@ TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(TrueColour, SurfaceTurn, ::testing::Values(24, 32));
+// Every depth the turns copy: one, two, three and four bytes a pixel.
+INSTANTIATE_TEST_SUITE_P(Depths, SurfaceTurn, ::testing::Values(8, 16, 24, 32));
 
 // A turn whose pixels cannot be reached fails, whatever the angle.
 TEST(SurfaceTurn, PixelsThatCannotBeReachedFailTheTurn) {

@@ -96,7 +96,45 @@ TEST_P(ArbitraryTurn, At10DegreesKeepsASmallPictureUnchanged) {
     EXPECT_EQ(Rows(destination), Rows(source.View()));
 }
 
+// The axes have no lead or trail runs to work out: each row is sampled
+// whole, and no turn at all gives the picture back.
+TEST_P(ArbitraryTurn, AtNoAngleCopiesThePicture) {
+    SmallPicture source(GetParam());
+    std::vector<uint8_t> pixels(source.data.size(), 0);
+    const PixelView destination{pixels.data(), source.pitch, 4, 3, GetParam()};
+    TurnArbitraryPixels(source.View(), destination, 0);
+    EXPECT_EQ(Rows(destination), Rows(source.View()));
+}
+
 INSTANTIATE_TEST_SUITE_P(BytesPerPixel, ArbitraryTurn, ::testing::Values(1, 2, 3, 4));
+
+// A picture one pixel wide turned a little past half a turn: the turned
+// picture's rows run beside it, each with a lead run (before it comes within
+// the picture's rows) and a trail run (after it leaves its one column) that
+// together pass the row's length. Those rows stay colour 0 and nothing is
+// written past a row. (The samples of such a turn fall half a pixel beside
+// the one column, as the sampling centre W / 2 is its edge: none lands.)
+TEST(ArbitraryTurn, RowsThatMissThePictureStayColourZero) {
+    for (const int32_t height : {2, 7, 12}) {
+        SCOPED_TRACE(height);
+        SmallPicture source(3, 1, height);
+        const TurnedSize size = RotatedSize(1, height, 185);
+        const int32_t pitch = size.width * 3 + 5;  // a guard band after each row
+        std::vector<uint8_t> pixels(size_t(pitch) * size.height, 0xEE);
+        for (int32_t y = 0; y < size.height; ++y) memset(&pixels[size_t(y) * pitch], 0, size_t(size.width) * 3);
+        const PixelView destination{pixels.data(), pitch, size.width, size.height, 3};
+        TurnArbitraryPixels(source.View(), destination, 185);
+        int covered = 0;
+        for (const std::vector<int>& row : Rows(destination))
+            for (int value : row) {
+                ASSERT_NE(value, -1);
+                covered += value != 0;
+            }
+        EXPECT_LE(covered, height);
+        for (int32_t y = 0; y < size.height; ++y)
+            for (int32_t b = size.width * 3; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
+    }
+}
 
 TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
     // 40 x 30 at 30 degrees: the lead and trail runs of every row must agree
