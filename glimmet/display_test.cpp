@@ -221,6 +221,13 @@ TEST_F(DisplayTest, SavedBackgroundComesBackAndGoesWithAnEmptyObject) {
     plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
     for (Colour c : Row(28, 21, 14)) EXPECT_EQ(c, 0x0000FFu);
 
+    // An object grown since the last save gets a background of its new size.
+    Data(1).Header.Base.Width = 25;
+    plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
+    ASSERT_NE(Data(1).BackgroundSurface, nullptr);
+    EXPECT_GE(Morvane::GetSurfaceWidth(Data(1).BackgroundSurface), 25);
+    Data(1).Header.Base.Width = 10;
+
     // An object of width 0 drops what was saved; restoring then does nothing.
     host.Display(1);
     Data(1).Header.Base.Width = 0;

@@ -67,6 +67,21 @@ TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
         }
 }
 
+// The arbitrary turn of a destination already of the picture's size: no
+// turn copies it, a half turn mirrors it both ways.
+TEST_P(SurfaceTurn, ArbitraryTurnOfNoneOrOfAHalf) {
+    TestSurface source(5, 3, GetParam());
+    source.Fill(Distinct);
+    for (const int32_t degrees : {0, 180, -360}) {
+        SCOPED_TRACE(degrees);
+        TestSurface turned(5, 3, GetParam());
+        ASSERT_TRUE(RotateArbitrary(turned.get(), source.get(), degrees));
+        for (int32_t y = 0; y < 3; ++y)
+            for (int32_t x = 0; x < 5; ++x)
+                EXPECT_EQ(turned.At(x, y), degrees == 180 ? source.At(4 - x, 2 - y) : source.At(x, y));
+    }
+}
+
 // Every depth the turns copy: one, two, three and four bytes a pixel.
 INSTANTIATE_TEST_SUITE_P(Depths, SurfaceTurn, ::testing::Values(8, 16, 24, 32));
 
