@@ -5,8 +5,6 @@
 
 #include <string.h>
 
-#include <algorithm>
-
 #include "draw_records.h"
 #include "draw_resources.h"
 #include "draw_setup_dialog.h"
@@ -19,10 +17,6 @@
 #include "surface_scope.h"
 
 namespace {
-
-constexpr int16_t kCurrentVersion = 1;
-// A record of an older version holds the header, Width and Height.
-constexpr uint16_t kOldRecordSize = 12;
 
 DrawEditStructure* Settings(void* editStructure) { return static_cast<DrawEditStructure*>(editStructure); }
 
@@ -38,48 +32,18 @@ Surface* TheEditorPicture() {
 
 HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
     const EditStructureHeader* stored = static_cast<const EditStructureHeader*>(storedRecord);
-    if (!stored || int16_t(stored->Version) >= kCurrentVersion) return nullptr;
+    DrawEditStructure converted = {};
+    if (!stored || !ConvertOldRecord(stored, &converted)) return nullptr;
     HGLOBAL block = allocate(GMEM_FIXED | GMEM_ZEROINIT, sizeof(DrawEditStructure));
     if (!block) return nullptr;
-    DrawEditStructure* settings = static_cast<DrawEditStructure*>(GlobalLock(block));
+    void* settings = GlobalLock(block);
     if (!settings) {
         GlobalFree(block);
         return nullptr;
     }
-    settings->Header = *stored;
-    settings->Header.Size = sizeof(DrawEditStructure);
-    settings->Header.Version = kCurrentVersion;
-    if (stored->Size >= kOldRecordSize) {
-        const DrawEditStructure* old = static_cast<const DrawEditStructure*>(storedRecord);
-        settings->Width = old->Width;
-        settings->Height = old->Height;
-    } else {  // never read past what the record holds
-        settings->Width = kNewObjectWidth;
-        settings->Height = kNewObjectHeight;
-    }
-    settings->Border = 0;
-    settings->PaperMode = int16_t(PaperMode::Opaque);
+    memcpy(settings, &converted, sizeof converted);
     GlobalUnlock(block);
     return block;
-}
-
-void FormatDescription(char* out, const char* format, const char* text) {
-    const size_t capacity = kDescriptionBufferSize - 1;
-    const char* slot = strstr(format, "%s");
-    const size_t prefixLength = slot ? size_t(slot - format) : strlen(format);
-    const char* suffix = slot ? slot + 2 : "";
-    const size_t fixedLength = prefixLength + strlen(suffix);
-    const size_t textRoom = fixedLength < capacity ? capacity - fixedLength : 0;
-    size_t at = 0;
-    auto append = [&](const char* part, size_t length) {
-        length = std::min(length, capacity - at);
-        memcpy(out + at, part, length);
-        at += length;
-    };
-    append(format, prefixLength);
-    if (slot && text) append(text, strnlen(text, textRoom));
-    append(suffix, strlen(suffix));
-    out[at] = '\0';
 }
 
 PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {

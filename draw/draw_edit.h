@@ -1,28 +1,17 @@
-// The parts of the Draw object's editor side that work without the editor:
-// converting an older settings record and composing the description.
+// The Draw object's editor side where it meets the host without the
+// editor: an older settings record converted into the host's global memory.
+// The record work itself is in draw_record.h.
 #pragma once
 
 #include <windows.h>
 #include <stdint.h>
 
-// A new object's size, also given to an old record too short to hold one.
-constexpr int16_t kNewObjectWidth = 100;
-constexpr int16_t kNewObjectHeight = 100;
-
-// The description text: at most this many bytes, the NUL included.
-constexpr int kDescriptionBufferSize = 128;
+#include "draw_record.h"
 
 // The system's global allocator, or a stand-in for it.
 typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 
-// A stored record whose Version is below 1 (it holds the header, Width and
-// Height) becomes a new current record in memory from `allocate`: the
-// header's host bytes kept, Size 18, Version 1, the same size, no border, an
-// opaque paper. Returns its handle, or none when the record is current or
-// the memory cannot be had.
+// UpdateEditStructure: the current record ConvertOldRecord makes of an
+// older one, in memory from `allocate`. Returns its handle, or none when the
+// record is current or the memory cannot be had.
 HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate);
-
-// Writes `format` into `out` (kDescriptionBufferSize bytes) with its "%s"
-// replaced by `text`. The text is cut so that the whole result, what follows
-// the text included, fits; it is read no further than that.
-void FormatDescription(char* out, const char* format, const char* text);

@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-#include "picture_loader.h"
-
 namespace {
 
 const uint16_t kEditStructureVersion1 = 1;
@@ -50,17 +48,6 @@ bool StoreRecordName(GlimmetEditStructure* record, const char* name) {
     return fits;
 }
 
-bool TakePictureSize(GlimmetEditStructure* record, const char* fileName) {
-    PictureInfo info;
-    uint8_t palette[kPaletteBufferSize];
-    memset(&info, 0, sizeof info);
-    memset(palette, 0, sizeof palette);
-    if (ReadPictureInfo(fileName, &info, palette, nullptr, nullptr) == -1) return false;
-    record->Width = info.Width;
-    record->Height = info.Height;
-    return true;
-}
-
 void FileTitle(const char* path, char* title, size_t capacity) {
     const char* start = path;
     for (const char* c = path; *c; ++c)
@@ -75,10 +62,15 @@ void FileTitle(const char* path, char* title, size_t capacity) {
     title[length] = '\0';
 }
 
-HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
+size_t ConvertedRecordBytes(const void* oldRecord) {
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
-    if (!old || old->Version != kEditStructureVersion1) return nullptr;
+    if (!old || old->Version != kEditStructureVersion1) return 0;
+    return size_t(old->Size) + kConversionSlack;
+}
 
+void WriteVersion2Record(const void* oldRecord, void* block) {
+    const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(block);
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
     const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);
@@ -88,13 +80,6 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
     if (nameLength < 0 || nameLength > kMaxFileNameLength) nameLength = 0;  // no readable name: none
 
-    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + kConversionSlack);
-    if (!block) return nullptr;
-    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(GlobalLock(block));
-    if (!converted) {
-        GlobalFree(block);
-        return nullptr;
-    }
     // Header and fields up to the name (as far as the old record goes), then the name.
     size_t fields = ReadableBytes(oldRecord);
     if (fields > nameOffset) fields = nameOffset;
@@ -105,6 +90,4 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     converted->Reserved = 0;
     converted->Header.Version = kEditStructureVersion2;
     converted->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
-    GlobalUnlock(block);
-    return block;
 }
