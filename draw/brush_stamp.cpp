@@ -286,26 +286,31 @@ void BrushStamp::LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, i
     lastX_ = x;
     lastY_ = y;
     NoteCoverageWritten(x0 + leftClip_, y0 + topClip, x0 + leftClip_ + visibleWidth_, y0 + rowEnd);
-    for (int32_t sy = topClip; sy < rowEnd && visibleWidth_ > 0; ++sy) {
+    // The loop reads only locals: its byte writes could alias any member, so
+    // members would be read again for every pixel.
+    const StampMixing mixing = Mixing();
+    const bool plain = rule_ == StampRule::Plain;
+    const int32_t from = leftClip_, to = leftClip_ + visibleWidth_, coverageWidth = coverageWidth_;
+    for (int32_t sy = topClip; sy < rowEnd && from < to; ++sy) {
         const int32_t dy = y0 + sy;
         uint8_t* row = bits + intptr_t(dy) * pitch;
         const int16_t* levels = &levels_[size_t(sy) * size_t(width_)];
-        const bool coverageRow = coverageBits_ && dy < coverageHeight_;
-        for (int32_t sx = leftClip_; sx < leftClip_ + visibleWidth_; ++sx) {
+        uint8_t* coverageRow =
+            coverageBits_ && dy < coverageHeight_ ? coverageBits_ + intptr_t(dy) * coveragePitch_ : nullptr;
+        for (int32_t sx = from; sx < to; ++sx) {
             const int32_t level = levels[sx];
             if (level < 0) continue;
             const int32_t dx = x0 + sx;
             uint8_t* pixel = row + intptr_t(dx) * bytesPerPixel;
             const Colour d = ReadPixel(pixel);
-            if (rule_ == StampRule::Plain) {
-                WritePixel(pixel, bytesPerPixel, PlainStampPixel(Mixing(), d, source, level));
+            if (plain) {
+                WritePixel(pixel, bytesPerPixel, PlainStampPixel(mixing, d, source, level));
                 continue;
             }
-            uint8_t* covered =
-                coverageRow && dx < coverageWidth_ ? coverageBits_ + intptr_t(dy) * coveragePitch_ + dx * 3 : nullptr;
+            uint8_t* covered = coverageRow && dx < coverageWidth ? coverageRow + dx * 3 : nullptr;
             int32_t reached = -1;
             WritePixel(pixel, bytesPerPixel,
-                       CoveredStampPixel(Mixing(), d, d, source, level, covered ? covered[0] : 0, &reached));
+                       CoveredStampPixel(mixing, d, d, source, level, covered ? covered[0] : 0, &reached));
             if (covered && reached >= 0) covered[0] = covered[1] = covered[2] = uint8_t(reached);
         }
     }
