@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "components/gdi_color.h"
+#include "components/gdi_colour.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ struct Channels {
     int64_t red, green, blue;
 };
 
-Channels SplitChannels(Color colour) {
-    COLORREF rgb = ColorToRGB(colour);
+Channels SplitChannels(Colour colour) {
+    COLORREF rgb = ColourToRGB(colour);
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
 
@@ -27,22 +27,22 @@ int64_t MixChannel(int k, int n, int64_t start, int64_t end) {
 
 }  // namespace
 
-Color ColourAfter(int k, int n, Color start, Color end) {
+Colour ColourAfter(int k, int n, Colour start, Colour end) {
     Channels s = SplitChannels(start);
     Channels f = SplitChannels(end);
-    return static_cast<Color>(MixChannel(k, n, s.red, f.red) + 256 * MixChannel(k, n, s.green, f.green) +
-                              65536 * MixChannel(k, n, s.blue, f.blue));
+    return static_cast<Colour>(MixChannel(k, n, s.red, f.red) + 256 * MixChannel(k, n, s.green, f.green) +
+                               65536 * MixChannel(k, n, s.blue, f.blue));
 }
 
-void Degrade(const RECT& area, Canvas& canvas, Color start, Color end) {
+void Degrade(const RECT& area, Canvas& canvas, Colour start, Colour end) {
     const int n = area.bottom - area.top;
     if (n < 0) return;
-    canvas.SetPenColor(start);
+    canvas.SetPenColour(start);
     for (int k = 0; k <= n; ++k) {
         canvas.MoveTo(area.left, area.top + k);
         canvas.LineTo(area.right, area.top + k);
         // The colour after the last line is never drawn; leaving it out also
         // spares a band of height 0 a division by zero.
-        if (k < n) canvas.SetPenColor(ColourAfter(k, n, start, end));
+        if (k < n) canvas.SetPenColour(ColourAfter(k, n, start, end));
     }
 }

@@ -16,7 +16,7 @@ public:
         RECT all{0, 0, 100, height};
         FillRect(bitmap_.Dc(), &all, fill.get());
     }
-    void Draw(Color start, Color end, RECT zone = RECT{0, 0, 100, 26}) {
+    void Draw(Colour start, Colour end, RECT zone = RECT{0, 0, 100, 26}) {
         Canvas canvas(bitmap_, nullptr);
         Degrade(zone, canvas, start, end);
     }
@@ -29,8 +29,8 @@ private:
 };
 
 struct Row {
-    Color start;
-    Color end;
+    Colour start;
+    Colour end;
     int y;
     COLORREF colour;
 };
@@ -70,7 +70,7 @@ TEST(Degrade, NavyToNavyIsNavyOnEveryRow) {
 TEST(Degrade, ASystemColourShowsAsTheSystemDefinesIt) {
     Band system, plain;
     system.Draw(clBtnFace, clBlack);
-    plain.Draw(static_cast<Color>(GetSysColor(COLOR_BTNFACE)), clBlack);
+    plain.Draw(static_cast<Colour>(GetSysColor(COLOR_BTNFACE)), clBlack);
     EXPECT_EQ(system.Row(0), GetSysColor(COLOR_BTNFACE));
     for (int y = 0; y < 26; ++y) EXPECT_EQ(system.Row(y), plain.Row(y)) << "row " << y;
 }

@@ -31,7 +31,7 @@ void TForm1::CreateComponents() {
     SetCaption(L"Form1");  // replaced by the create step
     SetClientSize(688, 438);
     SetMinSize(250, 34);
-    SetColor(clBtnFace);
+    SetColour(clBtnFace);
     SetFont(L"Tahoma", -11);  // 8 points
     LMDImageList1.Add(TransparentFace(32, 32));
 

@@ -54,13 +54,13 @@ public:
     // Own state.
     std::string DossierAppli;
     std::string FichierHtml;
-    Color CouleurTitre1 = 0;
-    Color CouleurTitre2 = 0;
-    Color CouleurTexte = 0;
+    Colour CouleurTitre1 = 0;
+    Colour CouleurTitre2 = 0;
+    Colour CouleurTexte = 0;
     int32_t TaillePolice = 0;
     std::wstring NomPolice;
     int32_t TailleBordure = 0;
-    Color CouleurBordure = 0;
+    Colour CouleurBordure = 0;
     bool EnDeplacement = false;
     bool CoinBas = false;
     int32_t ClicX = 0;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "components/application.h"
-#include "components/colors.h"
+#include "components/colours.h"
 #include "components/ini_file.h"
 #include "components/conversion.h"
 #include "form1.h"
@@ -51,9 +51,9 @@ void TForm1::FormCreate() {
     Agrandir->LoadGlyph(DossierAppli + "System\\AgrandMax_OFF.bmp");
     Fermer->LoadGlyph(DossierAppli + "System\\Quit_OFF.bmp");
     IconeTitre->LoadPicture(DossierAppli + "System\\AppTitre.bmp");
-    CouleurTitre1 = StringToColor(settings.ReadString("SKIN", "CTitre1", "clBlack"));
-    CouleurTitre2 = StringToColor(settings.ReadString("SKIN", "CTitre2", "clBlack"));
-    CouleurBordure = StringToColor(settings.ReadString("SKIN", "CBordure", "clBlack"));
+    CouleurTitre1 = StringToColour(settings.ReadString("SKIN", "CTitre1", "clBlack"));
+    CouleurTitre2 = StringToColour(settings.ReadString("SKIN", "CTitre2", "clBlack"));
+    CouleurBordure = StringToColour(settings.ReadString("SKIN", "CBordure", "clBlack"));
     CouleurTexte = 0x00FFFFFF;
     TaillePolice = 12;
     NomPolice = L"Tahoma";

@@ -30,7 +30,7 @@ void TForm1::FormPaint() {
 
     canvas.SetBrushClear(true);
     canvas.Font().bold = true;
-    canvas.Font().color = CouleurTexte;
+    canvas.Font().colour = CouleurTexte;
     canvas.Font().size = TaillePolice;
     canvas.Font().name = NomPolice;
     canvas.TextOut(27, BarTitre->Height() / 2 - canvas.TextHeight(Caption()) / 2, Caption());
@@ -41,7 +41,7 @@ void TForm1::FormPaint() {
     Shape2->SetHeight(TailleBordure);
     Shape4->SetHeight(TailleBordure);
     for (Shape* band : {Shape1.get(), Shape2.get(), Shape3.get(), Shape4.get()}) {
-        band->SetBrushColor(CouleurBordure);
-        band->SetPenColor(CouleurBordure);
+        band->SetBrushColour(CouleurBordure);
+        band->SetPenColour(CouleurBordure);
     }
 }

@@ -8,7 +8,7 @@
 // text.
 #include <string>
 
-#include "components/colors.h"
+#include "components/colours.h"
 #include "components/conversion.h"
 #include "components/platform_error.h"
 #include "fuzz_input.h"
@@ -59,12 +59,12 @@ void CheckValue(const std::string& text) {
     FUZZ_CHECK(read == ModelInteger(text, expected));
     if (read) FUZZ_CHECK(got == expected);
 
-    Color named = 0, lowered = 0;
-    const bool isName = IdentToColor(text, named);
-    FUZZ_CHECK(isName == IdentToColor(Lower(text), lowered));
+    Colour named = 0, lowered = 0;
+    const bool isName = IdentToColour(text, named);
+    FUZZ_CHECK(isName == IdentToColour(Lower(text), lowered));
     if (isName) FUZZ_CHECK(named == lowered);
     try {
-        const Color colour = StringToColor(text);
+        const Colour colour = StringToColour(text);
         FUZZ_CHECK(isName ? colour == named : read && colour == got);
     } catch (const PlatformError& error) {
         FUZZ_CHECK(!isName && !read);

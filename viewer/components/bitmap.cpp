@@ -80,7 +80,7 @@ COLORREF Bitmap::PixelAt(int x, int y) {
     return dc != nullptr ? GetPixel(dc, x, y) : CLR_INVALID;
 }
 
-COLORREF Bitmap::CornerColor() { return PixelAt(0, height_ - 1); }
+COLORREF Bitmap::CornerColour() { return PixelAt(0, height_ - 1); }
 
 void Bitmap::Draw(HDC dest, const RECT& to, bool leaveOut, COLORREF transparent) {
     HDC source = Dc();

@@ -29,7 +29,7 @@ public:
     COLORREF PixelAt(int x, int y);
     // The colour drawn as see-through when the bitmap is drawn transparent:
     // its bottom-left pixel.
-    COLORREF CornerColor();
+    COLORREF CornerColour();
 
     // Draws the whole bitmap into dest's rectangle (stretched when the sizes
     // differ), leaving the pixels of `transparent` out when asked to.

@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "components/bitmap.h"
-#include "components/gdi_color.h"
+#include "components/gdi_colour.h"
 #include "gdi_scope.h"
 
 Canvas::Canvas(Bitmap& target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}
@@ -13,7 +13,7 @@ void Canvas::MoveTo(int x, int y) { penPosition_ = {x, y}; }
 void Canvas::LineTo(int x, int y) {
     HDC dc = target_.Dc();
     if (dc != nullptr) {
-        const GdiPen pen(CreatePen(PS_SOLID, 1, ColorToRGB(penColor_)));
+        const GdiPen pen(CreatePen(PS_SOLID, 1, ColourToRGB(penColour_)));
         const SelectedObject selected(dc, pen.get());
         MoveToEx(dc, penPosition_.x, penPosition_.y, nullptr);
         ::LineTo(dc, x, y);
@@ -51,9 +51,9 @@ void Canvas::TextOut(int x, int y, const std::wstring& text) {
         const GdiFont font(CreateFontHandle());
         const SelectedObject selected(dc, font.get());
         int oldMode = SetBkMode(dc, brushClear_ ? TRANSPARENT : OPAQUE);
-        COLORREF oldColor = SetTextColor(dc, ColorToRGB(font_.color));
+        COLORREF oldColour = SetTextColor(dc, ColourToRGB(font_.colour));
         ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-        SetTextColor(dc, oldColor);
+        SetTextColor(dc, oldColour);
         SetBkMode(dc, oldMode);
     }
     if (changed_) changed_();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "components/colors.h"
+#include "components/colours.h"
 
 class Bitmap;
 
@@ -15,15 +15,15 @@ struct FontSettings {
     std::wstring name;
     int size = 0;  // points; 0 lets the system choose
     bool bold = false;
-    Color color = clBlack;
+    Colour colour = clBlack;
 };
 
 class Canvas {
 public:
     Canvas(Bitmap& target, std::function<void()> changed);
 
-    Color PenColor() const { return penColor_; }
-    void SetPenColor(Color color) { penColor_ = color; }
+    Colour PenColour() const { return penColour_; }
+    void SetPenColour(Colour colour) { penColour_ = colour; }
     // A clear brush leaves the background of text unpainted.
     void SetBrushClear(bool clear) { brushClear_ = clear; }
     FontSettings& Font() { return font_; }
@@ -39,7 +39,7 @@ private:
 
     Bitmap& target_;
     std::function<void()> changed_;
-    Color penColor_ = clBlack;
+    Colour penColour_ = clBlack;
     bool brushClear_ = false;
     FontSettings font_;
     POINT penPosition_{0, 0};

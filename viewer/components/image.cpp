@@ -22,5 +22,5 @@ void Image::SetTransparent(bool transparent) {
 void Image::Paint(HDC dc) {
     if (picture_.Empty()) return;
     RECT to = stretch_ ? RECT{0, 0, Width(), Height()} : RECT{0, 0, picture_.Width(), picture_.Height()};
-    picture_.Draw(dc, to, transparent_, picture_.CornerColor());
+    picture_.Draw(dc, to, transparent_, picture_.CornerColour());
 }

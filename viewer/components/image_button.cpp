@@ -16,6 +16,6 @@ void ImageButton::Paint(HDC dc) {
     if (!glyph_.Empty()) {
         int x = (Width() - glyph_.Width()) / 2;
         int y = (Height() - glyph_.Height()) / 2;
-        glyph_.Draw(dc, RECT{x, y, x + glyph_.Width(), y + glyph_.Height()}, true, glyph_.CornerColor());
+        glyph_.Draw(dc, RECT{x, y, x + glyph_.Width(), y + glyph_.Height()}, true, glyph_.CornerColour());
     }
 }

@@ -1,19 +1,19 @@
 #pragma once
 // A filled rectangle drawn with its own brush and pen colours.
-#include "components/colors.h"
+#include "components/colours.h"
 #include "components/control.h"
 
 class Shape : public Control {
 public:
     explicit Shape(WinControl* parent) : Control(parent) {}
 
-    Color BrushColor() const { return brushColor_; }
-    Color PenColor() const { return penColor_; }
-    void SetBrushColor(Color color);
-    void SetPenColor(Color color);
+    Colour BrushColour() const { return brushColour_; }
+    Colour PenColour() const { return penColour_; }
+    void SetBrushColour(Colour colour);
+    void SetPenColour(Colour colour);
     void Paint(HDC dc) override;
 
 private:
-    Color brushColor_ = clWhite;
-    Color penColor_ = clBlack;
+    Colour brushColour_ = clWhite;
+    Colour penColour_ = clBlack;
 };

@@ -4,7 +4,7 @@
 #include "components/web_browser.h"
 
 #include "components/conversion.h"
-#include "components/gdi_color.h"
+#include "components/gdi_colour.h"
 #include "testing/window_test.h"
 
 namespace {
@@ -148,7 +148,7 @@ TEST_P(BrowserFailing, LeavesTheWindowWorkingWithAnEmptyPageArea) {
     EXPECT_EQ(f.TailleBordure, 2);  // the last step ran
     RECT area{};
     GetClientRect(f.WebBrowser1->Handle(), &area);
-    EXPECT_EQ(PixelOf(f.WebBrowser1->Handle(), area.right / 2, area.bottom / 2), ColorToRGB(clBtnFace));
+    EXPECT_EQ(PixelOf(f.WebBrowser1->Handle(), area.right / 2, area.bottom / 2), ColourToRGB(clBtnFace));
     // A control that was made but did not come up is let go at once.
     std::vector<std::string> lines = browser.Lines();
     ASSERT_FALSE(lines.empty());

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "components/gdi_color.h"
+#include "components/gdi_colour.h"
 #include "gdi_scope.h"
 #include "components/mouse.h"
 #include "components/platform_error.h"
@@ -200,7 +200,7 @@ Control* WinControl::ControlAt(POINT point) const {
 }
 
 void WinControl::PaintWindow(HDC dc, const RECT& client) {
-    const GdiBrush brush(CreateSolidBrush(ColorToRGB(color_)));
+    const GdiBrush brush(CreateSolidBrush(ColourToRGB(colour_)));
     FillRect(dc, &client, brush.get());
 }
 
@@ -259,8 +259,8 @@ void WinControl::Invalidate() {
     if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void WinControl::SetColor(Color color) {
-    color_ = color;
+void WinControl::SetColour(Colour colour) {
+    colour_ = colour;
     Invalidate();
 }
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "components/colors.h"
+#include "components/colours.h"
 #include "components/control.h"
 
 class WinControl : public Control {
@@ -23,8 +23,8 @@ public:
     void SetVisible(bool visible) override;
     void Invalidate() override;
 
-    Color GetColor() const { return color_; }
-    void SetColor(Color color);
+    Colour GetColour() const { return colour_; }
+    void SetColour(Colour colour);
 
     // Lays out the aligned children in the order top, bottom, left, right, client.
     void Realign();
@@ -60,7 +60,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_ = nullptr;
-    Color color_ = clBtnFace;
+    Colour colour_ = clBtnFace;
     std::vector<Control*> children_;
     Control* captured_ = nullptr;
     Control* hovered_ = nullptr;

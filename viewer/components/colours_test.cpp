@@ -1,4 +1,4 @@
-#include "components/colors.h"
+#include "components/colours.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 class NavyText : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(NavyText, IsNavy) { EXPECT_EQ(StringToColor(GetParam()), 0x800000); }
+TEST_P(NavyText, IsNavy) { EXPECT_EQ(StringToColour(GetParam()), 0x800000); }
 
 INSTANTIATE_TEST_SUITE_P(Forms, NavyText,
                          ::testing::Values("clNavy", "clnavy", "CLNAVY", "$800000", "0x800000", "8388608"));
@@ -20,7 +20,9 @@ struct Named {
 
 class NamedColour : public ::testing::TestWithParam<Named> {};
 
-TEST_P(NamedColour, HasItsValue) { EXPECT_EQ(static_cast<uint32_t>(StringToColor(GetParam().name)), GetParam().value); }
+TEST_P(NamedColour, HasItsValue) {
+    EXPECT_EQ(static_cast<uint32_t>(StringToColour(GetParam().name)), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, NamedColour,
                          ::testing::Values(Named{"clBlack", 0x000000}, Named{"clMaroon", 0x000080},
@@ -29,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedColour,
                                            Named{"clNone", 0x1FFFFFFF}, Named{"clScrollBar", 0x80000000},
                                            Named{"clbtnface", 0x8000000F}, Named{"clInfoBk", 0x80000018}));
 
-TEST(StringToColor, NamesTheTextThatIsNoColour) {
+TEST(StringToColour, NamesTheTextThatIsNoColour) {
     try {
-        StringToColor("bleu marine");
+        StringToColour("bleu marine");
         FAIL() << "no error";
     } catch (const PlatformError& error) { EXPECT_NE(error.Message().find(L"bleu marine"), std::wstring::npos); }
 }

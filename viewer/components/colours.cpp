@@ -1,16 +1,16 @@
-#include "components/colors.h"
+#include "components/colours.h"
 
 #include "components/conversion.h"
 #include "components/platform_error.h"
 
 namespace {
 
-struct NamedColor {
+struct NamedColour {
     const char* name;
     uint32_t value;
 };
 
-constexpr NamedColor kNamedColors[] = {
+constexpr NamedColour kNamedColours[] = {
     {"clBlack", 0x000000},  {"clMaroon", 0x000080},  {"clGreen", 0x008000}, {"clOlive", 0x008080},
     {"clNavy", 0x800000},   {"clPurple", 0x800080},  {"clTeal", 0x808000},  {"clGray", 0x808080},
     {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},     {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
@@ -19,7 +19,7 @@ constexpr NamedColor kNamedColors[] = {
 };
 
 // In the order of the system colour indexes 0 to 24.
-constexpr const char* kSystemColorNames[] = {
+constexpr const char* kSystemColourNames[] = {
     "clScrollBar",    "clBackground",     "clActiveCaption", "clInactiveCaption", "clMenu",
     "clWindow",       "clWindowFrame",    "clMenuText",      "clWindowText",      "clCaptionText",
     "clActiveBorder", "clInactiveBorder", "clAppWorkSpace",  "clHighlight",       "clHighlightText",
@@ -40,25 +40,25 @@ bool SameText(const std::string& a, const char* b) {
 
 }  // namespace
 
-bool IdentToColor(const std::string& ident, Color& color) {
-    for (const NamedColor& named : kNamedColors) {
+bool IdentToColour(const std::string& ident, Colour& colour) {
+    for (const NamedColour& named : kNamedColours) {
         if (SameText(ident, named.name)) {
-            color = static_cast<Color>(named.value);
+            colour = static_cast<Colour>(named.value);
             return true;
         }
     }
-    for (int index = 0; index < static_cast<int>(sizeof(kSystemColorNames) / sizeof(kSystemColorNames[0])); ++index) {
-        if (SameText(ident, kSystemColorNames[index])) {
-            color = SystemColor(index);
+    for (int index = 0; index < static_cast<int>(sizeof(kSystemColourNames) / sizeof(kSystemColourNames[0])); ++index) {
+        if (SameText(ident, kSystemColourNames[index])) {
+            colour = SystemColour(index);
             return true;
         }
     }
     return false;
 }
 
-Color StringToColor(const std::string& text) {
-    Color color;
-    if (IdentToColor(text, color)) return color;
+Colour StringToColour(const std::string& text) {
+    Colour colour;
+    if (IdentToColour(text, colour)) return colour;
     int32_t value;
     if (TrySettingToInt(text, value)) return value;
     throw PlatformError(L"\u00AB " + FromAnsi(text) + L" \u00BB n'est pas une couleur valide.");
