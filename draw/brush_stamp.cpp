@@ -143,7 +143,7 @@ void BrushStamp::NoteCoverageWritten(int32_t left, int32_t top, int32_t right, i
 }
 
 BrushStamp::BrushStamp(StrokeCoverage& coverage, StampRule rule, uint8_t opacity)
-    : opacity_(opacity), rule_(rule), coverage_(coverage) {
+    : rule_(rule), opacity_(opacity), coverage_(coverage) {
     HoldStrokeCoverage(coverage_);
 }
 
@@ -286,8 +286,8 @@ void BrushStamp::LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, i
     lastX_ = x;
     lastY_ = y;
     NoteCoverageWritten(x0 + leftClip_, y0 + topClip, x0 + leftClip_ + visibleWidth_, y0 + rowEnd);
-    // The loop reads only locals: its byte writes could alias any member, so
-    // members would be read again for every pixel.
+    // The loop over a row's pixels reads only locals: its byte writes could
+    // alias any member, so members would be read again for every pixel.
     const StampMixing mixing = Mixing();
     const bool plain = rule_ == StampRule::Plain;
     const int32_t from = leftClip_, to = leftClip_ + visibleWidth_, coverageWidth = coverageWidth_;
@@ -324,7 +324,7 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
 
     // Direct pixel access needs a 24- or 32-bit destination and, for the
     // covered rule, a 24-bit coverage (or none at all, which reads as 0).
-    int32_t bytesPerPixel = directPixels && destination ? BytesPerPixelOf(destination) : 0;
+    int32_t bytesPerPixel = destination ? BytesPerPixelOf(destination) : 0;
     Surface* coverage = rule_ == StampRule::Covered ? coverage_.surface.get() : nullptr;
     if (coverage && Morvane::IsSurfaceValid(coverage) && BytesPerPixelOf(coverage) != 3) bytesPerPixel = 0;
     SurfaceLock destinationLock(bytesPerPixel ? destination : nullptr), coverageLock;
@@ -358,7 +358,9 @@ void BrushStamp::StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surfa
     const Colour source = colourValue_ & 0xFFFFFF;
 
     auto lay = [&](int32_t x, int32_t y) {
+#ifdef DRAW_TEST_BUILD
         if (stampLog) stampLog->push_back({x, y});
+#endif
         if (bits)
             LayDirect(x, y, bits, pitch, bytesPerPixel, destinationWidth, destinationHeight, source);
         else if (destination)

@@ -19,21 +19,23 @@
 struct StrokeCoverage {
     OwnedSurface surface;
     int32_t stampCount = 0;  // the stamps that hold it (HoldStrokeCoverage)
-    // Where the stamps wrote since the last clear, in a grid of 64 x 64
-    // tiles over the Surface: bit c of touchedTiles[r] for tile column c of
-    // tile row r. No grid (tile size 0): the whole Surface counts as touched.
+    // Where the stamps wrote since the last clear, in a grid of 64 columns
+    // by 64 rows of tiles over the Surface: bit c of touchedTiles[r] for tile
+    // column c of tile row r. No grid (tile size 0): the whole Surface counts
+    // as touched.
     int32_t tileWidth = 0, tileHeight = 0;
     uint64_t touchedTiles[64] = {};
 };
 
 // Makes the coverage at least width x height (keeping the larger of each
-// dimension) and clears it. False when no storage could be had at that size;
-// the coverage then keeps its former size.
+// dimension) and clears it. False when no storage could be had at that size:
+// the coverage then has its former size again, cleared, or no storage at all
+// when even that cannot be had.
 bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype);
-// After a paper goes: makes the coverage exactly width x height when it is
-// larger (keeping what the current stroke laid inside that size), or frees
-// it when either is 0. When no smaller storage can be had it stays as it is,
-// which is still large enough.
+// After a paper goes: makes the coverage no wider than width and no higher
+// than height (keeping what the current stroke laid inside that size), or
+// frees it when either is 0 or less. When no smaller storage can be had it
+// stays as it is, which is still large enough.
 void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype);
 // Clears what the stamps wrote since the last clear: everywhere else the
 // coverage is 0 already.
@@ -74,7 +76,15 @@ public:
 
     // Walks from (x1, y1) to (x2, y2) and lays a stamp wherever the distance
     // walked since the last stamp reaches the spacing, carrying the count over
-    // from the previous call until ForgetLastStamp.
+    // from the previous call until ForgetLastStamp. With
+    // kStampUseBlankSubstitute in `flags`, blank paper pixels mix as
+    // `blankSubstitute`, which the stamp keeps for the calls without the flag.
+    // No destination: the walk only moves the last stamp.
+    //
+    // Where the destination allows it (24 or 32 bits per pixel, its pixels
+    // and, for the brush, a 24-bit coverage's locked), stamps are mixed
+    // straight into pixel memory; otherwise through the host's per-pixel
+    // blit. Both give the same pixels.
     void StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surface* destination, uint32_t flags,
                    Colour blankSubstitute);
     void ForgetLastStamp() { lastX_ = kNoLastStamp; }
@@ -89,18 +99,16 @@ public:
     // Opacity of mask pixel (x, y), or -1 outside the stamp.
     int32_t MaskLevel(int32_t x, int32_t y) const;
 
-    // Where the destination allows it (24 or 32 bits per pixel), stamps are
-    // mixed straight into locked pixel memory; otherwise, or when this is
-    // false, through the host's per-pixel blit. Both give the same pixels.
-    bool directPixels = true;
-
     // Called by the host's blit once per destination pixel, in rows from the
     // top and left to right, for the part of the stamp inside the destination.
     static Colour __stdcall CoveredRule(Colour destination, Colour source, void* stamp);
     static Colour __stdcall PlainRule(Colour destination, Colour source, void* stamp);
 
-    // Every stamp laid so far (positions only), for tests of the walk.
+#ifdef DRAW_TEST_BUILD
+    // Test builds only: while a test or the bench points this at a list,
+    // every stamp laid goes on it, as the point it was laid at.
     std::vector<POINT>* stampLog = nullptr;
+#endif
 
 private:
     void EmptyMask();
@@ -111,29 +119,33 @@ private:
     void NoteCoverageWritten(int32_t left, int32_t top, int32_t right, int32_t bottom);
     StampMixing Mixing() const { return StampMixing{opacity_, flags_, blankSubstitute_}; }
 
-    // Fields in the order of the engine's description.
+    // The mask: its box around the stamped point, its Surface and its levels.
     int32_t originX_ = 0, originY_ = 0;
     int32_t width_ = 0, height_ = 0;
+    int32_t maskResource_ = 0;
+    ScopedSurface mask_;
+    std::vector<int16_t> levels_;  // mask opacity per pixel, -1 outside; read by the direct path
+    // The colour laid, and a Surface of the mask's size filled with it for
+    // the host's blit.
+    Colour colourValue_ = 0;
+    ScopedSurface colour_;
+    // How a stamp mixes, and how far apart the walk lays them.
+    StampRule rule_;
+    uint8_t opacity_;
+    uint32_t flags_ = 0;
+    Colour blankSubstitute_ = 0;
     uint8_t spacingPercent_ = 0;
     int32_t spacingX_ = 0, spacingY_ = 0;
-    uint8_t opacity_;
-    int32_t maskResource_ = 0;
+    int32_t lastX_ = kNoLastStamp, lastY_ = 0;
+    // While StampLine runs: its destination; for the host's blit, the part
+    // of the stamp inside the destination and where the pixel the callback
+    // gets next lies in the mask and in the destination.
+    Surface* destination_ = nullptr;
+    int32_t leftClip_ = 0, visibleWidth_ = 0;
     int32_t sourceX_ = 0, sourceY_ = 0;
     int32_t destinationX_ = 0, destinationY_ = 0;
-    int32_t lastX_ = kNoLastStamp, lastY_ = 0;
-    int32_t visibleWidth_ = 0;
-    int32_t leftClip_ = 0;
-    Colour blankSubstitute_ = 0;
-    uint32_t flags_ = 0;
-    Surface* destination_ = nullptr;
-    StampRule rule_;
-    ScopedSurface colour_;
-    ScopedSurface mask_;
-
-    Colour colourValue_ = 0;
-    std::vector<int16_t> levels_;  // mask opacity per pixel, -1 outside; read by the direct path
-    // Coverage while a direct StampLine runs.
+    // The coverage, and while a direct StampLine runs its locked pixels.
+    StrokeCoverage& coverage_;
     uint8_t* coverageBits_ = nullptr;
     int32_t coveragePitch_ = 0, coverageWidth_ = 0, coverageHeight_ = 0;
-    StrokeCoverage& coverage_;
 };

@@ -18,7 +18,8 @@ Surface* Prototype(int bits = 24) {
 }
 
 // A destination, a coverage and one stamp loaded as the drawing context
-// loads them.
+// loads them. With throughHost, the destination's pixels cannot be locked
+// during a line, so the stamps go through the host's per-pixel blit.
 struct StampBench {
     explicit StampBench(int32_t maskId = 101, StampRule rule = StampRule::Covered, int destinationBits = 24)
         : stamp(coverage, rule, kFullOpacity) {
@@ -31,6 +32,7 @@ struct StampBench {
         stamp.stampLog = &log;
     }
     void Line(int x1, int y1, int x2, int y2, Colour blank = 0) {
+        const test_support::FailingCalls unreachable(Morvane::StandinFailLockSurface, throughHost ? 1 : 0);
         stamp.StampLine(x1, y1, x2, y2, destination.get(), kStampUseBlankSubstitute, blank);
     }
     Colour Pixel(int x, int y) { return destination.At(x, y); }
@@ -38,6 +40,7 @@ struct StampBench {
     BrushStamp stamp;
     test_support::TestSurface destination;
     std::vector<POINT> log;
+    bool throughHost = false;
 };
 
 std::vector<std::pair<int, int>> Positions(const std::vector<POINT>& log) {
@@ -203,7 +206,8 @@ TEST(BrushStampClipping, StampAtTheCornerLaysOnlyItsVisiblePart) {
 }
 
 // The same strokes through locked memory and through the library's
-// per-pixel blit leave the same pixels and the same coverage.
+// per-pixel blit (the way left when the paper's pixels cannot be locked)
+// leave the same pixels and the same coverage.
 struct PathCase {
     const char* name;
     int destinationBits;
@@ -216,7 +220,7 @@ TEST_P(BrushStampPaths, DirectAndHostBlitAgree) {
     const PathCase& c = GetParam();
     const int32_t mask = c.rule == StampRule::Covered ? 101 : 102;
     StampBench direct(mask, c.rule, c.destinationBits), hosted(mask, c.rule, c.destinationBits);
-    hosted.stamp.directPixels = false;
+    hosted.throughHost = true;
     for (StampBench* bench : {&direct, &hosted}) {
         Morvane::FillSurface(bench->destination.get(), 0);
         Morvane::DrawLine(bench->destination.get(), 0, 12, 39, 14, 5, 0x30A0F0);
@@ -253,7 +257,7 @@ TEST(BrushStampCoverage, NothingOfAStrokeIsLeftAfterItEnds) {
             SCOPED_TRACE(testing::Message() << (direct ? "locked memory" : "host blit") << (shrink ? ", shrunk" : ""));
             StampBench bench;
             ASSERT_TRUE(GrowStrokeCoverage(bench.coverage, 300, 170, Prototype()));
-            bench.stamp.directPixels = direct;
+            bench.throughHost = !direct;
             auto coverageSum = [&] {
                 int64_t sum = 0;
                 for (int y = 0; y < Morvane::GetSurfaceHeight(bench.coverage.surface); ++y)

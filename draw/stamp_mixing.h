@@ -9,7 +9,9 @@
 
 typedef uint32_t Colour;  // 0x00BBGGRR, as the host library's
 
-// A flag of the mixing: blank (colour 0) pixels are taken as the blank substitute.
+// A flag of the mixing: blank (colour 0) paper pixels mix as the blank
+// substitute. A blank stamp colour has a rule of its own in the eraser's
+// mixing, flag or not (PlainStampPixel).
 constexpr uint32_t kStampUseBlankSubstitute = 1;
 constexpr int32_t kFullOpacity = 128;
 
@@ -25,8 +27,8 @@ inline Colour MixColours(Colour p, Colour q, int32_t o) {
     return mixed;
 }
 
-// What a stamp mixes with: its opacity (0 to 128), the flags above and the
-// colour that stands for blank paper.
+// What a stamp mixes with: its opacity (0 to 128), the flag above and the
+// colour that stands for blank.
 struct StampMixing {
     int32_t opacity;
     uint32_t flags;
@@ -34,7 +36,8 @@ struct StampMixing {
 };
 
 // The eraser: the paper pixel d under a mask pixel of opacity `level`, the
-// stamp's colour s.
+// stamp's colour s. A blank stamp colour lays blank where the stamp is fully
+// opaque and, flag or not, mixes towards the blank substitute elsewhere.
 inline Colour PlainStampPixel(const StampMixing& mixing, Colour d, Colour s, int32_t level) {
     Colour a = d;
     if ((mixing.flags & kStampUseBlankSubstitute) && a == 0) a = mixing.blankSubstitute;
