@@ -47,6 +47,9 @@ void StampingTool::OnLeftDown(POINT point, Paper& paper) {
 
 void StampingTool::OnMouseMove(POINT point, Paper& paper) {
     current = point;
+    // The capture is this tool's own: only its press takes it, and a change
+    // of tool ends the drag of the tool before (AbandonDrag). So a move that
+    // finds it belongs to a stroke this tool began.
     if (!paper.HasCapture()) return;
     const RECT& clip = context_.clipRect;
     RECT& work = context_.workRect;
@@ -58,39 +61,25 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
     }
     if (style == BrushStyle::OneTouch) return;
 
-    if (stroking) {
-        bool stamped = true;
-        if (currentInside && previousInside && style == BrushStyle::Continuous) {
-            Unite(work, WidenedRect(previous, current));
-            Stamp(previous, current, paper);
-        } else if (currentInside && !previousInside && style == BrushStyle::Continuous) {
-            crossing = EdgePoint(clip, current, previous);
-            Unite(work, WidenedRect(crossing, current));
-            Stamp(crossing, current, paper);
-        } else if (currentInside && style == BrushStyle::Discontinuous) {
-            Unite(work, StampBox(current));
-            Stamp(current, current, paper);
-        } else if (!currentInside && style == BrushStyle::Continuous) {
-            crossing = EdgePoint(clip, previous, current);
-            Unite(work, WidenedRect(previous, crossing));
-            Stamp(previous, crossing, paper);
-        } else {
-            stamped = false;
-        }
-        if (stamped) ClipTo(work, clip);
+    bool stamped = true;
+    if (currentInside && previousInside && style == BrushStyle::Continuous) {
+        Unite(work, WidenedRect(previous, current));
+        Stamp(previous, current, paper);
+    } else if (currentInside && !previousInside && style == BrushStyle::Continuous) {
+        crossing = EdgePoint(clip, current, previous);
+        Unite(work, WidenedRect(crossing, current));
+        Stamp(crossing, current, paper);
+    } else if (currentInside && style == BrushStyle::Discontinuous) {
+        Unite(work, StampBox(current));
+        Stamp(current, current, paper);
+    } else if (!currentInside && style == BrushStyle::Continuous) {
+        crossing = EdgePoint(clip, previous, current);
+        Unite(work, WidenedRect(previous, crossing));
+        Stamp(previous, crossing, paper);
     } else {
-        if (style == BrushStyle::Continuous) {
-            crossing = EdgePoint(clip, current, previous);
-            work = WidenedRect(crossing, current);
-            Stamp(crossing, current, paper);
-            ClipTo(work, clip);
-        } else if (style == BrushStyle::Discontinuous) {
-            work = StampBox(current);
-            Stamp(current, current, paper);
-            ClipTo(work, clip);
-        }
-        stroking = true;
+        stamped = false;
     }
+    if (stamped) ClipTo(work, clip);
     previous = current;
     paper.Invalidate(work);
 }

@@ -286,6 +286,29 @@ TEST_F(BrushToolTest, EraserLeavesBlankPaper) {
     EXPECT_EQ(paper.Pixel(67, 40), 0x123456u);
 }
 
+// The brush's moves serve only strokes it began: a drag another tool began
+// ends when the brush becomes current, whichever way it does.
+TEST_F(BrushToolTest, ADragOfAnotherToolEndsWhenTheBrushBecomesCurrent) {
+    for (int32_t former : {ToolLine, ToolShape, ToolEraser}) {
+        for (bool restored : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "tool " << former << (restored ? ", restored" : ", changed"));
+            Select(ToolBrush);
+            SaveCurrentTool(context);
+            Select(former);
+            Current().OnLeftDown({10, 10}, paper);
+            ASSERT_TRUE(paper.HasCapture());
+            if (restored)
+                RestoreSavedTool(context);
+            else
+                ChangeTool(context, ToolBrush);
+            EXPECT_FALSE(paper.HasCapture());
+            Stamps();
+            for (int x = 11; x <= 20; ++x) Current().OnMouseMove({x, 10}, paper);
+            EXPECT_TRUE(Stamps().empty());
+        }
+    }
+}
+
 TEST_F(BrushToolTest, DrawAtStampsOnceWithinThePaper) {
     context.brush.DrawAt({0, 0}, paper);
     EXPECT_EQ(Stamps(), (std::vector<std::pair<int, int>>{{0, 0}}));
