@@ -1,12 +1,21 @@
-// Answering the modal dialogs a plug-in opens from a queue of answers, as a
-// user at the keyboard would: type into fields, click boxes, press a button.
+// Answering the modal dialogs a plug-in opens, as a user at the keyboard
+// would: type into fields, click boxes, press a button. A test gives the
+// next dialog a function of its own (OnNextDialog); the player queues
+// answers, one per dialog in the order they open.
 //
-// A thread timer looks for the dialog that has the user's attention (a
-// visible, enabled "#32770" window of this thread: the common dialogs are
-// of that class too, and a dialog that opened another one is disabled
-// meanwhile) and gives it the next answer. The press is posted, so the
-// dialog handles it before the timer comes round again.
+// While a host answers, a hook sees each top-level "#32770" window (the
+// plug-ins' dialogs and the common dialogs alike) as the thread creates it
+// and gives it a timer of its own. The timer comes round only in the message
+// loop that serves the dialog, and ends with it: once the dialog is up and
+// has the user's attention (visible, and enabled: a dialog that opened
+// another one is disabled meanwhile), it gets its answer. A press is posted,
+// so the dialog handles it before the timer comes round again. A dialog
+// nothing answers is cancelled and reported rather than left waiting for a
+// user who never comes.
+#include <stdio.h>
 #include <string.h>
+
+#include <algorithm>
 
 #include "host.h"
 
@@ -15,20 +24,19 @@ namespace host {
 namespace {
 
 const UINT kPollMilliseconds = 20;
+const UINT_PTR kDialogTimer = 0x4441;
 // The file name box of the system's file-open dialog.
 const int kFileNameControl = 0x047C;
 
-// The host whose queue answers this thread's dialogs (one at a time).
+// The host that answers this thread's dialogs (one at a time), and the hook
+// that lets it see them open.
 thread_local Host* g_answeringHost = nullptr;
+thread_local HHOOK g_dialogHook = nullptr;
 
-BOOL CALLBACK FindActiveDialog(HWND window, LPARAM found) {
+bool IsDialogWindow(HWND window) {
     char name[16] = {};
     GetClassNameA(window, name, sizeof(name));
-    if (strcmp(name, "#32770") == 0 && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
+    return strcmp(name, "#32770") == 0;
 }
 
 std::string DialogName(HWND dialog) {
@@ -98,35 +106,92 @@ std::string Apply(HWND dialog, const DialogAnswer& answer) {
 
 }  // namespace
 
-void CALLBACK Host::AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD) {
+LRESULT CALLBACK Host::SeeDialogOpen(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        const CBT_CREATEWNDA* creation = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        if (!(creation->lpcs->style & WS_CHILD) && IsDialogWindow(window))
+            SetTimer(window, kDialogTimer, kPollMilliseconds, TendDialog);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK Host::TendDialog(HWND dialog, UINT, UINT_PTR timer, DWORD) {
     Host* host = g_answeringHost;
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindActiveDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (!host || !dialog) return;
-    if (host->dialogAnswers_.empty()) {
-        host->dialogReports_.push_back({DialogReport::Kind::Unanswered,
-                                        "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
+    if (!host) {
+        // Nobody answers any more: the dialog is left as it is.
+        KillTimer(dialog, timer);
+        return;
+    }
+    // Not up yet, or waiting on a dialog it opened.
+    if (!IsWindowVisible(dialog) || !IsWindowEnabled(dialog)) return;
+    host->AnswerDialog(dialog);
+}
+
+void Host::AnswerDialog(HWND dialog) {
+    const DWORD now = GetTickCount();
+    if (nextDialog_) {
+        std::function<void(HWND)> drive = std::move(nextDialog_);
+        nextDialog_ = nullptr;
+        driven_.erase(std::remove_if(driven_.begin(), driven_.end(), [](const auto& d) { return !IsWindow(d.first); }),
+                      driven_.end());
+        driven_.push_back({dialog, now});
+        drive(dialog);
+        return;
+    }
+    if (answeringFromQueue_ && !dialogAnswers_.empty()) {
+        const DialogAnswer answer = std::move(dialogAnswers_.front());
+        dialogAnswers_.pop_front();
+        const std::string error = Apply(dialog, answer);
+        if (error.empty()) return;
+        dialogReports_.push_back({DialogReport::Kind::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
         PressDialogButton(dialog, IDCANCEL);
         return;
     }
-    const DialogAnswer answer = std::move(host->dialogAnswers_.front());
-    host->dialogAnswers_.pop_front();
-    const std::string error = Apply(dialog, answer);
-    if (error.empty()) return;
-    host->dialogReports_.push_back({DialogReport::Kind::BadAnswer, "dialog " + DialogName(dialog) + ": " + error});
+    const auto driven =
+        std::find_if(driven_.begin(), driven_.end(), [dialog](const auto& d) { return d.first == dialog; });
+    if (driven == driven_.end()) {
+        dialogReports_.push_back({DialogReport::Kind::Unanswered,
+                                  "dialog " + DialogName(dialog) + " opened with no answer queued: cancelled"});
+        PressDialogButton(dialog, IDCANCEL);
+        if (!answeringFromQueue_) driven_.push_back({dialog, now});
+        return;
+    }
+    // A test's function answered it and it is still open: its press is on
+    // its way, unless it never comes.
+    if (now - driven->second < stuckDialogMilliseconds) return;
+    const std::string text = "dialog " + DialogName(dialog) + " still open " + std::to_string(stuckDialogMilliseconds) +
+                             " ms after its answer: cancelled";
+    fprintf(stderr, "host: %s\n", text.c_str());
+    dialogReports_.push_back({DialogReport::Kind::Stuck, text});
     PressDialogButton(dialog, IDCANCEL);
+    driven->second = now;
+}
+
+void Host::WatchDialogs() {
+    g_answeringHost = this;
+    if (!g_dialogHook) g_dialogHook = SetWindowsHookExA(WH_CBT, SeeDialogOpen, nullptr, GetCurrentThreadId());
+}
+
+void Host::OnNextDialog(std::function<void(HWND dialog)> drive) {
+    nextDialog_ = std::move(drive);
+    if (nextDialog_) WatchDialogs();
 }
 
 void Host::AnswerDialogsFromQueue() {
-    if (answerTimer_) return;
-    g_answeringHost = this;
-    answerTimer_ = SetTimer(nullptr, 0, kPollMilliseconds, AnswerActiveDialog);
+    answeringFromQueue_ = true;
+    WatchDialogs();
 }
 
 void Host::StopAnsweringDialogs() {
-    if (answerTimer_) KillTimer(nullptr, answerTimer_);
-    answerTimer_ = 0;
-    if (g_answeringHost == this) g_answeringHost = nullptr;
+    if (g_answeringHost == this) {
+        g_answeringHost = nullptr;
+        if (g_dialogHook) UnhookWindowsHookEx(g_dialogHook);
+        g_dialogHook = nullptr;
+    }
+    answeringFromQueue_ = false;
+    nextDialog_ = nullptr;
+    driven_.clear();
     dialogAnswers_.clear();
     dialogReports_.clear();
 }
@@ -137,6 +202,15 @@ std::vector<DialogReport> Host::TakeDialogReports() {
     std::vector<DialogReport> taken;
     taken.swap(dialogReports_);
     return taken;
+}
+
+void PressDialogButton(HWND dialog, int buttonId) {
+    HWND button = GetDlgItem(dialog, buttonId);
+    if (button) {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    } else {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
+    }
 }
 
 }  // namespace host

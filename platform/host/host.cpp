@@ -415,7 +415,7 @@ std::string CallLine(const RecordedCall& call) {
 }
 
 void Host::Record(RecordedCall::Kind kind, RunObjectData* instance, int code) {
-    calls_.push_back(RecordedCall{kind, IdOf(instance), code});
+    calls_.push_back(RecordedCall{kind, IdOf(instance), code, {}});
 }
 
 Host* Host::FromInstance(RunObjectData* instance) {
@@ -523,52 +523,6 @@ LRESULT CALLBACK Host::FrameProc(HWND window, UINT message, WPARAM wParam, LPARA
                                          intptr_t(message), intptr_t(wParam), intptr_t(lParam)});
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// --- modal dialogs ------------------------------------------------------------------------
-
-namespace {
-
-thread_local std::function<void(HWND)> g_pendingDialogDriver;
-thread_local UINT_PTR g_dialogTimer = 0;
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof(name));
-    if (strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// Polls from inside the dialog's own modal loop until the dialog is up.
-void CALLBACK DriveDialogWhenUp(HWND, UINT, UINT_PTR, DWORD) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (!dialog) return;
-    KillTimer(nullptr, g_dialogTimer);
-    g_dialogTimer = 0;
-    std::function<void(HWND)> drive = std::move(g_pendingDialogDriver);
-    g_pendingDialogDriver = nullptr;
-    if (drive) drive(dialog);
-}
-
-}  // namespace
-
-void Host::OnNextDialog(std::function<void(HWND dialog)> drive) {
-    g_pendingDialogDriver = std::move(drive);
-    if (g_dialogTimer) KillTimer(nullptr, g_dialogTimer);
-    g_dialogTimer = SetTimer(nullptr, 0, 20, DriveDialogWhenUp);
-}
-
-void PressDialogButton(HWND dialog, int buttonId) {
-    HWND button = GetDlgItem(dialog, buttonId);
-    if (button) {
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    } else {
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
-    }
 }
 
 }  // namespace host

@@ -157,9 +157,11 @@ struct DialogAnswer {
     std::function<void(HWND dialog)> look;
 };
 
-// What happened to a modal dialog that the queue could not answer.
+// What happened to a modal dialog that the host could not answer: none was
+// there for it, the answer did not fit, or a test's function answered it and
+// it stayed open.
 struct DialogReport {
-    enum class Kind { Unanswered, BadAnswer } what;
+    enum class Kind { Unanswered, BadAnswer, Stuck } what;
     std::string text;
 };
 
@@ -264,11 +266,15 @@ public:
 
     // --- modal dialogs ------------------------------------------------------------
     // Runs `drive` on the next modal dialog (a "#32770" window, the common
-    // dialogs included) that this thread shows, once it is up: set controls,
-    // then press a button (e.g. PressDialogButton) so the dialog ends.
+    // dialogs included) that this thread opens, once it is up: set controls,
+    // then press a button (e.g. PressDialogButton) so the dialog ends. From
+    // then on this host answers the thread's dialogs: one that opens with no
+    // function given (or queued answer) is cancelled, and one still open
+    // long after its function ran is cancelled too; both are reported
+    // (TakeDialogReports). nullptr takes back a function not used yet.
     void OnNextDialog(std::function<void(HWND dialog)> drive);
 
-    // Answers every modal dialog this thread shows from a queue, in the
+    // Answers every modal dialog this thread opens from a queue, in the
     // order they open: a dialog that opens with nothing queued is cancelled;
     // an answer naming a control the dialog lacks cancels it too. Both are
     // reported (TakeDialogReports).
@@ -277,6 +283,9 @@ public:
     // Stops answering and forgets what is queued (done when the host ends).
     void StopAnsweringDialogs();
     std::vector<DialogReport> TakeDialogReports();
+    // How long a dialog may stay open after a test's function answered it
+    // before it counts as stuck: far more than a loaded machine needs.
+    DWORD stuckDialogMilliseconds = 30000;
 
     // --- edit time --------------------------------------------------------------
     EditorContext* Editor() { return &editor_; }
@@ -321,7 +330,10 @@ private:
     static intptr_t __stdcall OnRename(intptr_t renameParam, char* fileName);
     static intptr_t __stdcall OnEnumImage(uint16_t* image, intptr_t second, intptr_t param1, intptr_t param2);
     static intptr_t __stdcall OnUndoImage(uint16_t* image, intptr_t second, intptr_t param1, intptr_t param2);
-    static void CALLBACK AnswerActiveDialog(HWND, UINT, UINT_PTR, DWORD);
+    static LRESULT CALLBACK SeeDialogOpen(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK TendDialog(HWND dialog, UINT, UINT_PTR timer, DWORD);
+    void WatchDialogs();
+    void AnswerDialog(HWND dialog);
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     int IdOf(RunObjectData* instance) const;
     // Calls Free once for each Initialize made on the plug-in.
@@ -334,9 +346,11 @@ private:
     std::vector<std::unique_ptr<EditorObject>> editorObjects_;
     std::vector<std::string> renamed_;
     const std::string* renameRewrite_ = nullptr;
+    std::function<void(HWND)> nextDialog_;
+    bool answeringFromQueue_ = false;
     std::deque<DialogAnswer> dialogAnswers_;
     std::vector<DialogReport> dialogReports_;
-    UINT_PTR answerTimer_ = 0;
+    std::vector<std::pair<HWND, DWORD>> driven_;  // dialogs a function answered, and when
     std::vector<RecordedCall> calls_;
     std::deque<intptr_t> parameters_;
     std::vector<std::vector<char>> stringBuffers_;

@@ -33,6 +33,13 @@ protected:
     // test build beside the test program, in a frame of this size.
     PluginHostTest(const std::string& library, int frameWidth, int frameHeight, Colour background = 0xFFFFFF)
         : PluginHost(library, frameWidth, frameHeight, background) {}
+
+    // A dialog the host had to cancel (none answered it, the answer did not
+    // fit, it stayed open after its answer) fails the test that opened it,
+    // unless the test took the reports itself.
+    void TearDown() override {
+        for (const host::DialogReport& report : host.TakeDialogReports()) ADD_FAILURE() << report.text;
+    }
 };
 
 }  // namespace test_support
