@@ -81,10 +81,10 @@ public:
     // `blankSubstitute`, which the stamp keeps for the calls without the flag.
     // No destination: the walk only moves the last stamp.
     //
-    // Where the destination allows it (24 or 32 bits per pixel, its pixels
-    // and, for the brush, a 24-bit coverage's locked), stamps are mixed
-    // straight into pixel memory; otherwise through the host's per-pixel
-    // blit. Both give the same pixels.
+    // Where the destination has 24 or 32 bits per pixel and its pixels (and,
+    // for the brush, those of a 24-bit coverage) can be locked, stamps are
+    // mixed straight into pixel memory; otherwise through the host's
+    // per-pixel blit. Both give the same pixels.
     void StampLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Surface* destination, uint32_t flags,
                    Colour blankSubstitute);
     void ForgetLastStamp() { lastX_ = kNoLastStamp; }
