@@ -36,31 +36,23 @@ Surface* TheEditorPicture() {
 
 }  // namespace
 
-HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
-    const EditStructureHeader* stored = static_cast<const EditStructureHeader*>(storedRecord);
-    if (!stored || int16_t(stored->Version) >= kCurrentVersion) return nullptr;
-    HGLOBAL block = allocate(GMEM_FIXED | GMEM_ZEROINIT, sizeof(DrawEditStructure));
-    if (!block) return nullptr;
-    DrawEditStructure* settings = static_cast<DrawEditStructure*>(GlobalLock(block));
-    if (!settings) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    settings->Header = *stored;
+void WriteConvertedSettings(const void* storedRecord, void* converted) {
+    const DrawEditStructure old = ReadDrawSettings(storedRecord);
+    DrawEditStructure* settings = static_cast<DrawEditStructure*>(converted);
+    settings->Header = old.Header;
     settings->Header.Size = sizeof(DrawEditStructure);
     settings->Header.Version = kCurrentVersion;
-    if (stored->Size >= kOldRecordSize) {
-        const DrawEditStructure* old = static_cast<const DrawEditStructure*>(storedRecord);
-        settings->Width = old->Width;
-        settings->Height = old->Height;
-    } else {  // never read past what the record holds
-        settings->Width = kNewObjectWidth;
-        settings->Height = kNewObjectHeight;
-    }
+    const bool sized = StoredRecordHolds(storedRecord, kOldRecordSize);
+    settings->Width = sized ? old.Width : kNewObjectWidth;
+    settings->Height = sized ? old.Height : kNewObjectHeight;
     settings->Border = 0;
     settings->PaperMode = int16_t(PaperMode::Opaque);
-    GlobalUnlock(block);
-    return block;
+}
+
+HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
+    if (!StoredRecordHolds(storedRecord, sizeof(EditStructureHeader))) return nullptr;
+    if (int16_t(ReadDrawSettings(storedRecord).Header.Version) >= kCurrentVersion) return nullptr;
+    return NewConvertedRecord(allocate, GMEM_FIXED, sizeof(DrawEditStructure), storedRecord, WriteConvertedSettings);
 }
 
 void FormatDescription(char* out, const char* format, const char* text) {
@@ -116,7 +108,7 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     const int64_t width = int64_t(rect->right) - rect->left;
     const int64_t height = int64_t(rect->bottom) - rect->top;
     if (width <= 0 || height <= 0) return;
-    if (Settings(editStructure)->Border)
+    if (ReadDrawSettings(editStructure).Border)
         Morvane::FillRectangle(editor, rect->left, rect->top, rect->right, rect->bottom, 0xFFFFFF, 1, 0, 1);
     // Loaded again at each display.
     Morvane::CreateSurface(picture, 1, 1, editor);

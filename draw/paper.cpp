@@ -160,16 +160,6 @@ void DrawAtPen(Paper& paper) {
     if (PtInRect(&whole, paper.pen)) CurrentTool(paper.context).DrawAt(paper.pen, paper);
 }
 
-bool ReadDrawSettings(const void* editStructure, DrawEditStructure& settings) {
-    memset(&settings, 0, sizeof settings);
-    if (!editStructure) return false;
-    size_t size = static_cast<const EditStructureHeader*>(editStructure)->Size;
-    if (size < sizeof(EditStructureHeader)) return false;
-    if (size > sizeof settings) size = sizeof settings;
-    memcpy(&settings, editStructure, size);
-    return true;
-}
-
 bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings) {
     if (context.paperCount == 0 && !FirstPaperSetup(context)) return false;
     if (context.paperCount >= kMaxPapers) return false;

@@ -75,10 +75,8 @@ void FileTitle(const char* path, char* title, size_t capacity) {
     title[length] = '\0';
 }
 
-HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
+void WriteVersion2Record(const void* oldRecord, void* converted) {
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
-    if (!old || old->Version != kEditStructureVersion1) return nullptr;
-
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
     const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);
@@ -88,23 +86,22 @@ HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     int64_t nameLength = BoundedNameLength(oldRecord, nameOffset);
     if (nameLength < 0 || nameLength > kMaxFileNameLength) nameLength = 0;  // no readable name: none
 
-    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(old->Size) + kConversionSlack);
-    if (!block) return nullptr;
-    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(GlobalLock(block));
-    if (!converted) {
-        GlobalFree(block);
-        return nullptr;
-    }
     // Header and fields up to the name (as far as the old record goes), then the name.
+    GlimmetEditStructure* record = static_cast<GlimmetEditStructure*>(converted);
     size_t fields = ReadableBytes(oldRecord);
     if (fields > nameOffset) fields = nameOffset;
-    if (fields < sizeof(EditStructureHeader)) fields = sizeof(EditStructureHeader);
-    memcpy(converted, oldRecord, fields);
-    memcpy(converted->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
-    converted->FileName[nameLength] = '\0';
-    converted->Reserved = 0;
-    converted->Header.Version = kEditStructureVersion2;
-    converted->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
-    GlobalUnlock(block);
-    return block;
+    memcpy(record, oldRecord, fields);
+    memcpy(record->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
+    record->FileName[nameLength] = '\0';
+    record->Reserved = 0;
+    record->Header.Version = kEditStructureVersion2;
+    record->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
+}
+
+HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
+    if (!StoredRecordHolds(oldRecord, sizeof(EditStructureHeader))) return nullptr;
+    const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    if (old->Version != kEditStructureVersion1) return nullptr;
+    return NewConvertedRecord(allocate, GMEM_MOVEABLE, SIZE_T(old->Size) + kConversionSlack, oldRecord,
+                              WriteVersion2Record);
 }

@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "global_memory.h"
 #include "glimmet_records.h"
 
 // The record's name, read only as far as its Size says the record goes (and
@@ -32,9 +33,11 @@ void FileTitle(const char* path, char* title, size_t capacity);
 // has at most this many characters, its NUL only when it is shorter.
 constexpr int kDefaultNameBytes = 23;
 
-typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
-
 // UpdateEditStructure: a new version-2 record in a block from `allocate`
-// for a version-1 one, none for any other Version or when there is no
-// memory. The old record is only read.
+// for a version-1 one, none for any other Version (or a record too short to
+// hold one) or when there is no memory. The old record is only read.
 HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate);
+
+// The version-2 record itself, written into `converted` (zero-filled, the
+// old record's Size and more).
+void WriteVersion2Record(const void* oldRecord, void* converted);

@@ -607,12 +607,15 @@ TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
     EXPECT_EQ(std::string(converted.record.FileName), ".bmp");
     EXPECT_EQ(converted.record.Header.Size, 4 + 29);
     // A Size too small for any field: the header alone is kept.
-    std::vector<uint8_t> tiny = Version1("C:\\a.bmp", 7, 8, 0);
-    reinterpret_cast<EditStructureHeader*>(tiny.data())->Size = 3;
-    ASSERT_TRUE(Convert(tiny.data(), GlobalAlloc, &converted));
+    std::vector<uint8_t> small = Version1("C:\\a.bmp", 7, 8, 0);
+    reinterpret_cast<EditStructureHeader*>(small.data())->Size = 8;
+    ASSERT_TRUE(Convert(small.data(), GlobalAlloc, &converted));
     EXPECT_EQ(converted.record.Width, 0);
     EXPECT_EQ(converted.record.Header.Size, 29);
     EXPECT_EQ(converted.record.FileName[0], '\0');
+    // Too small for its header: no Version to convert from.
+    reinterpret_cast<EditStructureHeader*>(small.data())->Size = 7;
+    EXPECT_FALSE(Convert(small.data(), GlobalAlloc, &converted));
 }
 
 TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {

@@ -22,16 +22,7 @@ const float kDirectionStep = 11.25f;
 }  // namespace
 
 void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const CreationRecord* creation) {
-    // Read the stored record only as far as it says it goes.
-    GlimmetEditStructure record;
-    memset(&record, 0, sizeof record);
-    size_t recordSize = 0;
-    if (editStructure) {
-        recordSize = static_cast<const EditStructureHeader*>(editStructure)->Size;
-        if (recordSize > sizeof record) recordSize = sizeof record;
-        memcpy(&record, editStructure,
-               recordSize < sizeof(EditStructureHeader) ? sizeof(EditStructureHeader) : recordSize);
-    }
+    const GlimmetEditStructure record = ReadGlimmetRecord(editStructure);
 
     ObjectHeader& header = data->Header.Base;
     if (creation) {

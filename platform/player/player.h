@@ -93,6 +93,9 @@ private:
     // A zero-filled EditStructure of the plug-in's size and version with the
     // FIELD=VALUE words from `first` on (size= and version= included).
     std::vector<uint8_t> EditStructureFromFields(host::Plugin& plugin, const std::vector<Word>& w, size_t first);
+    // The same as a new object's record: never shorter than the plug-in's
+    // largest record, zero-filled past what the fields give.
+    std::vector<uint8_t> NewRecord(host::Plugin& plugin, const std::vector<Word>& w, size_t first);
     // The pixel at (x, y) of the Surface the reading commands read.
     Colour ReadPixel(int x, int y);
 
