@@ -26,6 +26,16 @@ void ExitToLoader(j_common_ptr common) {
     __builtin_longjmp(errors->jumpBuffer, 1);
 }
 
+// Called by the library as it reads the scans of a progressive file (before
+// each row of blocks it takes in): a file past the scan limit ends the step
+// as a library error would.
+void LimitScans(j_common_ptr common) {
+    const j_decompress_ptr decompressor = reinterpret_cast<j_decompress_ptr>(common);
+    if (decompressor->input_scan_number <= kMaxJpegScans) return;
+    JpegErrorExit* errors = reinterpret_cast<JpegErrorExit*>(common->err);
+    __builtin_longjmp(errors->jumpBuffer, 1);
+}
+
 // --- the file source -------------------------------------------------------
 
 void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->startOfFile = TRUE; }
@@ -79,6 +89,8 @@ void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
 __attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
     if (__builtin_setjmp(reader->errors.jumpBuffer)) return false;
     jpeg_create_decompress(&reader->decompressor);
+    reader->progress.progress_monitor = LimitScans;
+    reader->decompressor.progress = &reader->progress;
     AttachFileSource(&reader->decompressor, &reader->source);
     jpeg_read_header(&reader->decompressor, TRUE);
     return true;

@@ -34,12 +34,21 @@ struct JpegErrorExit {
     void* jumpBuffer[5];
 };
 
+// A progressive file may repeat its scans without end, and each scan costs
+// a pass over the whole picture: a small file declaring a large picture
+// could hold the host for minutes. Past this many scans the file is refused
+// like any corrupt JPEG. It is far beyond what an encoder writes (libjpeg's
+// own progression has 10 scans) and bounds the worst file to about a second
+// of decoding.
+constexpr int kMaxJpegScans = 300;
+
 struct JpegReader {
     bool keepOpen;  // the probe leaves the decoder and file open for the decode
     bool created;   // the decompressor exists
     jpeg_decompress_struct decompressor;
     JpegErrorExit errors;
     JpegFileSource source;
+    jpeg_progress_mgr progress;  // counts the scans against kMaxJpegScans
 };
 
 // True when the file starts like a JPEG (0xFF 0xD8, then a marker of 0xE0 or
@@ -53,7 +62,8 @@ bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader);
 // are written blue, green, red; grey ones with the three equal; pictures of
 // any other component count leave their rows zero. Always releases the
 // reader. False when the reader was not open, the bitmap is too small for
-// its header, or the library gave up.
+// its header, the file has more than kMaxJpegScans scans, or the library
+// gave up.
 bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader);
 
 // Destroys the decompressor and closes the file; harmless when already done.

@@ -213,6 +213,34 @@ TEST(DecodeJpegToBitmap, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
     EXPECT_FALSE(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader));
 }
 
+// A progressive file pays a pass over the picture for each scan: past the
+// limit it is refused as a corrupt file is, long before its last scan.
+TEST(DecodeJpegToBitmap, RefusesFilesWithMoreScansThanTheLimit) {
+    const struct {
+        const char* name;
+        int scans;
+        bool decoded;
+    } cases[] = {
+        {"libjpeg's own progression", 0, true},
+        {"at the limit", kMaxJpegScans, true},
+        {"one past it", kMaxJpegScans + 1, false},
+        {"thousands", 20000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const std::vector<uint8_t> jpeg = glimmet_test::ProgressiveJpeg(16, 16, c.scans);
+        if (c.scans) { ASSERT_EQ(glimmet_test::ScanCount(jpeg), c.scans); }
+        const std::string path = folder.Write("scans.jpg", jpeg);
+        OpenReader open;
+        ASSERT_TRUE(ProbeJpeg(path.c_str(), &open.info, &open.reader));
+        Bitmap bitmap(16, 16);
+        EXPECT_EQ(DecodeJpegToBitmap(bitmap.bytes.data(), bitmap.bytes.size(), &open.reader), c.decoded);
+        EXPECT_FALSE(open.reader.created);
+        EXPECT_TRUE(Deletable(path));
+    }
+}
+
 TEST(DecodeJpegToBitmap, RefusesABitmapTooSmallForItsHeader) {
     ScratchFolder folder;
     const std::string path = folder.Write("colour.jpg", TwoBandJpeg(16, 16, 8, Rgb{1, 2, 3}, Rgb{4, 5, 6}));
