@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "gdi_scope.h"
+#include "host_services.h"
 #include "draw_context.h"
 
 namespace {
-
-RunHeader* RunHeaderOf(RunObjectData* instance) { return reinterpret_cast<ObjectHeader*>(instance)->RunHeader; }
 
 void DrawBorder(Surface* frame, const RECT& around) {
     Morvane::DrawRectangle(frame, around.left - 1, around.top - 1, around.right + 1, around.bottom + 1, 1, 0);
@@ -125,9 +124,7 @@ void Paper::Invalidate(RECT& rectangle) {
     RECT merged;
     UnionRect(&merged, &dirty, &rectangle);
     dirty = merged;
-    if (!hostObject) return;
-    RunHeader* run = RunHeaderOf(hostObject);
-    if (run && run->RedrawObject) run->RedrawObject(hostObject, 0, 0);
+    if (hostObject) RequestRedraw(hostObject);
 }
 
 void SetPassive(Paper& paper, int32_t passive) {

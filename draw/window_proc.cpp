@@ -2,6 +2,7 @@
 
 #include "draw_catalogue.h"
 #include "draw_context.h"
+#include "host_services.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ const DWORD kWakeMask =
 // another thread does, and the next PeekMessage serves it.
 void WaitForNewMessage() { MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, kWakeMask, 0); }
 
-void RaiseCondition(RunObjectData* instance, DrawCondition code) {
-    RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
-    if (run && run->GenerateEvent) run->GenerateEvent(instance, int32_t(code), 0);
-}
-
 }  // namespace
 
 Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
@@ -46,7 +42,7 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
         // papers: look the paper up again after each.
         RunObjectData* entered = paper->hostObject;
         if (context.hoveredPaper) {
-            RaiseCondition(context.hoveredPaper->hostObject, DrawCondition::MouseExit);
+            GenerateEvent(context.hoveredPaper->hostObject, int32_t(DrawCondition::MouseExit));
             paper = FindPaper(context, entered);
             if (!paper) {
                 context.hoveredPaper = nullptr;
@@ -54,13 +50,13 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
             }
         }
         context.hoveredPaper = paper;
-        RaiseCondition(entered, DrawCondition::MouseEnter);
+        GenerateEvent(entered, int32_t(DrawCondition::MouseEnter));
         return FindPaper(context, entered);
     }
     if (context.hoveredPaper) {
         RunObjectData* left = context.hoveredPaper->hostObject;
         context.hoveredPaper = nullptr;
-        RaiseCondition(left, DrawCondition::MouseExit);
+        GenerateEvent(left, int32_t(DrawCondition::MouseExit));
     }
     return nullptr;
 }

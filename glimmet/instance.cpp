@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "edit_record.h"
+#include "host_services.h"
 #include "picture_loader.h"
 #include "resample.h"
 #include "rotate.h"
@@ -55,11 +56,6 @@ void ReleaseInstance(GlimmetRunData* data) {
 
 bool ResizedCopyFits(int32_t width, int32_t height) { return 2 * int64_t(width) * int64_t(height) < kResizedCopyLimit; }
 
-void RequestRedraw(GlimmetRunData* data) {
-    RunHeader* runHeader = data->Header.Base.RunHeader;
-    if (runHeader && runHeader->RedrawObject) runHeader->RedrawObject(InstanceOf(data), 0, 0);
-}
-
 void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
     DeleteOwnedSurface(data->DisplaySurface);
     Surface* picture = data->PictureSurface;
@@ -100,7 +96,7 @@ void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
         }
         ComputeHotSpot(data);
     }
-    if (notify) RequestRedraw(data);
+    if (notify) RequestRedraw(InstanceOf(data));
 }
 
 void ComputeHotSpot(GlimmetRunData* data) {
