@@ -81,6 +81,18 @@ EditorObject& RequireEditorObject(EditorObject* object, int id) {
 }
 }  // namespace
 
+void Host::RemoveEditorObject(int id) {
+    EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
+    if (object.library->Has(OrdRemoveObject))
+        object.library->Call(OrdRemoveObject,
+                             {reinterpret_cast<intptr_t>(&editor_), 0, reinterpret_cast<intptr_t>(object.Data()), 0});
+    for (auto at = editorObjects_.begin(); at != editorObjects_.end(); ++at)
+        if (at->get() == &object) {
+            editorObjects_.erase(at);
+            return;
+        }
+}
+
 bool Host::ConvertEditorObject(int id) {
     EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
     HGLOBAL block = reinterpret_cast<HGLOBAL>(object.library->Call(

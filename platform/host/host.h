@@ -295,6 +295,9 @@ public:
     // throws when the id is taken.
     EditorObject& AddEditorObject(int id, Plugin& plugin, std::vector<uint8_t> record);
     EditorObject* EditorObjectById(int id);
+    // The author deletes the object: RemoveObject (clean mode 0) on its
+    // record where the plug-in has it, then the host forgets it. Throws when there is no such object.
+    void RemoveEditorObject(int id);
     // UpdateEditStructure on the object's record; when the plug-in gives a
     // converted record, it replaces the old one (the host takes over the
     // block) and the result is true.

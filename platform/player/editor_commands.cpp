@@ -117,6 +117,7 @@ void Player::Edit(const Words& w) {
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
         {"icon", &Player::EditIcon},         {"desc", &Player::EditDesc},       {"popupmenu", &Player::EditPopupMenu},
         {"load", &Player::EditLoad},         {"call", &Player::EditCall},       {"enum", &Player::EditEnum},
+        {"remove", &Player::EditRemove},
     };
     if (w.size() < 2)
         throw ScriptError(
@@ -256,6 +257,11 @@ void Player::EditFromFile(const Words& w) {
     host::Plugin& plugin = PluginNamed(w[3]);
     host::EditorObject& object = host_.AddEditorObject(id, plugin, NewRecord(plugin, w, w.size()));
     plugin.Call(host::OrdCreateFromFile, {Address(w[4].text.c_str()), Address(object.Data())});
+}
+
+void Player::EditRemove(const Words& w) {
+    ExpectCount(w, 3, 3, "edit remove ID");
+    host_.RemoveEditorObject(EditorObjectNamed(w[2]).id);
 }
 
 void Player::EditConvert(const Words& w) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "command_helpers.h"
+#include "process_figures.h"
 #include "catalogue.h"
 
 namespace player {
@@ -97,6 +98,7 @@ void Player::Run(const Words& w) {
         {"string", &Player::String},       {"title", &Player::Title},       {"infos", &Player::Infos},
         {"reference", &Player::Reference}, {"dialog", &Player::Dialog},     {"edit", &Player::Edit},
         {"record", &Player::Record},       {"editor", &Player::ReadEditor}, {"call", &Player::CallExport},
+        {"memory", &Player::Memory},
     };
     if (command == "expression")
         Expression(w, false);
@@ -384,6 +386,14 @@ void Player::Save(const Words& w) {
     ExpectCount(w, 2, 2, "save PATH");
     const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].text) : host_.SaveBitmap(w[1].text);
     if (!saved) throw ScriptError("cannot write " + w[1].text);
+}
+
+// What the process holds now, for a soak run to follow.
+void Player::Memory(const Words& w) {
+    ExpectCount(w, 1, 1, "memory");
+    const host::ProcessFigures figures = host::MeasureProcess();
+    PrintLine("private " + std::to_string(figures.privateBytes) + " handles " + std::to_string(figures.handles) +
+              " gdi " + std::to_string(figures.gdiObjects) + " windows " + std::to_string(figures.windows));
 }
 
 void Player::Events(const Words& w) {

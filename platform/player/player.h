@@ -43,6 +43,7 @@ private:
     void Pixels(const std::vector<Word>& w);
     void Save(const std::vector<Word>& w);
     void Events(const std::vector<Word>& w);
+    void Memory(const std::vector<Word>& w);
     void Menu(const std::vector<Word>& w);
     void Code(const std::vector<Word>& w);
     void String(const std::vector<Word>& w);
@@ -74,6 +75,7 @@ private:
     void EditUsesFile(const std::vector<Word>& w);
     void EditFromFile(const std::vector<Word>& w);
     void EditConvert(const std::vector<Word>& w);
+    void EditRemove(const std::vector<Word>& w);
     void EditNames(const std::vector<Word>& w);
     void EditEnum(const std::vector<Word>& w);
     void EditIcon(const std::vector<Word>& w);
