@@ -44,19 +44,31 @@ private:
     int64_t start_ = 0;
 };
 
-// The wrapper of one operation: the same signature, timed, calling the
-// operation in morvane.dll (the 64-bit build has a single calling
-// convention, so one wrapper fits functions and Surface methods alike).
-template <auto Operation>
+// The wrapper of one operation: the same signature and calling convention,
+// timed, calling the operation in morvane.dll. The 32-bit library has two
+// conventions (frame/morvane.h): a plain function is __stdcall, a Surface
+// method thiscall; the 64-bit build has a single one, where SURFACE_METHOD
+// is empty and only the first form exists.
+template <auto Operation, class = decltype(Operation)>
 struct Timed;
-template <class Result, class... Arguments, Result (*Operation)(Arguments...)>
-struct Timed<Operation> {
-    static inline Result (*library)(Arguments...) = nullptr;
-    static Result Call(Arguments... arguments) {
+template <auto Operation, class Result, class... Arguments>
+struct Timed<Operation, Result(__stdcall*)(Arguments...)> {
+    static inline decltype(Operation) library = nullptr;
+    static Result __stdcall Call(Arguments... arguments) {
         const LibraryCall timing;
         return library(arguments...);
     }
 };
+#if !defined(_WIN64)
+template <auto Operation, class Result, class... Arguments>
+struct Timed<Operation, Result(SURFACE_METHOD*)(Arguments...)> {
+    static inline decltype(Operation) library = nullptr;
+    static Result SURFACE_METHOD Call(Arguments... arguments) {
+        const LibraryCall timing;
+        return library(arguments...);
+    }
+};
+#endif
 
 struct TimedOperation {
     const char* name;  // its export name in morvane.dll

@@ -24,7 +24,7 @@ foreach(line IN LISTS MORVANE_LINES)
   set(name ${CMAKE_MATCH_2})
   set(bytes ${CMAKE_MATCH_3})
   string(APPEND MORVANE_OPERATIONS "MORVANE_OPERATION(${name})\n")
-  if(PRODUCT_FLAVOUR)
+  if(X86_32)
     string(APPEND MORVANE_IMPORT_DEF "  Morvane${name}@${bytes} @${ordinal} NONAME\n")
     string(APPEND MORVANE_EXPORT_DEF "  ${name}=Morvane${name}@${bytes} @${ordinal}\n")
   else()
@@ -42,10 +42,14 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORVANE_HEADERS
 
 string(REGEX REPLACE "g\\+\\+(-posix|-win32)?$" "dlltool" MORVANE_DLLTOOL "${CMAKE_CXX_COMPILER}")
 set(MORVANE_IMPORT_LIB ${CMAKE_BINARY_DIR}/lib/libmorvane-imports.a)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 add_custom_command(
   OUTPUT ${MORVANE_IMPORT_LIB}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lib
-  COMMAND ${MORVANE_DLLTOOL} -d ${CMAKE_BINARY_DIR}/morvane-imports.def -l ${MORVANE_IMPORT_LIB}
+  # Run where the library lands and named without a folder: dlltool makes
+  # the stubs' symbol names from the name it is given, and a folder in them
+  # would tie the deliverables' debug files to the build machine.
+  COMMAND ${MORVANE_DLLTOOL} -d ${CMAKE_BINARY_DIR}/morvane-imports.def -l libmorvane-imports.a
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/lib
   DEPENDS ${CMAKE_BINARY_DIR}/morvane-imports.def
   COMMENT "Morvane import library (by ordinal)")
 add_custom_target(morvane_import_lib DEPENDS ${MORVANE_IMPORT_LIB})

@@ -1,13 +1,28 @@
 # add_plugin(target OUTPUT_NAME name DEF file.def CORE core_library RESOURCES file.rc)
 # A plug-in DLL: the frame's entry point, the object's core library, its
-# resources and an export table that names only its own functions.
+# resources (which include the object's own headers) and an export table
+# that names only its own functions.
+#
+# The 32-bit test build tests the deliverables themselves: there the target
+# copies the product build's DLL from SHIPPED_PLUGINS beside the test
+# programs, which load it as they would their own.
 function(add_plugin target)
   cmake_parse_arguments(P "" "OUTPUT_NAME;DEF;CORE" "RESOURCES;SOURCES" ${ARGN})
+  if(SHIPPED_PLUGINS)
+    add_custom_target(${target} ALL
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SHIPPED_PLUGINS}/${P_OUTPUT_NAME}.dll
+        ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${P_OUTPUT_NAME}.dll
+      COMMENT "${P_OUTPUT_NAME}.dll of the product build")
+    set_target_properties(${target} PROPERTIES PLUGIN_FILE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${P_OUTPUT_NAME}.dll)
+    return()
+  endif()
   add_library(${target} SHARED
     ${CMAKE_SOURCE_DIR}/frame/entry_point.cpp ${P_DEF} ${P_RESOURCES} ${P_SOURCES})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${P_OUTPUT_NAME})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${P_CORE} -Wl,--no-whole-archive
     plugin_frame morvane_imports)
+  ship_deliverable(${target})
 endfunction()
 
 # add_plugin_checks(NAME target EXPORTS file.exports [RESOURCES expected_resources.py])
@@ -18,11 +33,15 @@ endfunction()
 # deliverables are checked the same way (cmake/ProductChecks.cmake).
 function(add_plugin_checks name target)
   cmake_parse_arguments(C "" "EXPORTS;RESOURCES" "" ${ARGN})
-  add_test(NAME ${name}_exports_check
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/check-exports $<TARGET_FILE:${target}> ${C_EXPORTS})
+  # In the 32-bit test build the plug-in is the deliverable's copy.
+  set(file $<TARGET_FILE:${target}>)
+  if(SHIPPED_PLUGINS)
+    get_target_property(file ${target} PLUGIN_FILE)
+  endif()
+  add_test(NAME ${name}_exports_check COMMAND ${CMAKE_SOURCE_DIR}/tools/check-exports ${file} ${C_EXPORTS})
   find_package(Python3 COMPONENTS Interpreter)
   if(C_RESOURCES AND Python3_Interpreter_FOUND)
     add_test(NAME ${name}_resources_check COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-resources
-      $<TARGET_FILE:${target}> ${C_RESOURCES})
+      ${file} ${C_RESOURCES})
   endif()
 endfunction()

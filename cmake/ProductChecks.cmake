@@ -44,9 +44,15 @@ endif()
 # stand-in library, removes from the stack exactly the arguments the
 # interface gives it (__stdcall; thiscall for the Surface methods, whose
 # Surface travels in ECX). The counts come from tools/argument-counts.
-set(LANE_BIN "" CACHE PATH "bin folder of the 32-bit lane's stand-ins, checked by the tests")
-if(PRODUCT_BIN AND LANE_BIN AND Python3_Interpreter_FOUND)
+set(STANDIN32_BIN "" CACHE PATH "bin folder of the 32-bit test build: its stand-in library is checked too")
+if(PRODUCT_BIN AND STANDIN32_BIN AND Python3_Interpreter_FOUND)
   add_test(NAME product_stack_cleanup
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check-stack-cleanup ${CMAKE_SOURCE_DIR}/tools/argument-counts
-      ${PRODUCT_BIN}/sort.dll ${PRODUCT_BIN}/Vistane.dll ${PRODUCT_BIN}/Quorvel.dll ${LANE_BIN}/morvane.dll)
+      ${PRODUCT_BIN}/sort.dll ${PRODUCT_BIN}/Vistane.dll ${PRODUCT_BIN}/Quorvel.dll ${STANDIN32_BIN}/morvane.dll)
+endif()
+
+# The release tools (tools/release): the notices the linker maps call for,
+# the guide's HTML pages and links, the zip's bytes, the bundle check.
+if(Python3_Interpreter_FOUND)
+  add_test(NAME release_tools COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/release/release_test.py)
 endif()

@@ -1,5 +1,5 @@
-# The win32-thread variant of the MinGW compilers: the 32-bit builds (the
-# deliverables and the 32-bit lane) use no C++ threads, and the posix variant
+# The win32-thread variant of the MinGW compilers, for the product build: the
+# deliverables use no C++ threads, and the posix variant
 # would link winpthread, whose GetTickCount64 import stops a deliverable from
 # loading on Windows XP.
 set(CMAKE_SYSTEM_NAME Windows)

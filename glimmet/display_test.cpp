@@ -2,6 +2,7 @@
 // stretched and resampled display, blit settings, and the saved background.
 #include "display.h"
 #include "glimmet_host_fixture.h"
+#include "rotate.h"
 #include "standin.h"
 
 namespace glimmet_test {
@@ -148,6 +149,46 @@ TEST_F(DisplayTest, TransparencyDecidesWhetherTheTurnedCornersShow) {
     const ObjectHeader& clear = Header(2);
     EXPECT_EQ(host.Pixel(opaque.X - opaque.HotSpotX, opaque.Y - opaque.HotSpotY), 0u);
     EXPECT_EQ(host.Pixel(clear.X - clear.HotSpotX, clear.Y - clear.HotSpotY), kWhite);
+}
+
+// The plug-in's turn is the turn this test build computes: the same
+// single-precision steps, rounded the same way. The shipped build makes all
+// its floating point SSE2 arithmetic, as the 64-bit build has; built with
+// x87 arithmetic, whose registers keep the steps in extended precision, it
+// samples other source pixels at every one of these angles of a 7 x 5
+// picture (the 32-bit suite plays the deliverable itself).
+TEST_F(DisplayTest, TurnsSampleWhatSinglePrecisionStepsGive) {
+    const int32_t w = 7, h = 5;
+    const auto colour = [](int32_t x, int32_t y) { return Colour(0x400000 | (y * 16 + x + 1) * 4); };
+    WriteBmp("small.bmp", w, h, colour);
+    CreateObject(2, 20, 20, "small.bmp");
+
+    // Each source pixel holds its own number (0 where nothing is sampled).
+    std::vector<uint32_t> numbers(size_t(w) * h);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = uint32_t(i + 1);
+    const PixelView source{reinterpret_cast<uint8_t*>(numbers.data()), w * 4, w, h, 4};
+    for (int32_t degrees : {45, 46, 47, 133, 158, 200}) {
+        const TurnedSize size = RotatedSize(w, h, degrees);
+        std::vector<uint32_t> sampled(size_t(size.width) * size.height, 0);
+        TurnArbitraryPixels(
+            source, PixelView{reinterpret_cast<uint8_t*>(sampled.data()), size.width * 4, size.width, size.height, 4},
+            degrees);
+
+        Action(2, GlimmetAction::SetAngle, degrees);
+        host.Clear();
+        host.Display(2);
+        const ObjectHeader& header = Header(2);
+        ASSERT_EQ(header.Width, size.width) << degrees;
+        ASSERT_EQ(header.Height, size.height) << degrees;
+        int differing = 0;
+        for (int32_t y = 0; y < size.height; ++y)
+            for (int32_t x = 0; x < size.width; ++x) {
+                const uint32_t number = sampled[size_t(y) * size.width + x];
+                const Colour expected = number ? colour((number - 1) % w, (number - 1) / w) : 0;
+                differing += host.Pixel(header.X - header.HotSpotX + x, header.Y - header.HotSpotY + y) != expected;
+            }
+        EXPECT_EQ(differing, 0) << degrees << " degrees";
+    }
 }
 
 TEST_F(DisplayTest, NothingIsDrawnWithoutASize) {

@@ -577,12 +577,13 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     }
 }
 
+HGLOBAL WINAPI NoMemory(UINT, SIZE_T) { return nullptr; }
+
 TEST_F(GlimmetEditorTest, AConversionWithoutMemoryLeavesTheRecordAsItWas) {
     const std::vector<uint8_t> old = Version1("C:\\pic.bmp", 48, 36, kFlagResize);
     const std::vector<uint8_t> before = old;
     Converted converted;
-    EXPECT_FALSE(Convert(
-        old.data(), [](UINT, SIZE_T) -> HGLOBAL { return nullptr; }, &converted));
+    EXPECT_FALSE(Convert(old.data(), NoMemory, &converted));
     EXPECT_EQ(old, before);
 }
 

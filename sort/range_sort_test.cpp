@@ -91,14 +91,13 @@ Sorted Actual(const std::vector<int32_t>& values, SortOrder order) {
 
 // Runs `work` on a thread of its own with this much stack reserved; a stack
 // overflow there ends the test program.
+DWORD WINAPI RunWork(LPVOID work) {
+    (*static_cast<std::function<void()>*>(work))();
+    return 0;
+}
+
 void RunWithStack(size_t stackBytes, std::function<void()> work) {
-    HANDLE thread = CreateThread(
-        nullptr, stackBytes,
-        [](LPVOID parameter) -> DWORD {
-            (*static_cast<std::function<void()>*>(parameter))();
-            return 0;
-        },
-        &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    HANDLE thread = CreateThread(nullptr, stackBytes, RunWork, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     ASSERT_NE(thread, nullptr);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);

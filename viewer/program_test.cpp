@@ -113,7 +113,14 @@ TEST(Program, ShowsItsSkinnedWindowAndPageAndKeepsRunning) {
     GetWindowRect(page, &area);
     EXPECT_EQ(area.left, r.left + 3);     // inside the band and the bevel
     EXPECT_EQ(area.top, r.top + 3 + 26);  // below the title bar
-    for (POINT p : {POINT{10, 100}, POINT{300, 200}, POINT{600, 350}}) {
+    // The control paints its area on its own time: wait for it first.
+    const POINT probes[] = {{10, 100}, {300, 200}, {600, 350}};
+    WaitFor([&] {
+        for (POINT p : probes)
+            if (ScreenPixel(area.left + p.x, area.top + p.y) != PageColour(address, p.x, p.y)) return false;
+        return true;
+    });
+    for (POINT p : probes) {
         EXPECT_EQ(ScreenPixel(area.left + p.x, area.top + p.y), PageColour(address, p.x, p.y)) << p.x << "," << p.y;
     }
 

@@ -13,17 +13,7 @@ int16_t CreatePaperObject(test_support::PluginHost& frame, int id, int x, int y,
 
 std::vector<std::string> RecordedCallLines(host::Host& host) {
     std::vector<std::string> lines;
-    for (const host::RecordedCall& call : host.TakeCalls()) {
-        const std::string id = std::to_string(call.instanceId);
-        switch (call.what) {
-            case host::RecordedCall::Kind::Generate:
-                lines.push_back("generate " + id + " " + std::to_string(call.code));
-                break;
-            case host::RecordedCall::Kind::Redraw: lines.push_back("redraw " + id); break;
-            case host::RecordedCall::Kind::ModalBegin: lines.push_back("modal " + id + " begin"); break;
-            case host::RecordedCall::Kind::ModalEnd: lines.push_back("modal " + id + " end"); break;
-        }
-    }
+    for (const host::RecordedCall& call : host.TakeCalls()) lines.push_back(host::CallLine(call));
     return lines;
 }
 

@@ -90,6 +90,7 @@ std::string Apply(HWND dialog, const DialogAnswer& answer) {
         if (!GetDlgItem(dialog, kFileNameControl)) return "the dialog is not a file dialog";
         SetDlgItemTextA(dialog, kFileNameControl, answer.file.c_str());
     }
+    if (answer.pressNothing) return "";
     if (!GetDlgItem(dialog, answer.press)) return "the dialog has no button " + std::to_string(answer.press);
     PressDialogButton(dialog, answer.press);
     return "";

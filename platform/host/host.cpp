@@ -395,6 +395,20 @@ int Host::IdOf(RunObjectData* instance) const {
     return -1;
 }
 
+std::string CallLine(const RecordedCall& call) {
+    const std::string id = std::to_string(call.instanceId);
+    switch (call.what) {
+        case RecordedCall::Kind::Generate: return "generate " + id + " " + std::to_string(call.code);
+        case RecordedCall::Kind::Redraw: return "redraw " + id;
+        case RecordedCall::Kind::ModalBegin: return "modal " + id + " begin";
+        case RecordedCall::Kind::ModalEnd: return "modal " + id + " end";
+        case RecordedCall::Kind::Help:
+            return "help " + std::to_string(call.helpArguments[0]) + " " + std::to_string(call.helpArguments[1]) + " " +
+                   std::to_string(call.helpArguments[2]);
+    }
+    return std::string();
+}
+
 void Host::Record(RecordedCall::Kind kind, RunObjectData* instance, int code) {
     calls_.push_back(RecordedCall{kind, IdOf(instance), code});
 }
@@ -439,8 +453,9 @@ intptr_t __stdcall Host::OnGetStringBuffer(RunObjectData* instance, intptr_t siz
     return reinterpret_cast<intptr_t>(host->stringBuffers_.back().data());
 }
 
-intptr_t __stdcall Host::OnShowHelp(intptr_t, intptr_t, intptr_t) {
-    if (g_threadHost) g_threadHost->helpRequests_++;
+intptr_t __stdcall Host::OnShowHelp(intptr_t first, intptr_t second, intptr_t third) {
+    if (g_threadHost)
+        g_threadHost->calls_.push_back(RecordedCall{RecordedCall::Kind::Help, -1, 0, {first, second, third}});
     return 0;
 }
 

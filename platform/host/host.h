@@ -161,6 +161,8 @@ struct DialogAnswer {
     bool hasFile = false;
     std::string file;  // for the system's file-open dialog
     int press = IDOK;
+    // No button is pressed: the dialog stays open and takes the next answer.
+    bool pressNothing = false;
     // For tests: called with the dialog as it is before the answer is given.
     std::function<void(HWND dialog)> look;
 };
@@ -192,10 +194,15 @@ struct ImageEnumeration {
 
 // A call a plug-in made into the host, in the order they came.
 struct RecordedCall {
-    enum class Kind { Generate, Redraw, ModalBegin, ModalEnd } what;
-    int instanceId;
-    int code;  // the condition code for Generate
+    enum class Kind { Generate, Redraw, ModalBegin, ModalEnd, Help } what;
+    int instanceId;             // -1 for a call of the editor (Help)
+    int code;                   // the condition code for Generate
+    intptr_t helpArguments[3];  // what the editor's ShowHelp received
 };
+
+// A recorded call in words, as the player's `events` prints it:
+// "generate ID CODE", "redraw ID", "modal ID begin|end", "help A B C".
+std::string CallLine(const RecordedCall& call);
 
 class Host {
 public:
@@ -314,7 +321,6 @@ public:
     ImageEnumeration EnumerateEditorImages(int id, intptr_t param1, intptr_t param2, intptr_t answer,
                                            int32_t renumber = -1);
     uint32_t ApplicationId() const { return editor_.ApplicationId; }
-    int HelpRequests() const { return helpRequests_; }
 
     // --- the string buffers the host hands out ------------------------------------
     bool giveStringBuffers = true;  // when false, GetStringBuffer answers 0
@@ -359,7 +365,6 @@ private:
     uint32_t windowId_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
     Colour background_ = 0xFFFFFF;
-    int helpRequests_ = 0;
 };
 
 // Calls a function of a plug-in (an export or a routine) with these 32-bit

@@ -100,6 +100,21 @@ TEST(PlayerEditor, ANewRecordHoldsTheWholeLayout) {
               (std::vector<std::string>{"-1", "18", "12", "0"}));
 }
 
+// press=none leaves the dialog open: the next answer goes to the same
+// dialog, which then has both, and the queue is empty for the next one.
+TEST(PlayerEditor, ADialogLeftOpenTakesTheNextAnswer) {
+    EXPECT_EQ(Play({"load s sort", "dialog 1001=5 press=none", "dialog", "edit create 1 s", "record 1 i32@20",
+                    "edit create 2 s"}),
+              (std::vector<std::string>{"0", "5", "-1"}));
+}
+
+// The editor's help, asked for from a setup dialog, is a host call like the
+// run-time ones; the dialog stays open for the next answer.
+TEST(PlayerEditor, HelpAskedOfTheEditorIsReportedWithItsArguments) {
+    EXPECT_EQ(Play({"load d Quorvel", "dialog press=20004", "dialog press=2", "edit create 1 d", "events"}),
+              (std::vector<std::string>{"-1", "help 0 1 136455", "end"}));
+}
+
 TEST(PlayerEditor, UnansweredDialogsAreCancelledAndBadAnswersStopThePlay) {
     // Nothing queued: cancelled (and noted on standard error); the play goes on.
     EXPECT_EQ(Play({kLoad, "edit create 1 p size=40", "edit create 2 p size=40"}),

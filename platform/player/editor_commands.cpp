@@ -94,11 +94,14 @@ void Player::Dialog(const Words& w) {
         const std::string& item = w[i].text;
         const size_t equals = item.find('=');
         if (equals == std::string::npos || equals == 0)
-            throw ScriptError("bad dialog answer '" + item + "': ID=TEXT, ID=on|off, file=PATH, press=ID or shot=PATH");
+            throw ScriptError("bad dialog answer '" + item +
+                              "': ID=TEXT, ID=on|off, file=PATH, press=ID|none or shot=PATH");
         const std::string key = item.substr(0, equals), value = item.substr(equals + 1);
         if (key == "file") {
             answer.hasFile = true;
             answer.file = value;
+        } else if (key == "press" && value == "none") {
+            answer.pressNothing = true;
         } else if (key == "press") {
             answer.press = Int(Word{value, false}, "button id");
         } else if (key == "shot") {

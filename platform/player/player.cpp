@@ -398,17 +398,7 @@ void Player::Memory(const Words& w) {
 
 void Player::Events(const Words& w) {
     ExpectCount(w, 1, 1, "events");
-    for (const host::RecordedCall& call : host_.TakeCalls()) {
-        const std::string id = std::to_string(call.instanceId);
-        switch (call.what) {
-            case host::RecordedCall::Kind::Generate:
-                PrintLine("generate " + id + " " + std::to_string(call.code));
-                break;
-            case host::RecordedCall::Kind::Redraw: PrintLine("redraw " + id); break;
-            case host::RecordedCall::Kind::ModalBegin: PrintLine("modal " + id + " begin"); break;
-            case host::RecordedCall::Kind::ModalEnd: PrintLine("modal " + id + " end"); break;
-        }
-    }
+    for (const host::RecordedCall& call : host_.TakeCalls()) PrintLine(host::CallLine(call));
     PrintLine("end");
 }
 

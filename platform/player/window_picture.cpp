@@ -70,6 +70,10 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
 
 std::function<void(HWND dialog)> ShotOfDialog(const std::string& path) {
     return [path](HWND dialog) {
+        // As the user sees it: the dialog has their attention, so its caption
+        // is drawn active, whether or not the system has activated it yet.
+        SetForegroundWindow(dialog);
+        SendMessageA(dialog, WM_NCACTIVATE, TRUE, 0);
         if (SaveWindowPicture(dialog, path)) return;
         fprintf(stderr, "cannot save the dialog as %s\n", path.c_str());
         fflush(stderr);
