@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "targets.h"
+#include "process_figures.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ TEST(AcceptanceWatch, CollapsedWorkersAndBlindTargets) {
     }
 }
 
-TEST(AddressSpaceInUse, CountsReservedMemory) {
-    const uint64_t before = fuzz::AddressSpaceInUse();
+TEST(AddressSpace, CountsReservedMemoryInUse) {
+    const uint64_t before = host::MeasureAddressSpace().inUse;
     const SIZE_T reserved = SIZE_T(64) << 20;
     void* block = VirtualAlloc(nullptr, reserved, MEM_RESERVE, PAGE_NOACCESS);
     ASSERT_NE(block, nullptr);
-    EXPECT_GE(fuzz::AddressSpaceInUse(), before + reserved);
+    EXPECT_GE(host::MeasureAddressSpace().inUse, before + reserved);
     VirtualFree(block, 0, MEM_RELEASE);
-    EXPECT_LT(fuzz::AddressSpaceInUse(), before + reserved);
+    EXPECT_LT(host::MeasureAddressSpace().inUse, before + reserved);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "host.h"
 #include "player.h"
+#include "process_figures.h"
 
 namespace fuzz {
 
@@ -178,18 +179,6 @@ std::vector<uint8_t> InputBytes(const std::string& target, const PictureSeeds& s
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-uint64_t AddressSpaceInUse() {
-    SYSTEM_INFO system;
-    GetSystemInfo(&system);
-    uint64_t used = 0;
-    MEMORY_BASIC_INFORMATION region;
-    for (const char* at = static_cast<const char*>(system.lpMinimumApplicationAddress);
-         at < static_cast<const char*>(system.lpMaximumApplicationAddress) && VirtualQuery(at, &region, sizeof region);
-         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
-        if (region.State != MEM_FREE) used += region.RegionSize;
-    return used;
-}
-
 bool Worker::Worn() {
     // A look at the whole address space costs a little: a few a second.
     const DWORD now = GetTickCount();
@@ -199,7 +188,7 @@ bool Worker::Worn() {
     GetSystemInfo(&system);
     const uint64_t range = uint64_t(static_cast<const char*>(system.lpMaximumApplicationAddress) -
                                     static_cast<const char*>(system.lpMinimumApplicationAddress));
-    const uint64_t used = AddressSpaceInUse();
+    const uint64_t used = host::MeasureAddressSpace().inUse;
     return used > freshAddressSpace_ + kWorkerGrowthBound || used + kWorkerFreeFloor > range;
 }
 
@@ -219,7 +208,7 @@ Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders
         folder.erase(folder.find_last_of("\\/") + 1);
     }
     for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
-    freshAddressSpace_ = AddressSpaceInUse();
+    freshAddressSpace_ = host::MeasureAddressSpace().inUse;
 }
 
 void Worker::Run(const std::string& target, uint64_t first, uint32_t milliseconds) {

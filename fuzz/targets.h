@@ -54,9 +54,6 @@ private:
     DWORD lastLook_ = 0;
 };
 
-// Bytes of this process's address space in use, reserved or committed.
-uint64_t AddressSpaceInUse();
-
 // A worker is worn once its address space in use has grown by this much
 // since it started, or leaves less than kWorkerFreeFloor of what a process
 // may use: past that, allocations of the components start to fail and every

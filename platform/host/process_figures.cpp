@@ -7,18 +7,6 @@ namespace host {
 
 namespace {
 
-uint64_t CommittedPrivateBytes() {
-    SYSTEM_INFO system;
-    GetSystemInfo(&system);
-    uint64_t committed = 0;
-    MEMORY_BASIC_INFORMATION region;
-    for (const char* at = static_cast<const char*>(system.lpMinimumApplicationAddress);
-         at < static_cast<const char*>(system.lpMaximumApplicationAddress) && VirtualQuery(at, &region, sizeof region);
-         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) committed += region.RegionSize;
-    return committed;
-}
-
 // Handle values are multiples of 4 from 4 on, handed out from the lowest
 // free one; a process that leaks them climbs well within this range.
 const uintptr_t kHandleValuesSearched = uintptr_t(1) << 18;
@@ -79,9 +67,23 @@ BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
 
 }  // namespace
 
+AddressSpace MeasureAddressSpace() {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    AddressSpace space;
+    MEMORY_BASIC_INFORMATION region;
+    for (const char* at = static_cast<const char*>(system.lpMinimumApplicationAddress);
+         at < static_cast<const char*>(system.lpMaximumApplicationAddress) && VirtualQuery(at, &region, sizeof region);
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State != MEM_FREE) space.inUse += region.RegionSize;
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) space.committedPrivate += region.RegionSize;
+    }
+    return space;
+}
+
 ProcessFigures MeasureProcess() {
     ProcessFigures figures;
-    figures.privateBytes = CommittedPrivateBytes();
+    figures.privateBytes = MeasureAddressSpace().committedPrivate;
     figures.handles = KernelHandles();
     figures.gdiObjects = GdiObjects();
     EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&figures.windows));

@@ -14,6 +14,14 @@ struct ProcessFigures {
     uint32_t windows = 0;       // top-level and child windows of the process's threads
 };
 
+// The process's address space: what is in use (reserved or committed) and
+// what of it is committed private memory.
+struct AddressSpace {
+    uint64_t inUse = 0;
+    uint64_t committedPrivate = 0;
+};
+AddressSpace MeasureAddressSpace();
+
 // Measured now. Wine keeps none of these figures where Windows does (its
 // process memory counters, handle count and GUI resource counts read 0), so
 // each is counted here: the committed private regions of the address space,
