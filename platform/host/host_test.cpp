@@ -284,4 +284,23 @@ TEST(ProcessFigures, FollowWhatTheProcessHolds) {
     EXPECT_EQ(after.windows, before.windows);
 }
 
+// A quoted argument is held for its call, not for the whole play: held so,
+// a long play's texts piled up (a leak the soak run found), and each text
+// added could move the ones before it while the call still read them.
+TEST(Player, QuotedArgumentsAreHeldForTheirCallOnly) {
+    FILE* nowhere = fopen("NUL", "w");
+    ASSERT_NE(nowhere, nullptr);
+    {
+        player::Player player(nowhere);
+        player.Run(player::SplitWords(kLoad));
+        player.Run(player::SplitWords("create 1 p 0 0"));
+        const std::vector<player::Word> call = player::SplitWords("action 1 1 4 \"a text longer than the short ones\"");
+        for (int k = 0; k < 1000; ++k) player.Run(call);
+        const uint64_t before = host::MeasureAddressSpace().committedPrivate;
+        for (int k = 0; k < 50000; ++k) player.Run(call);
+        EXPECT_LT(host::MeasureAddressSpace().committedPrivate, before + (256 << 10));
+    }
+    fclose(nowhere);
+}
+
 }  // namespace

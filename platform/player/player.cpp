@@ -132,6 +132,7 @@ int Player::ObjectId(const Word& word) {
 }
 
 std::vector<intptr_t> Player::RoutineArguments(const Words& w, size_t first) {
+    texts_.clear();
     std::vector<intptr_t> arguments;
     for (size_t i = first; i < w.size(); ++i) {
         if (w[i].quoted) {

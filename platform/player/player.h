@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,9 @@ private:
 
     host::Host host_;
     FILE* out_;
-    std::vector<std::string> texts_;  // quoted arguments stay alive for the whole play
+    // The quoted arguments of the routine call under way, held until the
+    // next call's: a deque, so a text's place stays as the next is added.
+    std::deque<std::string> texts_;
     bool leftHeld_ = false, rightHeld_ = false;
     bool readingEditor_ = false;  // pixel, pixels, save and clear work on the editor's window
 };
