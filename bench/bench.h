@@ -33,7 +33,7 @@ enum class Order { Linear, NLogN };
 // unit firstSize counts (elements, pixels). The runner prints the three
 // times, the growth from each size to the next and the growth the order
 // allows; the ratio is the larger measured growth over the allowed one, so
-// above 1 means faster than the order.
+// above 1 means the cost grew faster than the order allows.
 BenchEntry GrowthEntry(std::string name, double firstSize, Order order, std::function<double(int step)> secondsAt);
 
 BenchEntries SortBenchmarks();

@@ -14,10 +14,12 @@
 #include <windows.h>
 #include <stdint.h>
 #include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,9 +50,11 @@ double NoteSplit(const Split& split, double reference) {
 }
 
 // Where the object makes many small library calls (the brush: sizes and
-// locks per segment), the library's part is the same calls made apart, in
-// turn with the object's step so both meet the machine in the same state;
-// the own part is the difference of the best times (never below 0).
+// locks per segment), timing each would cost more than the calls, so the
+// library's part is the same calls made apart, in turn with the object's
+// step so both meet the machine in the same state; the own part is the
+// difference of the best times (never below 0). SameLibraryCalls holds the
+// calls made apart to those of the step.
 Split TimeApart(int repeats, const std::function<void()>& step, const std::function<void()>& libraryCalls) {
     double whole = 1e30, library = 1e30;
     for (int i = 0; i < repeats; ++i) {
@@ -58,6 +62,26 @@ Split TimeApart(int repeats, const std::function<void()>& step, const std::funct
         library = std::min(library, Seconds(libraryCalls, 1));
     }
     return {std::max(0.0, whole - library), library};
+}
+
+// Whether `copy` makes the same library calls as `step`, operation by
+// operation; says which differ when not.
+bool SameLibraryCalls(const std::function<void()>& step, const std::function<void()>& copy) {
+    LibraryClock clock({GetModuleHandleA(nullptr)});
+    step();
+    const std::map<std::string, int64_t> made = clock.Calls();
+    clock.Reset();
+    copy();
+    const std::map<std::string, int64_t> copied = clock.Calls();
+    if (made == copied) return true;
+    for (const auto& [name, count] : made)
+        if (copied.count(name) == 0 || copied.at(name) != count)
+            fprintf(stderr, "bench: the step calls %s %lld times, its copy %lld\n", name.c_str(), (long long)count,
+                    copied.count(name) ? (long long)copied.at(name) : 0LL);
+    for (const auto& [name, count] : copied)
+        if (made.count(name) == 0)
+            fprintf(stderr, "bench: the copy calls %s %lld times, the step never\n", name.c_str(), (long long)count);
+    return false;
 }
 
 // Where a few library calls do the pixel work (the display, the fill), the
@@ -127,12 +151,16 @@ void LayStampsPlainly(uint8_t* bits, int32_t pitch, const std::vector<POINT>& st
 }
 
 // The library calls a brush stroke of `segments` stamped segments makes
-// besides laying the stamps, as the stamp engine and the paper make them:
-// per segment, the formats, sizes and locks of the paper and the coverage, a
-// Surface for the host's way constructed and destructed unused, and the
-// paper's rectangle for the press or move and for its invalidation; at the
-// end of the stroke, the coverage's clear.
+// besides laying the stamps, as the stamp engine and the paper make them (a
+// change there shows: BrushStrokeRatio holds this copy to the stroke):
+// the paper's rectangle as the press clips to it; per segment, the formats,
+// sizes and locks of the paper and the coverage, a Surface for the host's
+// way constructed and destructed unused, and the paper's rectangle for the
+// invalidation; at the end of the stroke, the coverage's clear and the last
+// invalidation.
 void StrokeLibraryCalls(Surface* paper, Surface* coverage, size_t segments) {
+    Morvane::GetSurfaceWidth(paper);
+    Morvane::GetSurfaceHeight(paper);
     for (size_t i = 0; i < segments; ++i) {
         Morvane::GetSurfaceDepth(paper);
         Morvane::IsSurfaceValid(coverage);
@@ -175,8 +203,9 @@ double BrushStrokeRatio() {
     stroke();
     context.brush.stamp.stampLog = nullptr;
 
-    const Split split =
-        TimeApart(20, stroke, [&] { StrokeLibraryCalls(paper.GetSurface(), context.coverage.surface, path.size()); });
+    const auto libraryCalls = [&] { StrokeLibraryCalls(paper.GetSurface(), context.coverage.surface, path.size()); };
+    if (!SameLibraryCalls(stroke, libraryCalls)) return -1;
+    const Split split = TimeApart(20, stroke, libraryCalls);
     std::vector<uint8_t> coverage(size_t(kWidth) * kHeight);
     SurfaceLock lock(paper.GetSurface());
     const double plain =

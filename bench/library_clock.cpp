@@ -54,7 +54,9 @@ struct Timed;
 template <auto Operation, class Result, class... Arguments>
 struct Timed<Operation, Result(__stdcall*)(Arguments...)> {
     static inline decltype(Operation) library = nullptr;
+    static inline int64_t calls = 0;
     static Result __stdcall Call(Arguments... arguments) {
+        ++calls;
         const LibraryCall timing;
         return library(arguments...);
     }
@@ -63,7 +65,9 @@ struct Timed<Operation, Result(__stdcall*)(Arguments...)> {
 template <auto Operation, class Result, class... Arguments>
 struct Timed<Operation, Result(SURFACE_METHOD*)(Arguments...)> {
     static inline decltype(Operation) library = nullptr;
+    static inline int64_t calls = 0;
     static Result SURFACE_METHOD Call(Arguments... arguments) {
+        ++calls;
         const LibraryCall timing;
         return library(arguments...);
     }
@@ -74,13 +78,14 @@ struct TimedOperation {
     const char* name;  // its export name in morvane.dll
     void* wrapper;
     void** library;  // where the wrapper finds the operation
+    int64_t* calls;  // how often the wrapper was called
 };
 
 // Every operation of frame/morvane.h and platform/morvane/standin.h, listed
 // by the build from their declarations.
 #define MORVANE_OPERATION(name)                                    \
     {#name, reinterpret_cast<void*>(&Timed<&Morvane::name>::Call), \
-     reinterpret_cast<void**>(&Timed<&Morvane::name>::library)},
+     reinterpret_cast<void**>(&Timed<&Morvane::name>::library), &Timed<&Morvane::name>::calls},
 const TimedOperation kOperations[] = {
 #include "morvane-operations.inc"
 };
@@ -138,7 +143,17 @@ LibraryClock::~LibraryClock() {
 
 double LibraryClock::Seconds() const { return TicksToSeconds(g_libraryTicks); }
 
-void LibraryClock::Reset() { g_libraryTicks = 0; }
+std::map<std::string, int64_t> LibraryClock::Calls() const {
+    std::map<std::string, int64_t> calls;
+    for (const TimedOperation& timed : kOperations)
+        if (*timed.calls) calls[timed.name] = *timed.calls;
+    return calls;
+}
+
+void LibraryClock::Reset() {
+    g_libraryTicks = 0;
+    for (const TimedOperation& timed : kOperations) *timed.calls = 0;
+}
 
 SplitSeconds BestSplitSeconds(LibraryClock& clock, int repeats, const std::function<void()>& prepare,
                               const std::function<void()>& work) {

@@ -11,8 +11,12 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,9 @@ public:
 
     // Seconds spent in the library's operations since the last Reset.
     double Seconds() const;
+    // How many times each operation was called since the last Reset, by its
+    // name; operations not called are left out.
+    std::map<std::string, int64_t> Calls() const;
     void Reset();
 
 private:

@@ -1,12 +1,13 @@
 # The deliverables of the product build, checked from the test build's
-# suite: each is a 32-bit Windows file, and each plug-in exports exactly its
-# table at its ordinals and imports the host library by ordinal only.
+# suite: each is a 32-bit Windows file, and each plug-in exports exactly the
+# table of the .def it links with, at its ordinals, and imports the host
+# library by ordinal only.
 set(PRODUCT_BIN "" CACHE PATH "bin folder of the product build, checked by the tests")
 if(PRODUCT_BIN)
   set(deliverables
-    "sort.dll|sort/sort.exports"
-    "Vistane.dll|glimmet/vistane.exports"
-    "Quorvel.dll|draw/quorvel.exports"
+    "sort.dll|sort/sort.def"
+    "Vistane.dll|glimmet/vistane.def"
+    "Quorvel.dll|draw/quorvel.def"
     "Tesmera.exe|")
   foreach(entry IN LISTS deliverables)
     string(REPLACE "|" ";" parts "${entry}")

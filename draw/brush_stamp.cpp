@@ -1,3 +1,7 @@
+// The stamp engine: the mask loaded from its bitmap, the walk that lays a
+// stamp at every spacing along a line, each stamp mixed into the paper
+// straight in locked pixel memory or through the host's per-pixel blit, and
+// the stroke's coverage grown, shrunk and cleared tile by tile.
 #include "brush_stamp.h"
 
 #include <math.h>
@@ -128,6 +132,12 @@ void ClearStrokeCoverage(StrokeCoverage& coverage) {
     ClearTouchedTiles(coverage, lock.Bits(), lock.Pitch(), bytesPerPixel, lock.Width(), lock.Height());
 }
 
+void HoldStrokeCoverage(StrokeCoverage& coverage) { ++coverage.stampCount; }
+
+void LetGoStrokeCoverage(StrokeCoverage& coverage) {
+    if (--coverage.stampCount == 0) coverage.surface.reset();
+}
+
 void BrushStamp::NoteCoverageWritten(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     const int32_t tiles = std::size(coverage_.touchedTiles);
     if (rule_ != StampRule::Covered || !coverage_.tileWidth) return;
@@ -144,12 +154,10 @@ void BrushStamp::NoteCoverageWritten(int32_t left, int32_t top, int32_t right, i
 
 BrushStamp::BrushStamp(StrokeCoverage& coverage, StampRule rule, uint8_t opacity)
     : opacity_(opacity), rule_(rule), coverage_(coverage) {
-    ++coverage_.stampCount;
+    HoldStrokeCoverage(coverage_);
 }
 
-BrushStamp::~BrushStamp() {
-    if (--coverage_.stampCount == 0) coverage_.surface.reset();
-}
+BrushStamp::~BrushStamp() { LetGoStrokeCoverage(coverage_); }
 
 void BrushStamp::EmptyMask() {
     Morvane::FreeSurfaceStorage(&mask_);

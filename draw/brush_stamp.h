@@ -17,7 +17,7 @@
 // the Surface.
 struct StrokeCoverage {
     OwnedSurface surface;
-    int32_t stampCount = 0;
+    int32_t stampCount = 0;  // the stamps that hold it (HoldStrokeCoverage)
     // Where the stamps wrote since the last clear, in a grid of 64 x 64
     // tiles over the Surface: bit c of touchedTiles[r] for tile column c of
     // tile row r. No grid (tile size 0): the whole Surface counts as touched.
@@ -37,6 +37,10 @@ void ShrinkStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t heigh
 // Clears what the stamps wrote since the last clear: everywhere else the
 // coverage is 0 already.
 void ClearStrokeCoverage(StrokeCoverage& coverage);
+// A stamp holds the coverage it draws with for its whole life; the coverage
+// frees its Surface when the last hold is let go.
+void HoldStrokeCoverage(StrokeCoverage& coverage);
+void LetGoStrokeCoverage(StrokeCoverage& coverage);
 
 enum class StampRule {
     Covered,  // brush: a stroke never lays more than the stamp's opacity on a pixel

@@ -107,7 +107,7 @@ Tool& CurrentTool(DrawContext& context) { return *context.tools[context.currentT
 
 void SelectTool(DrawContext& context, int32_t index) {
     if (index < 0 || index >= ToolCount) return;
-    if (index == ToolColorPicker && context.toolBeforePicker == NoTool) context.toolBeforePicker = context.currentTool;
+    if (index == ToolColourPicker && context.toolBeforePicker == NoTool) context.toolBeforePicker = context.currentTool;
     context.currentTool = index;
 }
 

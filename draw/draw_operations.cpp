@@ -45,19 +45,19 @@ int32_t* ThicknessSetting(DrawContext& context, int32_t tool) {
 
 // --- actions -----------------------------------------------------------------
 
-void QueryFillColor(Paper& paper) {
+void QueryFillColour(Paper& paper) {
     DrawContext& context = paper.context;
     Colour colour = context.fillColour;
     if (AskColor(paper.hostObject, colour)) SetFillColor(context, colour);
 }
 
-void QueryOutlineColor(Paper& paper) {
+void QueryOutlineColour(Paper& paper) {
     DrawContext& context = paper.context;
     Colour colour = context.outlineColour;
     if (AskColor(paper.hostObject, colour)) SetOutlineColor(context, colour);
 }
 
-void QueryPaperColor(Paper& paper) {
+void QueryPaperColour(Paper& paper) {
     DrawContext& context = paper.context;
     RunObjectData* instance = paper.hostObject;
     Colour colour = paper.paperColour;
@@ -101,7 +101,7 @@ int32_t ModeText(Paper& paper) { return paper.passive ? IDS_TEXT_PASSIVE : IDS_T
 
 int32_t ToolText(Paper& paper) {
     switch (paper.context.currentTool) {
-        case ToolColorPicker: return IDS_TEXT_COLOR_PICKER;
+        case ToolColourPicker: return IDS_TEXT_COLOUR_PICKER;
         case ToolEraser: return IDS_TEXT_ERASER;
         default: return IDS_TEXT_BRUSH + paper.context.currentTool;  // brush .. fill follow in tool order
     }

@@ -7,17 +7,17 @@
 
 #include "draw_context.h"
 
-// A paper's mode as the actions set it.
-constexpr int32_t kInteractive = 0;
-constexpr int32_t kPassive = 1;
+// A paper's mode as the actions set it: passive or not.
+constexpr bool kInteractive = false;
+constexpr bool kPassive = true;
 
 // --- actions -----------------------------------------------------------------
 
 // The colour dialog on the fill, outline or paper colour; a confirmed
 // colour is taken, and a paper gone while the dialog ran is left alone.
-void QueryFillColor(Paper& paper);
-void QueryOutlineColor(Paper& paper);
-void QueryPaperColor(Paper& paper);
+void QueryFillColour(Paper& paper);
+void QueryOutlineColour(Paper& paper);
+void QueryPaperColour(Paper& paper);
 
 void SetBrushStyle(DrawContext& context, BrushStyle style);
 // The style of the rectangle, ellipse, shape or polygon tool.

@@ -2,6 +2,7 @@
 // and the catalogue the editor reads, on the real plug-in.
 #include <gtest/gtest.h>
 
+#include "run_object_infos_check.h"
 #include "draw_host_fixture.h"
 
 namespace draw_test {
@@ -26,16 +27,7 @@ protected:
 };
 
 TEST_F(EventsTest, RunObjectInfosDescribeTheDrawObject) {
-    const RunObjectInfos& infos = plugin.Infos();
-    EXPECT_EQ(infos.ConditionCount, 2);
-    EXPECT_EQ(infos.ActionCount, 47);
-    EXPECT_EQ(infos.ExpressionCount, 15);
-    EXPECT_EQ(infos.EditStructureSize, 18);
-    EXPECT_EQ(infos.CapabilityFlags, 0x0082);
-    EXPECT_EQ(infos.PriorityByte, 100);
-    EXPECT_EQ(infos.OptionFlags, 0);
-    EXPECT_EQ(infos.Identifier, 0x44524157u);
-    EXPECT_EQ(infos.EditStructureVersion, 1);
+    test_support::ExpectRunObjectInfos(plugin, {2, 47, 15, 18, 0x0082, 100, 0, 0x44524157u /* "DRAW" */, 1});
     EXPECT_EQ(plugin.RunObjectDataSize(), 152);
     EXPECT_EQ(plugin.InterfaceVersion(), 0x0200u);
     EXPECT_EQ(Condition(1, DrawCondition::MouseEnter), 1);

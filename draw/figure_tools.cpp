@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "draw_context.h"
+#include "geometry.h"
 #include "screen_feedback.h"
 #include "tools.h"
 

@@ -43,7 +43,8 @@ void ColorPickerTool::Pick(uint32_t windowId, POINT windowPoint, bool leftButton
 }
 
 bool AskColor(RunObjectData* instance, Colour& colour) {
-    RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
+    RunHeader* run = instance ? reinterpret_cast<ObjectHeader*>(instance)->RunHeader : nullptr;
+    if (!run) return false;
     // The module's custom colours are shared by every thread: the dialog
     // edits a copy, written back when it closes.
     COLORREF custom[16];

@@ -7,9 +7,10 @@
 #include <new>
 #include <utility>
 
-#include "gdi_scope.h"
-#include "host_services.h"
 #include "draw_context.h"
+#include "gdi_scope.h"
+#include "geometry.h"
+#include "host_services.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ bool AttachPaper(DrawContext& context, Paper& paper, RunObjectData* instance, co
             break;
         default: break;
     }
-    paper.passive = 0;
-    paper.border = settings.Border;
+    paper.passive = false;
+    paper.border = settings.Border != 0;
     if (paper.border) DrawBorder(frame, paper.paperRect);
     return true;
 }
@@ -117,17 +118,12 @@ bool Paper::HasCapture() const { return context.capturingPaper == this; }
 RECT Paper::GetRect() { return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvane::GetSurfaceHeight(&surface)}; }
 
 void Paper::Invalidate(RECT& rectangle) {
-    const RECT whole = GetRect();
-    RECT clipped;
-    IntersectRect(&clipped, &rectangle, &whole);
-    rectangle = clipped;
-    RECT merged;
-    UnionRect(&merged, &dirty, &rectangle);
-    dirty = merged;
+    ClipTo(rectangle, GetRect());
+    Unite(dirty, rectangle);
     if (hostObject) RequestRedraw(hostObject);
 }
 
-void SetPassive(Paper& paper, int32_t passive) {
+void SetPassive(Paper& paper, bool passive) {
     paper.passive = passive;
     // A drag under way would never see its release now.
     if (passive && paper.HasCapture()) CurrentTool(paper.context).AbandonDrag(paper);
@@ -184,13 +180,14 @@ bool RemovePaper(DrawContext& context, RunObjectData* instance) {
 }
 
 void RenderPaper(Paper& paper) {
+    // The dirty rectangle says only whether the paper is shown again: it is
+    // shown whole, whatever part changed, so one copy serves every display.
     if (IsRectEmpty(&paper.dirty)) return;
     Surface* frame = Morvane::GetWindowSurface(paper.windowId, 0);
     if (!frame) return;
     Surface* surface = paper.GetSurface();
     const int32_t width = Morvane::GetSurfaceWidth(surface), height = Morvane::GetSurfaceHeight(surface);
-    paper.dirty = {0, 0, width, height};
-    RECT target = paper.dirty;
+    RECT target = {0, 0, width, height};
     OffsetRect(&target, paper.paperRect.left, paper.paperRect.top);
     if (paper.border) DrawBorder(frame, target);
 
@@ -202,7 +199,7 @@ void RenderPaper(Paper& paper) {
     Morvane::FreeSurfaceStorage(scratch);
     // Without a scratch the paper stays dirty, so the next display shows it.
     if (!Morvane::CreateSurface(scratch, width, height, surface)) return;
-    Morvane::BlitRect(surface, scratch, 0, 0, paper.dirty.left, paper.dirty.top, width, height, 0, 0, 0, 0);
+    Morvane::BlitRect(surface, scratch, 0, 0, 0, 0, width, height, 0, 0, 0, 0);
     Morvane::ReplaceColour(scratch, paper.paperColour, 0);
     Morvane::Blit(scratch, frame, target.left, target.top, BlitTransparent, 0, 0, 0);
     Morvane::AddUpdateRect(paper.windowId, &target);

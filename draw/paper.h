@@ -45,19 +45,19 @@ public:
     DrawContext& context;
     RunObjectData* hostObject = nullptr;
     uint32_t windowId = 0;
-    RECT paperRect{};  // window coordinates, fixed at creation
-    POINT pen{0, 0};   // paper coordinates; (0, 0) until the first MovePen
-    int32_t passive = 0;
+    RECT paperRect{};      // window coordinates, fixed at creation
+    POINT pen{0, 0};       // paper coordinates; (0, 0) until the first MovePen
+    bool passive = false;  // mouse drawing ignored; the actions still draw
     ScopedSurface surface;
     Colour paperColour = 0xFFFFFF;
     RECT dirty{0, 0, 1, 1};
-    int32_t border = 0;
+    bool border = false;  // a 1-pixel black frame around the paper on the frame
     PaperMode mode = PaperMode::Opaque;
     int32_t savedDcState = 0;
 };
 
 // The paper operations the actions call.
-void SetPassive(Paper& paper, int32_t passive);
+void SetPassive(Paper& paper, bool passive);
 void MovePen(Paper& paper, int32_t x, int32_t y);
 void SetPaperColor(Paper& paper, Colour colour);
 void ClearPaper(Paper& paper);

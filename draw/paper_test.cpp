@@ -236,6 +236,15 @@ TEST_F(DrawContexts, CustomColoursOutliveTheDialog) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 1", "modal 1 begin", "modal 1 end"}));
 }
 
+// No run header: no owner for the dialog and no host to bracket it.
+TEST(AskColor, AnInstanceWithoutARunHeaderIsNotAsked) {
+    alignas(8) uint8_t instance[sizeof(ObjectHeader)] = {};
+    Colour colour = 0x000000FF;
+    EXPECT_FALSE(AskColor(reinterpret_cast<RunObjectData*>(instance), colour));
+    EXPECT_FALSE(AskColor(nullptr, colour));
+    EXPECT_EQ(colour, 0x000000FFu);
+}
+
 }  // namespace
 
 namespace {

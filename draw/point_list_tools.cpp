@@ -3,20 +3,11 @@
 #include <new>
 
 #include "draw_context.h"
+#include "geometry.h"
 #include "screen_feedback.h"
 #include "tools.h"
 
 constexpr int32_t kPointListStep = 100;
-
-namespace {
-
-void Unite(RECT& into, const RECT& other) {
-    RECT united;
-    UnionRect(&united, &into, &other);
-    into = united;
-}
-
-}  // namespace
 
 PointListTool::PointListTool(DrawContext& context) : context_(context) { Reserve(kPointListStep); }
 

@@ -1,73 +1,13 @@
-// Brush and eraser, and the geometry helpers the tools share.
-#include <math.h>
-
+// Brush and eraser: stamps laid along the mouse path into the paper.
 #include "draw_context.h"
+#include "geometry.h"
 #include "tools.h"
 
 namespace {
 
 const Colour kBlankSubstitute = 0;
 
-// Truncates towards zero; false when the value lies beyond 32 bits.
-bool ToInteger(double value, int32_t* out) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return false;
-    *out = int32_t(value);
-    return true;
-}
-
-void Unite(RECT& into, const RECT& other) {
-    RECT united;
-    UnionRect(&united, &into, &other);
-    into = united;
-}
-
-void ClipTo(RECT& rectangle, const RECT& clip) {
-    RECT clipped;
-    IntersectRect(&clipped, &rectangle, &clip);
-    rectangle = clipped;
-}
-
 }  // namespace
-
-void Tool::AbandonDrag(Paper& paper) {
-    if (paper.HasCapture()) paper.ReleaseMouse();
-    RECT whole = paper.GetRect();
-    paper.Invalidate(whole);
-}
-
-RECT NormalizedRect(POINT a, POINT b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y};
-}
-
-int32_t MarginOf(int32_t thickness) { return thickness / 2 + 1; }
-
-RECT Widened(const RECT& rectangle, int32_t margin) {
-    auto held = [](int64_t value) {
-        return LONG(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
-    };
-    return {held(int64_t(rectangle.left) - margin), held(int64_t(rectangle.top) - margin),
-            held(int64_t(rectangle.right) + margin), held(int64_t(rectangle.bottom) + margin)};
-}
-
-POINT EdgePoint(const RECT& rectangle, POINT a, POINT b) {
-    const int32_t left = rectangle.left, top = rectangle.top;
-    const int32_t right = rectangle.right - 1, bottom = rectangle.bottom - 1;
-    if (b.x == a.x) return {a.x, b.y < top ? top : bottom};
-    if (b.y == a.y) return {b.x < left ? left : right, a.y};
-
-    const double slope = double(b.y - a.y) / double(b.x - a.x);
-    const double offset = b.y - b.x * slope;
-    int32_t value = 0;
-    const int32_t side = b.x < a.x ? left : right;
-    if (ToInteger(side * slope + offset, &value) && top <= value && value <= bottom) return {side, value};
-    if (b.y < a.y) {
-        if (ToInteger((top - offset) / slope, &value) && left <= value && value <= right) return {value, top};
-    } else if (ToInteger((bottom - offset) / slope, &value) && left <= value && value <= right) {
-        return {value, bottom};
-    }
-    // Rounding put the crossing just past a corner: take that corner.
-    return {b.x < a.x ? left : right, b.y < a.y ? top : bottom};
-}
 
 StampingTool::StampingTool(DrawContext& context, StampRule rule)
     : stamp(context.coverage, rule, kFullOpacity), context_(context) {}
@@ -102,7 +42,7 @@ void StampingTool::OnLeftDown(POINT point, Paper& paper) {
     context_.workRect = StampBox(point);
     Stamp(point, point, paper);
     paper.Invalidate(context_.workRect);
-    strokeFlag = 1;
+    stroking = true;
 }
 
 void StampingTool::OnMouseMove(POINT point, Paper& paper) {
@@ -118,7 +58,7 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
     }
     if (style == BrushStyle::OneTouch) return;
 
-    if (strokeFlag) {
+    if (stroking) {
         bool stamped = true;
         if (currentInside && previousInside && style == BrushStyle::Continuous) {
             Unite(work, WidenedRect(previous, current));
@@ -149,15 +89,15 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
             Stamp(current, current, paper);
             ClipTo(work, clip);
         }
-        strokeFlag = 1;
+        stroking = true;
     }
     previous = current;
     paper.Invalidate(work);
 }
 
 void StampingTool::EndStroke(Paper& paper) {
-    if (!strokeFlag) return;
-    strokeFlag = 0;
+    if (!stroking) return;
+    stroking = false;
     ClearStrokeCoverage(context_.coverage);
     stamp.ForgetLastStamp();
     paper.Invalidate(context_.workRect);

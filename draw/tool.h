@@ -15,7 +15,7 @@ enum ToolIndex : int32_t {
     ToolShape = 4,
     ToolPolygon = 5,
     ToolFill = 6,
-    ToolColorPicker = 7,
+    ToolColourPicker = 7,
     ToolEraser = 8,
     ToolCount = 9,
     NoTool = 9,  // marks an empty saved slot; never the current tool

@@ -12,23 +12,6 @@
 
 class ScreenFeedback;
 
-// Where the line from a (inside the rectangle) towards b (outside) leaves
-// the rectangle. When rounding leaves no edge point within bounds, the
-// corner on b's side is taken.
-POINT EdgePoint(const RECT& rectangle, POINT a, POINT b);
-
-// The rectangle spanned by two points, left <= right and top <= bottom.
-RECT NormalizedRect(POINT a, POINT b);
-
-// thickness / 2 + 1: how far a finished line, shape or polygon reaches past
-// its points.
-int32_t MarginOf(int32_t thickness);
-
-// The rectangle with each side moved out by margin, held at the ends of the
-// 32-bit range instead of wrapping past them: a line an action draws to a
-// far point still marks the paper it crosses as changed.
-RECT Widened(const RECT& rectangle, int32_t margin);
-
 // Brush and eraser: no screen feedback, every move stamps into the paper.
 class StampingTool : public Tool {
 public:
@@ -41,7 +24,9 @@ public:
 
     BrushStyle style = BrushStyle::Continuous;
     BrushStamp stamp;
-    int32_t strokeFlag = 0;
+    // A stroke is under way: it has laid stamps, and the coverage and the
+    // stamp spacing hold its state until it ends.
+    bool stroking = false;
     POINT current{}, previous{}, crossing{};
 
 protected:
@@ -185,5 +170,6 @@ private:
 
 // The run-time colour dialog on `colour`, owned by the instance's main
 // window, between the host's BeginModal and EndModal. True when the user
-// confirmed (colour then holds the choice).
+// confirmed (colour then holds the choice); false, with no dialog, for an
+// instance the host gave no run header.
 bool AskColor(RunObjectData* instance, Colour& colour);

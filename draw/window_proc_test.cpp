@@ -262,9 +262,9 @@ public:
         HANDLE thread = CreateThread(nullptr, 0, Act, this, 0, nullptr);
         ASSERT_NE(thread, nullptr);
         const double startCpu = ThreadCpuSeconds();
-        const ULONGLONG start = GetTickCount64();
+        const DWORD start = GetTickCount();
         ServeQueue();
-        seconds = (GetTickCount64() - start) / 1000.0;
+        seconds = DWORD(GetTickCount() - start) / 1000.0;  // the difference is right across a wrap
         cpuSeconds = ThreadCpuSeconds() - startCpu;
         while (MsgWaitForMultipleObjects(1, &thread, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) ServeQueue();
         CloseHandle(thread);

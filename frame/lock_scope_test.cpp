@@ -1,5 +1,5 @@
-// The lock scopes hold their lock from start to end of the scope, and only
-// a lock they took is given back.
+// The mutex scope holds its mutex from start to end of the scope, and only a
+// mutex it took is given back.
 #include "lock_scope.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +57,6 @@ TEST(MutexLock, TakesAMutexItsOwnerLeftBehind) {
     }
     EXPECT_TRUE(FreeForAnotherThread(mutex));
     CloseHandle(mutex);
-}
-
-TEST(ExclusiveLock, HoldsTheSlimLockForTheScope) {
-    SRWLOCK slim = SRWLOCK_INIT;
-    {
-        const ExclusiveLock lock(slim);
-        EXPECT_FALSE(TryAcquireSRWLockShared(&slim));
-    }
-    ASSERT_TRUE(TryAcquireSRWLockExclusive(&slim));
-    ReleaseSRWLockExclusive(&slim);
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ enum : uint16_t {
 // PriorityByte left as the host set it.
 constexpr int kPriorityLeftToHost = -1;
 
-// An object's fixed answers, in the order of the record's fields.
+// An object's fixed answers: its identifier first, then the fields of the
+// record that FillRunObjectInfos takes from them.
 struct RunObjectFacts {
-    uint32_t identifier;  // FourLetterIdentifier
+    uint32_t identifier;  // four letters, made by FourLetterIdentifier (records.h)
     uint16_t editStructureSize;
     uint16_t editStructureVersion;
     uint16_t capabilityFlags;

@@ -1,3 +1,8 @@
+// An instance shown on the frame: the picture blitted, stretched or
+// resampled to the object's size, in up to four pieces when its offsets
+// scroll it (wrapping around or not), with its transparency and
+// semi-transparency; and the background under it saved and put back for the
+// host.
 #include "display.h"
 
 #include "resample.h"

@@ -3,6 +3,7 @@
 // changes and which of them ask for a redraw.
 #include <string.h>
 
+#include "run_object_infos_check.h"
 #include "glimmet_host_fixture.h"
 #include "picture_operations.h"
 
@@ -25,19 +26,8 @@ protected:
 };
 
 TEST_F(EventsTest, RunTimeInformationForTheHost) {
-    RunObjectInfos infos;
-    memset(&infos, 0xEE, sizeof infos);
-    EXPECT_EQ(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)}) & 0xFFFF, 1);
-    EXPECT_EQ(infos.ConditionCount, 4);
-    EXPECT_EQ(infos.ActionCount, 26);
-    EXPECT_EQ(infos.ExpressionCount, 13);
-    EXPECT_EQ(infos.EditStructureSize, 288);
-    EXPECT_EQ(infos.CapabilityFlags, 0x0714);
-    EXPECT_EQ(infos.PriorityByte, 0xEE);  // not written
-    EXPECT_EQ(infos.Unwritten17, 0xEE);
-    EXPECT_EQ(infos.OptionFlags, 0x0043);
-    EXPECT_EQ(infos.Identifier, 0x474C494Du);  // "GLIM"
-    EXPECT_EQ(infos.EditStructureVersion, 2);
+    // The priority byte is left as the host set it.
+    test_support::ExpectRunObjectInfos(plugin, {4, 26, 13, 288, 0x0714, -1, 0x0043, 0x474C494Du /* "GLIM" */, 2});
     EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}) & 0xFFFF, intptr_t(sizeof(GlimmetRunData)));
     EXPECT_EQ(plugin.Call(host::OrdGetInfos, {0}), 0x0300);
 }

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "range_sort.h"
+
 namespace {
 
 // An all-zero array of count (> 0) elements, or none.

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "range_sort.h"
+#include "sort_order.h"
 #include "sort_records.h"
 
 // An array is given up, as if its allocation had failed, when its bytes

@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-enum class SortOrder { Increasing, Decreasing };
+#include "sort_order.h"
 
 // The two orders RangeSort sorts by. The partition's scans compare four
 // values at a time with the pivot (SSE2) for these; any other order is

@@ -12,9 +12,9 @@ enum class SortExpression : int16_t {
     GetSorted,
     GetAddress,
     ArraySize,
-    FindUnsorted,
-    FindSorted,
-    FindIndex,
+    FindInValues,
+    FindInSortedValues,
+    FindInAddresses,
     SortedCount,
 };
 

@@ -114,12 +114,12 @@ TEST_F(SortHostTest, ResizeAndClear) {
     EXPECT_EQ(Expression(1, SortExpression::ArraySize), 3);
     EXPECT_EQ(Values(), V({0, 0, 0}));
     EXPECT_EQ(Expression(1, SortExpression::SortedCount), 0);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {0}), -1);
-    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {1}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {0}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindInAddresses, {1}), -1);
 
     EXPECT_EQ(Action(1, SortAction::Resize, 0), 0);
     EXPECT_EQ(Expression(1, SortExpression::ArraySize), 0);
-    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {0}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindInValues, {0}), -1);
     EXPECT_EQ(Expression(1, SortExpression::GetValue, {1}), 0);
     EXPECT_EQ(Action(1, SortAction::Clear), 0);  // on an empty array too
     EXPECT_EQ(Action(1, SortAction::Resize, 2), 0);
@@ -141,27 +141,27 @@ TEST_F(SortHostTest, AResizeThatCannotAllocateChangesNothing) {
 
 TEST_F(SortHostTest, Searches) {
     CreateHolding({7, 3, 7, -2, 3});
-    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {7}), 1);  // the first of two
-    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {3}), 2);
-    EXPECT_EQ(Expression(1, SortExpression::FindUnsorted, {8}), 0);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), -1);  // nothing sorted yet
-    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {1}), -1);
+    EXPECT_EQ(Expression(1, SortExpression::FindInValues, {7}), 1);  // the first of two
+    EXPECT_EQ(Expression(1, SortExpression::FindInValues, {3}), 2);
+    EXPECT_EQ(Expression(1, SortExpression::FindInValues, {8}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {3}), -1);  // nothing sorted yet
+    EXPECT_EQ(Expression(1, SortExpression::FindInAddresses, {1}), -1);
 
     EXPECT_EQ(Action(1, SortAction::SortIncreasing, 1, 5), 0);  // -2 3 3 7 7, addresses 4 2 5 1 3
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-2}), 1);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), 3);  // the first element a step lands on
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {7}), 5);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {100}),
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {-2}), 1);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {3}), 3);  // the first element a step lands on
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {7}), 5);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {100}),
               0);  // above every element: not found, nothing read past the end
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-100}), 0);
-    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {5}), 3);
-    EXPECT_EQ(Expression(1, SortExpression::FindIndex, {6}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {-100}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindInAddresses, {5}), 3);
+    EXPECT_EQ(Expression(1, SortExpression::FindInAddresses, {6}), 0);
 
     // The binary search assumes increasing order whatever the last sort was.
     EXPECT_EQ(Action(1, SortAction::SortDecreasing, 1, 5), 0);  // 7 7 3 3 -2
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {3}), 3);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {7}), 0);
-    EXPECT_EQ(Expression(1, SortExpression::FindSorted, {-2}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {3}), 3);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {7}), 0);
+    EXPECT_EQ(Expression(1, SortExpression::FindInSortedValues, {-2}), 0);
 }
 
 TEST_F(SortHostTest, EqualValuesEndWhereTheStepsPutThem) {

@@ -1,5 +1,6 @@
 // The Sort object at run time, through its real exports in the stand-in host:
 // what it declares, the life of an instance.
+#include "run_object_infos_check.h"
 #include "sort_host_fixture.h"
 
 namespace sort_test {
@@ -12,19 +13,7 @@ TEST_F(SortHostTest, DeclaresItsRoutinesAndSizes) {
     EXPECT_EQ(plugin.Call(host::OrdGetInfos, {1}), 0);
     EXPECT_EQ(plugin.Call(host::OrdGetRunObjectDataSize, {0, 0}), intptr_t(sizeof(SortRunData)));
 
-    RunObjectInfos infos;
-    memset(&infos, 0xAB, sizeof infos);
-    EXPECT_EQ(uint16_t(plugin.Call(host::OrdGetRunObjectInfos, {0, reinterpret_cast<intptr_t>(&infos)})), 1);
-    EXPECT_EQ(infos.ConditionCount, 4);
-    EXPECT_EQ(infos.ActionCount, 7);
-    EXPECT_EQ(infos.ExpressionCount, 8);
-    EXPECT_EQ(infos.EditStructureSize, 24);
-    EXPECT_EQ(infos.CapabilityFlags, 0);
-    EXPECT_EQ(infos.PriorityByte, 100);
-    EXPECT_EQ(infos.Unwritten17, 0xAB);
-    EXPECT_EQ(infos.OptionFlags, 0);
-    EXPECT_EQ(infos.Identifier, 0x534F5254u);
-    EXPECT_EQ(infos.EditStructureVersion, 0);
+    test_support::ExpectRunObjectInfos(plugin, {4, 7, 8, 24, 0, 100, 0, 0x534F5254u /* "SORT" */, 0});
 }
 
 TEST_F(SortHostTest, LifeCycleExportsAnswerAsTheHostExpects) {

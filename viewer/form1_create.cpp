@@ -5,7 +5,7 @@
 #include "components/application.h"
 #include "components/colors.h"
 #include "components/ini_file.h"
-#include "components/platform_error.h"
+#include "components/conversion.h"
 #include "form1.h"
 
 std::string ProgramFolder() {

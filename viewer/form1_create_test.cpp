@@ -1,7 +1,7 @@
 // The create step: settings, page, skin, and what a failure leaves in place.
 #include <fstream>
 
-#include "components/platform_error.h"
+#include "components/conversion.h"
 #include "testing/window_test.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "components/platform_error.h"
+#include "components/conversion.h"
 #include "gdi_scope.h"
 #include "testing/browser_log.h"
 #include "testing/skin_folder.h"

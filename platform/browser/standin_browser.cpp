@@ -1,8 +1,6 @@
 #include "standin_browser.h"
 
-#include <memory>
-#include <type_traits>
-
+#include "gdi_scope.h"
 #include "module.h"
 #include "page_pattern.h"
 
@@ -61,29 +59,6 @@ std::wstring MessageName(UINT message) {
         default: return L"message " + std::to_wstring(message);
     }
 }
-
-// GDI objects and a memory DC given back at the end of the scope, and an
-// object selected into a DC until then (declared after what it selects).
-struct GdiObjectDeleter {
-    void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
-};
-struct MemoryDcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using GdiObject = std::unique_ptr<void, GdiObjectDeleter>;
-using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
-
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~Selection() { SelectObject(dc_, previous_); }
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 }  // namespace
 
@@ -386,10 +361,10 @@ void StandInBrowser::Paint(HDC dc, const RECT& area) const {
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const GdiObject picture(CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const MemoryDc memory(CreateCompatibleDC(dc));
-    if (picture == nullptr || memory == nullptr || bits == nullptr) return;
-    const Selection pictureIn(memory.get(), picture.get());
+    const GdiBitmap picture(CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const MemoryDc memory = CompatibleDc(dc);
+    if (!picture || !memory || bits == nullptr) return;
+    const SelectedObject pictureIn(memory.get(), picture.get());
 
     const uint32_t hash = page_pattern::AddressHash(address_);
     auto* pixels = static_cast<uint32_t*>(bits);
@@ -402,9 +377,9 @@ void StandInBrowser::Paint(HDC dc, const RECT& area) const {
         }
     }
     RECT box = page_pattern::kTextBox;
-    const GdiObject white(CreateSolidBrush(page_pattern::kBlank));
-    FillRect(memory.get(), &box, static_cast<HBRUSH>(white.get()));
-    const Selection font(memory.get(), GetStockObject(DEFAULT_GUI_FONT));
+    const GdiBrush white(CreateSolidBrush(page_pattern::kBlank));
+    FillRect(memory.get(), &box, white.get());
+    const SelectedObject font(memory.get(), GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(memory.get(), TRANSPARENT);
     SetTextColor(memory.get(), RGB(0, 0, 0));
     InflateRect(&box, -4, 0);

@@ -1,3 +1,8 @@
+// The run time's side of the stand-in host: the frame window and its
+// Surface, plug-ins loaded and their objects created, handled, displayed
+// and destroyed, routines called as the engine calls them, the RunHeader
+// callbacks answered and recorded, and the frame window's messages handed to
+// the plug-ins' window procedures.
 #include "host.h"
 
 #include <stdio.h>

@@ -167,6 +167,21 @@ TEST(PlayerEditor, TheEditorWindowIsReadLikeTheFrame) {
               (std::vector<std::string>{"0x00FF00", "0x00FF00"}));
 }
 
+// A scene in the sources writes its pictures into a build: a relative path
+// lands in the output folder, an absolute one where it names.
+TEST(Player, RelativePathsAreWrittenIntoTheOutputFolder) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "player_output\\", elsewhere = std::string(temp) + "absolute.bmp";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFileA((folder + "relative.bmp").c_str());
+    DeleteFileA(elsewhere.c_str());
+    player::PlayLines({"frame 4 3", "save relative.bmp", "save " + elsewhere}, folder);
+    EXPECT_NE(GetFileAttributesA((folder + "relative.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesA(elsewhere.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA((folder + "absolute.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 // What the catalogue says of an event decides what the player passes: a
 // line whose arguments or result do not suit it is refused before any value
 // is taken for what it is not.

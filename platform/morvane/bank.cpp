@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "lock_scope.h"
+#include "exclusive_lock.h"
 #include "morvane.h"
 #include "standin.h"
 

@@ -158,6 +158,14 @@ struct Info {
 };
 static_assert(sizeof(Info) == 36, "PictureInfo is 36 bytes");
 
+// ReadPictureFileInfo on a record filled with 0xCC first, so a field it
+// leaves alone shows.
+int32_t ReadInfo(const char* path, Info& info) {
+    memset(&info, 0xCC, sizeof info);
+    uint8_t palette[1028] = {};
+    return Morvane::ReadPictureFileInfo(-1, path, 0, &info, palette);
+}
+
 TEST(PictureFileInfo, ReadsTheHeadersOfBmpPngAndGif) {
     const struct {
         const char* name;
@@ -171,9 +179,7 @@ TEST(PictureFileInfo, ReadsTheHeadersOfBmpPngAndGif) {
         SCOPED_TRACE(c.name);
         const std::string path = WriteFile(c.name, c.bytes);
         Info info;
-        memset(&info, 0xCC, sizeof info);
-        uint8_t palette[1028] = {};
-        EXPECT_EQ(Morvane::ReadPictureFileInfo(-1, path.c_str(), 0, &info, palette), c.format);
+        EXPECT_EQ(ReadInfo(path.c_str(), info), c.format);
         EXPECT_EQ(info.format, c.format);
         EXPECT_EQ(info.width, c.width);
         EXPECT_EQ(info.height, c.height);
@@ -208,18 +214,15 @@ TEST(PictureFileInfo, RefusesJpegGarbageMissingAndTruncatedFiles) {
         SCOPED_TRACE(c.name);
         const std::string path = WriteFile(c.name, c.bytes);
         Info info;
-        memset(&info, 0xCC, sizeof info);
-        uint8_t palette[1028] = {};
-        EXPECT_EQ(Morvane::ReadPictureFileInfo(-1, path.c_str(), 0, &info, palette), -1);
+        EXPECT_EQ(ReadInfo(path.c_str(), info), -1);
         TestSurface s;
         EXPECT_EQ(Morvane::LoadFromFile(s, path.c_str(), 1), 0);
         EXPECT_EQ(Morvane::IsSurfaceValid(s), 0);
         DeleteFileA(path.c_str());
     }
-    uint8_t palette[1028];
     Info info;
-    EXPECT_EQ(Morvane::ReadPictureFileInfo(-1, TempPath("does-not-exist.bmp").c_str(), 0, &info, palette), -1);
-    EXPECT_EQ(Morvane::ReadPictureFileInfo(-1, nullptr, 0, &info, palette), -1);
+    EXPECT_EQ(ReadInfo(TempPath("does-not-exist.bmp").c_str(), info), -1);
+    EXPECT_EQ(ReadInfo(nullptr, info), -1);
 }
 
 TEST(PictureFileLoad, LoadsEachFormatExactlyAtItsOwnSize) {

@@ -7,7 +7,7 @@
 // (8 bits with the default palette, pixel_format.h).
 #include <map>
 
-#include "lock_scope.h"
+#include "exclusive_lock.h"
 #include "pixel_format.h"
 #include "standin.h"
 

@@ -105,7 +105,7 @@ void Player::Dialog(const Words& w) {
         } else if (key == "press") {
             answer.press = Int(Word{value, false}, "button id");
         } else if (key == "shot") {
-            answer.look = ShotOfDialog(value);
+            answer.look = ShotOfDialog(OutputPath(value));
         } else {
             answer.controls.emplace_back(Int(Word{key, false}, "control id"), value);
         }
@@ -330,7 +330,8 @@ void Player::EditIcon(const Words& w) {
     PrintLine(name[0] ? std::string(name, strnlen(name, sizeof name)) : "(none)");
     if (int32_t(result) != 0) return;
     const size_t bytes = PackedBitmapBytes(icon.data(), icon.size());
-    if (bytes == 0 || !WriteBitmapFile(w[3].text, icon.data(), bytes)) throw ScriptError("cannot write " + w[3].text);
+    if (bytes == 0 || !WriteBitmapFile(OutputPath(w[3].text), icon.data(), bytes))
+        throw ScriptError("cannot write " + w[3].text);
 }
 
 void Player::EditDesc(const Words& w) {

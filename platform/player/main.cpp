@@ -1,12 +1,14 @@
-// player.exe [--plugins DIR] [--walk-through] SCRIPT [SCRIPT ...]: plays
-// scripts against the stand-in host. A bad line ends its script with the line
-// number and the reason on standard error and exit status 2.
+// player.exe [--plugins DIR] [--output DIR] [--walk-through] SCRIPT [SCRIPT ...]:
+// plays scripts against the stand-in host. A bad line ends its script with the
+// line number and the reason on standard error and exit status 2.
 //
 // With several scripts, each plays with a fresh host in its own folder and
 // its output follows a line "== SCRIPT", so one process (one Wine start) can
 // play a whole lane of scenes; a bad line ends only its own script, and the
 // exit status is 2 when any script had one. --plugins makes the bare names
 // sort, Vistane and Quorvel load from DIR instead of beside the player.
+// --output makes the files the scripts write under a relative path land in
+// DIR instead of beside each script.
 // --walk-through prints each command line with its value and the event it
 // calls, under the script's comments as headings (walk_through.h), instead
 // of the values alone.
@@ -67,7 +69,7 @@ std::string FullPath(const std::string& path) {
 }
 
 // Plays one script; returns 0, or 2 after a bad line (reported on stderr).
-int PlayScript(const std::string& path, bool walkThrough) {
+int PlayScript(const std::string& path, const std::string& outputFolder, bool walkThrough) {
     g_currentLine = 0;
     std::ifstream script(path);
     if (!script) {
@@ -83,6 +85,7 @@ int PlayScript(const std::string& path, bool walkThrough) {
         std::unique_ptr<player::WalkThrough> walk;
         if (walkThrough) walk = std::make_unique<player::WalkThrough>(stdout);
         player::Player player(walk ? walk->Capture() : stdout);
+        player.SetOutputFolder(outputFolder);
         std::string line;
         while (std::getline(script, line)) {
             ++g_currentLine;
@@ -103,10 +106,15 @@ int PlayScript(const std::string& path, bool walkThrough) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> scripts;
+    std::string outputFolder;
     bool walkThrough = false;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--plugins") == 0 && i + 1 < argc) {
             host::SetPluginFolder(FullPath(argv[++i]));
+        } else if (strcmp(argv[i], "--output") == 0 && i + 1 < argc) {
+            outputFolder = FullPath(argv[++i]);
+            if (!outputFolder.empty() && outputFolder.back() != '\\' && outputFolder.back() != '/')
+                outputFolder += '\\';
         } else if (strcmp(argv[i], "--walk-through") == 0) {
             walkThrough = true;
         } else {
@@ -114,19 +122,19 @@ int main(int argc, char** argv) {
         }
     }
     if (scripts.empty()) {
-        fprintf(stderr, "usage: player [--plugins DIR] [--walk-through] SCRIPT [SCRIPT ...]\n");
+        fprintf(stderr, "usage: player [--plugins DIR] [--output DIR] [--walk-through] SCRIPT [SCRIPT ...]\n");
         return 2;
     }
     SetUnhandledExceptionFilter(ReportFault);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-    if (scripts.size() == 1) return PlayScript(scripts[0], walkThrough);
+    if (scripts.size() == 1) return PlayScript(scripts[0], outputFolder, walkThrough);
 
     int status = 0;
     for (const std::string& path : scripts) {
         g_currentScript = path + ": ";
         printf("== %s\n", path.c_str());
         fflush(stdout);
-        if (PlayScript(path, walkThrough) != 0) status = 2;
+        if (PlayScript(path, outputFolder, walkThrough) != 0) status = 2;
     }
     return status;
 }

@@ -20,11 +20,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-std::vector<std::string> PlayLines(const std::vector<std::string>& script) {
+std::vector<std::string> PlayLines(const std::vector<std::string>& script, const std::string& outputFolder) {
     std::unique_ptr<FILE, int (*)(FILE*)> out(tmpfile(), fclose);
     if (!out) throw std::runtime_error("cannot make a temporary file");
     {
         Player player(out.get());
+        player.SetOutputFolder(outputFolder);
         for (const std::string& line : script) player.Run(SplitWords(line));
     }
     rewind(out.get());
@@ -42,10 +43,9 @@ std::vector<std::string> PlayLines(const std::vector<std::string>& script) {
     return printed;
 }
 
-std::vector<std::string> PlaySceneWithoutSaving(const std::string& folder, const std::string& name) {
-    std::vector<std::string> script;
-    for (const std::string& line : ReadLines(folder + name))
-        if (line.compare(0, 5, "save ") != 0) script.push_back(line);
+std::vector<std::string> PlayScene(const std::string& folder, const std::string& name,
+                                   const std::string& outputFolder) {
+    const std::vector<std::string> script = ReadLines(folder + name);
     if (script.empty()) throw std::runtime_error("cannot read the scene " + folder + name);
     char previous[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, previous);
@@ -55,7 +55,7 @@ std::vector<std::string> PlaySceneWithoutSaving(const std::string& folder, const
         const char* folder;
         ~Restore() { SetCurrentDirectoryA(folder); }
     } restore{previous};
-    return PlayLines(script);
+    return PlayLines(script, outputFolder);
 }
 
 }  // namespace player

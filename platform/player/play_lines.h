@@ -11,14 +11,15 @@ namespace player {
 // be read.
 std::vector<std::string> ReadLines(const std::string& path);
 
-// Plays the lines with a fresh host and returns the printed lines. A bad
-// line throws as Player::Run does.
-std::vector<std::string> PlayLines(const std::vector<std::string>& script);
+// Plays the lines with a fresh host and returns the printed lines; the files
+// they write under a relative path go to outputFolder (ending in a
+// separator) when one is given. A bad line throws as Player::Run does.
+std::vector<std::string> PlayLines(const std::vector<std::string>& script, const std::string& outputFolder = "");
 
 // Plays the scene file `name` of `folder` (ending in a separator) from that
-// folder, as the player does, and returns the printed lines. Its `save`
-// lines are left out, so a test writes nothing beside the scene. Throws
-// when the scene cannot be read or a line is bad.
-std::vector<std::string> PlaySceneWithoutSaving(const std::string& folder, const std::string& name);
+// folder, as the player does, the files it writes going to outputFolder, and
+// returns the printed lines. Throws when the scene cannot be read or a line
+// is bad.
+std::vector<std::string> PlayScene(const std::string& folder, const std::string& name, const std::string& outputFolder);
 
 }  // namespace player

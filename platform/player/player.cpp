@@ -1,3 +1,6 @@
+// The player's run-time commands (load, create, the routines, the mouse, the
+// frame's pixels, the catalogue) and the helpers its command files share
+// (command_helpers.h).
 #include "player.h"
 
 #include <string.h>
@@ -80,6 +83,12 @@ Player::Player(FILE* out) : out_(out) { host_.AnswerDialogsFromQueue(); }
 void Player::PrintLine(const std::string& line) {
     fprintf(out_, "%s\n", line.c_str());
     fflush(out_);
+}
+
+std::string Player::OutputPath(const std::string& path) const {
+    // A path from a root or with a drive stays as it is.
+    const bool relative = !path.empty() && path[0] != '\\' && path[0] != '/' && path.find(':') == std::string::npos;
+    return relative ? outputFolder_ + path : path;
 }
 
 void Player::Run(const Words& w) {
@@ -385,7 +394,8 @@ void Player::Pixels(const Words& w) {
 
 void Player::Save(const Words& w) {
     ExpectCount(w, 2, 2, "save PATH");
-    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(w[1].text) : host_.SaveBitmap(w[1].text);
+    const std::string path = OutputPath(w[1].text);
+    const bool saved = readingEditor_ ? host_.SaveEditorBitmap(path) : host_.SaveBitmap(path);
     if (!saved) throw ScriptError("cannot write " + w[1].text);
 }
 

@@ -21,6 +21,12 @@ public:
     // command or argument.
     void Run(const std::vector<Word>& words);
 
+    // Where the files a script writes (`save`, `edit icon`, `dialog shot=`)
+    // go when their path is relative: this folder (ending in a separator),
+    // or the current folder, the script's own, when none is given. A scene
+    // in the sources can so write its pictures into a build.
+    void SetOutputFolder(std::string folder) { outputFolder_ = std::move(folder); }
+
     // The event an action, condition, expression or text line calls, as the
     // event editor words it, with the line's arguments in place of the
     // parameters ("Sort array increasing from 1 to 5", "GetSort(1)"), in
@@ -107,6 +113,8 @@ private:
     // Routine arguments: integers, or quoted words passed as pointers to text.
     std::vector<intptr_t> RoutineArguments(const std::vector<Word>& w, size_t first);
     void PrintLine(const std::string& line);
+    // A path a command writes to, in the output folder when it is relative.
+    std::string OutputPath(const std::string& path) const;
 
     host::Host host_;
     FILE* out_;
@@ -115,6 +123,7 @@ private:
     std::deque<std::string> texts_;
     bool leftHeld_ = false, rightHeld_ = false;
     bool readingEditor_ = false;  // pixel, pixels, save and clear work on the editor's window
+    std::string outputFolder_;
 };
 
 }  // namespace player

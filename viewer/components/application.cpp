@@ -6,16 +6,8 @@
 #include <new>
 
 #include "components/form.h"
+#include "components/conversion.h"
 #include "components/platform_error.h"
-
-std::wstring FromAnsi(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
 
 Application& Application::Instance() {
     static Application application;

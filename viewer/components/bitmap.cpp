@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "components/conversion.h"
 #include "components/platform_error.h"
 
 Bitmap::~Bitmap() { Release(); }

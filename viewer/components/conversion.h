@@ -1,5 +1,6 @@
 #pragma once
-// Text to 32-bit integer, as the settings file writes numbers.
+// Text conversions: text to 32-bit integer, as the settings file writes
+// numbers, and the system code page's text to UTF-16.
 #include <cstdint>
 #include <string>
 
@@ -12,3 +13,6 @@ bool TryStrToInt(const std::string& text, int32_t& value);
 // As TryStrToInt, after a leading "0x" or "0X" (followed by something) has
 // been turned into "$".
 bool TrySettingToInt(const std::string& text, int32_t& value);
+
+// Text of the system code page as UTF-16, as the window and the browser want it.
+std::wstring FromAnsi(const std::string& text);

@@ -14,6 +14,3 @@ public:
 private:
     std::wstring message_;
 };
-
-// Text of the system code page as UTF-16, as the window and the browser want it.
-std::wstring FromAnsi(const std::string& text);

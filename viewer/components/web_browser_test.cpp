@@ -3,7 +3,7 @@
 // the size that follows the window, the keyboard filter and the release.
 #include "components/web_browser.h"
 
-#include "components/platform_error.h"
+#include "components/conversion.h"
 #include "testing/window_test.h"
 
 namespace {
