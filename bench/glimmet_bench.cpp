@@ -34,10 +34,10 @@
 #include "host.h"
 #include "library_clock.h"
 #include "surface_scope.h"
-#include "jpeg_reader.h"
+#include "jpeg_file.h"
 #include "jpeg_test_files.h"
-#include "resample.h"
-#include "rotate.h"
+#include "resample_surface.h"
+#include "rotate_surface.h"
 
 // The library reference, compiled here once.
 #pragma GCC diagnostic push

@@ -65,16 +65,6 @@ void ClearTouchedTiles(StrokeCoverage& coverage, uint8_t* bits, int32_t pitch, i
 
 }  // namespace
 
-Colour MixColours(Colour p, Colour q, int32_t o) {
-    Colour mixed = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int32_t from = int32_t((p >> shift) & 0xFF);
-        const int32_t to = int32_t((q >> shift) & 0xFF);
-        mixed |= Colour((from + ((to - from) * o) / 128) & 0xFF) << shift;
-    }
-    return mixed;
-}
-
 bool GrowStrokeCoverage(StrokeCoverage& coverage, int32_t width, int32_t height, Surface* prototype) {
     int32_t oldWidth = 0, oldHeight = 0;
     if (coverage.surface) {
@@ -226,30 +216,6 @@ int32_t BrushStamp::MaskLevel(int32_t x, int32_t y) const {
     return levels_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
-Colour BrushStamp::PlainPixel(Colour d, Colour s, int32_t level) const {
-    Colour a = d;
-    if ((flags_ & kStampUseBlankSubstitute) && a == 0) a = blankSubstitute_;
-    if (s == a) return a;
-    if (s == 0 && opacity_ * level < 0x4000) s = blankSubstitute_;
-    return MixColours(a, s, (opacity_ * level) / 128);
-}
-
-Colour BrushStamp::CoveredPixel(Colour d, Colour p, Colour s, int32_t level, int32_t coverage,
-                                int32_t* newCoverage) const {
-    *newCoverage = -1;
-    Colour a = d;
-    if (flags_ & kStampUseBlankSubstitute) {
-        if (a == 0) a = blankSubstitute_;
-        if (p == 0) p = blankSubstitute_;
-    }
-    if (s == a) return a;
-    const int32_t add = (opacity_ * level) / 128;
-    if (coverage == opacity_) return a;
-    const int32_t reached = std::min(coverage + add, int32_t(opacity_));
-    *newCoverage = reached;
-    return MixColours(p, s, reached);
-}
-
 void BrushStamp::AdvancePosition() {
     if (sourceX_ < leftClip_ + visibleWidth_ - 1) {
         ++sourceX_;
@@ -267,7 +233,7 @@ Colour __stdcall BrushStamp::PlainRule(Colour destination, Colour source, void* 
     Colour mask = 0xFFFFFF;
     Morvane::GetPixel(&stamp.mask_, stamp.sourceX_, stamp.sourceY_, &mask);
     Colour result = destination;
-    if (mask != 0xFFFFFF) result = stamp.PlainPixel(destination, source, int32_t(mask & 0xFF));
+    if (mask != 0xFFFFFF) result = PlainStampPixel(stamp.Mixing(), destination, source, int32_t(mask & 0xFF));
     stamp.AdvancePosition();
     return result;
 }
@@ -283,8 +249,8 @@ Colour __stdcall BrushStamp::CoveredRule(Colour destination, Colour source, void
         if (stamp.coverage_.surface)
             Morvane::GetPixel(stamp.coverage_.surface, stamp.destinationX_, stamp.destinationY_, &covered);
         int32_t reached = -1;
-        result =
-            stamp.CoveredPixel(destination, paper, source, int32_t(mask & 0xFF), int32_t(covered & 0xFF), &reached);
+        result = CoveredStampPixel(stamp.Mixing(), destination, paper, source, int32_t(mask & 0xFF),
+                                   int32_t(covered & 0xFF), &reached);
         if (reached >= 0 && stamp.coverage_.surface)
             Morvane::SetPixel(stamp.coverage_.surface, stamp.destinationX_, stamp.destinationY_,
                               Colour(reached) * 0x010101);
@@ -320,25 +286,31 @@ void BrushStamp::LayDirect(int32_t x, int32_t y, uint8_t* bits, int32_t pitch, i
     lastX_ = x;
     lastY_ = y;
     NoteCoverageWritten(x0 + leftClip_, y0 + topClip, x0 + leftClip_ + visibleWidth_, y0 + rowEnd);
-    for (int32_t sy = topClip; sy < rowEnd && visibleWidth_ > 0; ++sy) {
+    // The loop reads only locals: its byte writes could alias any member, so
+    // members would be read again for every pixel.
+    const StampMixing mixing = Mixing();
+    const bool plain = rule_ == StampRule::Plain;
+    const int32_t from = leftClip_, to = leftClip_ + visibleWidth_, coverageWidth = coverageWidth_;
+    for (int32_t sy = topClip; sy < rowEnd && from < to; ++sy) {
         const int32_t dy = y0 + sy;
         uint8_t* row = bits + intptr_t(dy) * pitch;
         const int16_t* levels = &levels_[size_t(sy) * size_t(width_)];
-        const bool coverageRow = coverageBits_ && dy < coverageHeight_;
-        for (int32_t sx = leftClip_; sx < leftClip_ + visibleWidth_; ++sx) {
+        uint8_t* coverageRow =
+            coverageBits_ && dy < coverageHeight_ ? coverageBits_ + intptr_t(dy) * coveragePitch_ : nullptr;
+        for (int32_t sx = from; sx < to; ++sx) {
             const int32_t level = levels[sx];
             if (level < 0) continue;
             const int32_t dx = x0 + sx;
             uint8_t* pixel = row + intptr_t(dx) * bytesPerPixel;
             const Colour d = ReadPixel(pixel);
-            if (rule_ == StampRule::Plain) {
-                WritePixel(pixel, bytesPerPixel, PlainPixel(d, source, level));
+            if (plain) {
+                WritePixel(pixel, bytesPerPixel, PlainStampPixel(mixing, d, source, level));
                 continue;
             }
-            uint8_t* covered =
-                coverageRow && dx < coverageWidth_ ? coverageBits_ + intptr_t(dy) * coveragePitch_ + dx * 3 : nullptr;
+            uint8_t* covered = coverageRow && dx < coverageWidth ? coverageRow + dx * 3 : nullptr;
             int32_t reached = -1;
-            WritePixel(pixel, bytesPerPixel, CoveredPixel(d, d, source, level, covered ? covered[0] : 0, &reached));
+            WritePixel(pixel, bytesPerPixel,
+                       CoveredStampPixel(mixing, d, d, source, level, covered ? covered[0] : 0, &reached));
             if (covered && reached >= 0) covered[0] = covered[1] = covered[2] = uint8_t(reached);
         }
     }

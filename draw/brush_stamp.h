@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "morvane.h"
+#include "stamp_mixing.h"
 #include "surface_scope.h"
 
 // Opacity (0..128) that the current brush stroke has already laid on each
@@ -47,14 +48,7 @@ enum class StampRule {
     Plain,    // eraser: every stamp mixes on its own
 };
 
-// A flag of StampLine: blank pixels of the stamp are drawn with the blank substitute.
-constexpr uint32_t kStampUseBlankSubstitute = 1;
 constexpr int32_t kNoLastStamp = 100000;  // a last stamp x at or beyond this means none
-constexpr int32_t kFullOpacity = 128;
-
-// Mixes colour p towards colour q by opacity o (o / 128 of the way), channel
-// by channel, truncating towards zero; the top byte of the result is 0.
-Colour MixColours(Colour p, Colour q, int32_t o);
 
 class BrushStamp {
 public:
@@ -115,8 +109,7 @@ private:
                    int32_t destinationHeight, Colour source);
     void AdvancePosition();
     void NoteCoverageWritten(int32_t left, int32_t top, int32_t right, int32_t bottom);
-    Colour PlainPixel(Colour d, Colour s, int32_t level) const;
-    Colour CoveredPixel(Colour d, Colour p, Colour s, int32_t level, int32_t coverage, int32_t* newCoverage) const;
+    StampMixing Mixing() const { return StampMixing{opacity_, flags_, blankSubstitute_}; }
 
     // Fields in the order of the engine's description.
     int32_t originX_ = 0, originY_ = 0;

@@ -138,14 +138,6 @@ TEST(BrushStampWalk, ForgettingTheLastStampStampsTheNextPoint) {
     EXPECT_EQ(Positions(bench.log), (std::vector<std::pair<int, int>>{{10, 10}, {11, 10}}));
 }
 
-TEST(BrushStampMixing, MixTruncatesTowardsZeroPerChannel) {
-    EXPECT_EQ(MixColours(0, 255, 103), 205u);
-    EXPECT_EQ(MixColours(0xFFFFFF, 255, 103), 0x3232FFu);
-    EXPECT_EQ(MixColours(0x0000CD, 255, 103), 245u);
-    EXPECT_EQ(MixColours(0x123456, 0xABCDEF, 128), 0xABCDEFu);
-    EXPECT_EQ(MixColours(0x123456, 0xABCDEF, 0), 0x123456u);
-}
-
 // The pixel the soft mask pixel of row 3, column 0 lands on for a stamp at (x, y).
 POINT SoftPixelOf(int x, int y) { return {x - 2, y + 1}; }
 

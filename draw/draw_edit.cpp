@@ -5,8 +5,6 @@
 
 #include <string.h>
 
-#include <algorithm>
-
 #include "draw_records.h"
 #include "draw_resources.h"
 #include "draw_setup_dialog.h"
@@ -20,10 +18,6 @@
 
 namespace {
 
-constexpr int16_t kCurrentVersion = 1;
-// A record of an older version holds the header, Width and Height.
-constexpr uint16_t kOldRecordSize = 12;
-
 DrawEditStructure* Settings(void* editStructure) { return static_cast<DrawEditStructure*>(editStructure); }
 
 // The picture shown for every Draw object in the editor: one Surface for the
@@ -36,42 +30,10 @@ Surface* TheEditorPicture() {
 
 }  // namespace
 
-void WriteConvertedSettings(const void* storedRecord, void* converted) {
-    const DrawEditStructure old = ReadDrawSettings(storedRecord);
-    DrawEditStructure* settings = static_cast<DrawEditStructure*>(converted);
-    settings->Header = old.Header;
-    settings->Header.Size = sizeof(DrawEditStructure);
-    settings->Header.Version = kCurrentVersion;
-    const bool sized = StoredRecordHolds(storedRecord, kOldRecordSize);
-    settings->Width = sized ? old.Width : kNewObjectWidth;
-    settings->Height = sized ? old.Height : kNewObjectHeight;
-    settings->Border = 0;
-    settings->PaperMode = int16_t(PaperMode::Opaque);
-}
-
 HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
-    if (!StoredRecordHolds(storedRecord, sizeof(EditStructureHeader))) return nullptr;
-    if (int16_t(ReadDrawSettings(storedRecord).Header.Version) >= kCurrentVersion) return nullptr;
-    return NewConvertedRecord(allocate, GMEM_FIXED, sizeof(DrawEditStructure), storedRecord, WriteConvertedSettings);
-}
-
-void FormatDescription(char* out, const char* format, const char* text) {
-    const size_t capacity = kDescriptionBufferSize - 1;
-    const char* slot = strstr(format, "%s");
-    const size_t prefixLength = slot ? size_t(slot - format) : strlen(format);
-    const char* suffix = slot ? slot + 2 : "";
-    const size_t fixedLength = prefixLength + strlen(suffix);
-    const size_t textRoom = fixedLength < capacity ? capacity - fixedLength : 0;
-    size_t at = 0;
-    auto append = [&](const char* part, size_t length) {
-        length = std::min(length, capacity - at);
-        memcpy(out + at, part, length);
-        at += length;
-    };
-    append(format, prefixLength);
-    if (slot && text) append(text, strnlen(text, textRoom));
-    append(suffix, strlen(suffix));
-    out[at] = '\0';
+    DrawEditStructure converted = {};
+    if (!ConvertOldRecord(storedRecord, &converted)) return nullptr;
+    return NewConvertedRecord(allocate, GMEM_FIXED, sizeof converted, &converted, sizeof converted);
 }
 
 PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {

@@ -263,36 +263,15 @@ TEST_F(DrawEditorTest, AnOldRecordBecomesACurrentOne) {
 
 HGLOBAL WINAPI NoMemory(UINT, SIZE_T) { return nullptr; }
 
-TEST(DrawSettingsConversion, BadRecordsAndNoMemory) {
-    // Negative versions are older ones.
+TEST(DrawSettingsConversion, WithoutMemoryThereIsNone) {
+    // The host keeps the old record.
     struct {
         EditStructureHeader Header;
         int16_t Width, Height;
-    } negative = {{12, {}, 0xFFFF}, 30, 20};
-    HGLOBAL converted = ConvertOldSettings(&negative, GlobalAlloc);
-    ASSERT_NE(converted, nullptr);
-    const DrawEditStructure* settings = static_cast<const DrawEditStructure*>(GlobalLock(converted));
-    EXPECT_EQ(settings->Width, 30);
-    EXPECT_EQ(settings->Header.Version, 1);
-    GlobalUnlock(converted);
-    GlobalFree(converted);
-
-    // A record that says it ends with its header has no size to take: the
-    // new record has a new object's, and nothing past the header is read.
-    EditStructureHeader bare = {8, {}, 0};
-    converted = ConvertOldSettings(&bare, GlobalAlloc);
-    ASSERT_NE(converted, nullptr);
-    settings = static_cast<const DrawEditStructure*>(GlobalLock(converted));
-    EXPECT_EQ(settings->Width, 100);
-    EXPECT_EQ(settings->Height, 100);
-    EXPECT_EQ(settings->Header.Size, 18);
-    GlobalUnlock(converted);
-    GlobalFree(converted);
-
-    // Without memory there is no conversion: the host keeps the old record.
-    EXPECT_EQ(ConvertOldSettings(&negative, NoMemory), nullptr);
-    EXPECT_EQ(negative.Header.Version, 0xFFFF);
-    EXPECT_EQ(negative.Header.Size, 12);
+    } old = {{12, {}, 0}, 30, 20};
+    EXPECT_EQ(ConvertOldSettings(&old, NoMemory), nullptr);
+    EXPECT_EQ(old.Header.Version, 0);
+    EXPECT_EQ(old.Header.Size, 12);
 }
 
 TEST_F(DrawEditorTest, SizesFromTheEditorAndTheRectangle) {
@@ -385,27 +364,6 @@ TEST_F(DrawEditorTest, TheDescriptionNamesTheObjectWithinItsBuffer) {
 
     text = describe("");
     EXPECT_STREQ(text.data(), "  : draw object");
-}
-
-TEST(DrawDescription, FormatsWhateverTheFormatHolds) {
-    const std::string longText(200, 'a');
-    const struct {
-        const char* format;
-        const char* text;
-        std::string expected;
-    } cases[] = {
-        {" %s : draw object", nullptr, "  : draw object"},
-        {"no slot", "ignored", "no slot"},
-        {"", "x", ""},
-        {"%s", longText.c_str(), std::string(127, 'a')},
-    };
-    for (const auto& c : cases) {
-        char out[kDescriptionBufferSize + 1];
-        memset(out, '#', sizeof out);
-        FormatDescription(out, c.format, c.text);
-        EXPECT_EQ(std::string(out), c.expected) << c.format;
-        EXPECT_EQ(out[kDescriptionBufferSize], '#');
-    }
 }
 
 TEST_F(DrawEditorTest, MakeIconCopiesTheIconAndTheRestAnswersZero) {

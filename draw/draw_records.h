@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "records.h"
+#include "edit_structure_header.h"
 #include "stored_record.h"
 
 // How a paper is made and shown, as stored in PaperMode.

@@ -108,6 +108,11 @@ TEST_F(EventsTest, StylesAreKeptPerTool) {
     EXPECT_EQ(Text(1, DrawExpression::BrushStyle), "one-touch");
     EXPECT_EQ(Text(1, DrawExpression::PolygonStyle), "outlined");
     EXPECT_EQ(Text(1, DrawExpression::Tool), "line");
+    Action(1, DrawAction::EllipseFilled);
+    Action(1, DrawAction::BrushDiscontinuous);
+    EXPECT_EQ(Text(1, DrawExpression::EllipseStyle), "filled");
+    EXPECT_EQ(Text(1, DrawExpression::BrushStyle), "discontinuous");
+    EXPECT_EQ(Text(1, DrawExpression::RectangleStyle), "outlined-filled");
 }
 
 TEST_F(EventsTest, SaveAndRestoreTheTool) {

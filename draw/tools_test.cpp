@@ -148,6 +148,27 @@ TEST_F(ToolsTest, PolygonTriangleEndsWithTheRightButton) {
     EXPECT_EQ(paper.Pixel(80, 60), 0u);    // the right-click point is no vertex
 }
 
+// A free shape or polygon filled, or filled and outlined, is one figure of
+// the fill colour inside, the outline colour on its edges only when outlined.
+TEST_F(ToolsTest, PolygonsAreFilledByStyle) {
+    SetFillColor(context, 0x0000FF);
+    SetOutlineColor(context, 0x00FF00);
+    for (const FigureStyle style : {FigureStyle::Filled, FigureStyle::OutlinedFilled}) {
+        SCOPED_TRACE(int(style));
+        context.polygon.style = style;
+        context.polygon.thickness = 3;
+        Select(ToolPolygon);
+        for (POINT p : {POINT{10, 10}, POINT{70, 10}, POINT{40, 60}}) {
+            Current().OnMouseMove(p, paper);
+            Current().OnLeftDown(p, paper);
+        }
+        Current().OnRightDown({90, 70}, paper);
+        EXPECT_EQ(paper.Pixel(40, 25), 0x0000FFu);                                             // inside
+        EXPECT_EQ(paper.Pixel(40, 10), style == FigureStyle::Filled ? 0x0000FFu : 0x00FF00u);  // the top edge
+        EXPECT_EQ(paper.Pixel(80, 60), 0u);                                                    // outside
+    }
+}
+
 TEST_F(ToolsTest, PolygonOfOneVertexIsDroppedByTheRightButton) {
     Select(ToolPolygon);
     Current().OnLeftDown({10, 10}, paper);

@@ -135,6 +135,12 @@ TEST_F(WindowProcTest, PickerWorksOnPassivePapersAndOutsideThem) {
     EXPECT_EQ(Text(1, DrawExpression::Tool), "ellipse");
 
     Action(1, DrawAction::ToolPicker);
+    Mouse(WM_RBUTTONDOWN, 60, 60);  // the right button on the paper: the fill colour
+    Pump();
+    EXPECT_EQ(Expression(1, DrawExpression::FillColour), 0x00FF00);
+    EXPECT_EQ(Text(1, DrawExpression::Tool), "ellipse");
+
+    Action(1, DrawAction::ToolPicker);
     Mouse(WM_RBUTTONDOWN, 150, 150);  // the frame's background
     Pump();
     EXPECT_EQ(Expression(1, DrawExpression::FillColour), 0xFFFFFF);

@@ -12,6 +12,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "edit_structure_header.h"
+
 #if defined(_WIN64)
 #define PLUGIN_TEST_FLAVOUR 1
 #else
@@ -38,13 +40,6 @@ struct EditorContext {
     HWND MainWindow;  // 0x14: parent of the setup dialog
     uint8_t Reserved18[0x244 - 0x14 - sizeof(HWND)];
     ShowHelpFunction ShowHelp;  // 0x244
-};
-
-// The first 8 bytes of every stored EditStructure.
-struct EditStructureHeader {
-    uint16_t Size;         // size of the whole record, header included
-    uint8_t HostBytes[4];  // the host's; copied unchanged when a record is rebuilt
-    uint16_t Version;      // layout version of the object's fields
 };
 
 struct RunHeader {

@@ -27,7 +27,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "records.h"
+#include "edit_structure_header.h"
 
 // The record's Size: how many of the buffer's bytes are the record's.
 inline size_t StoredRecordSize(const void* stored) {

@@ -5,7 +5,7 @@
 // host.
 #include "display.h"
 
-#include "resample.h"
+#include "resample_surface.h"
 #include "surface_helpers.h"
 #include "surface_scope.h"
 

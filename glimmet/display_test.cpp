@@ -107,6 +107,20 @@ TEST_F(DisplayTest, TooLargeForACopyIsResampledAtEachDisplay) {
     EXPECT_EQ(reds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+// Offsets are in picture pixels: without a resized copy each piece is
+// stretched from the picture itself, the shift scaled with it.
+TEST_F(DisplayTest, OffsetsOfAPictureTooLargeForACopyStretchEachPiece) {
+    WriteBmp("ramp.bmp", 100, 1, [](int32_t x, int32_t) { return Colour(2 * x); });
+    CreateObject(2, 0, 0, "ramp.bmp");
+    Action(2, GlimmetAction::SetSize, 200, 21000);
+    ASSERT_EQ(Data(2).DisplaySurface, nullptr);
+    Action(2, GlimmetAction::SetOffsetX, -5);  // the last five columns come round to the left
+    host.Display(2);
+    std::vector<int> reds;
+    for (Colour c : Row(0, 5, 14)) reds.push_back(int(c & 0xFF));
+    EXPECT_EQ(reds, (std::vector<int>{190, 190, 192, 192, 194, 194, 196, 196, 198, 198, 0, 0, 2, 2}));
+}
+
 // Without memory for the resampled picture (a size no 32-bit process
 // holds), the host's stretch shows the picture at its size: nearest source
 // columns, not nothing.
@@ -206,6 +220,13 @@ TEST_F(DisplayTest, SavedBackgroundComesBackAndGoesWithAnEmptyObject) {
     EXPECT_EQ(host.Pixel(30, 20), Column(0, 0));
     plugin.Call(host::OrdRestoreBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
     for (Colour c : Row(28, 21, 14)) EXPECT_EQ(c, 0x0000FFu);
+
+    // An object grown since the last save gets a background of its new size.
+    Data(1).Header.Base.Width = 25;
+    plugin.Call(host::OrdSaveBackground, {reinterpret_cast<intptr_t>(host.Object(1)->Run())});
+    ASSERT_NE(Data(1).BackgroundSurface, nullptr);
+    EXPECT_GE(Morvane::GetSurfaceWidth(Data(1).BackgroundSurface), 25);
+    Data(1).Header.Base.Width = 10;
 
     // An object of width 0 drops what was saved; restoring then does nothing.
     host.Display(1);

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "picture_loader.h"
+#include "stored_record.h"
 
 namespace {
 
@@ -50,17 +50,6 @@ bool StoreRecordName(GlimmetEditStructure* record, const char* name) {
     return fits;
 }
 
-bool TakePictureSize(GlimmetEditStructure* record, const char* fileName) {
-    PictureInfo info;
-    uint8_t palette[kPaletteBufferSize];
-    memset(&info, 0, sizeof info);
-    memset(palette, 0, sizeof palette);
-    if (ReadPictureInfo(fileName, &info, palette, nullptr, nullptr) == -1) return false;
-    record->Width = info.Width;
-    record->Height = info.Height;
-    return true;
-}
-
 void FileTitle(const char* path, char* title, size_t capacity) {
     const char* start = path;
     for (const char* c = path; *c; ++c)
@@ -75,8 +64,17 @@ void FileTitle(const char* path, char* title, size_t capacity) {
     title[length] = '\0';
 }
 
-void WriteVersion2Record(const void* oldRecord, void* converted) {
+size_t ConvertedRecordBytes(const void* oldRecord) {
+    // A record too short for its header holds no Version to convert from.
+    if (!StoredRecordHolds(oldRecord, sizeof(EditStructureHeader))) return 0;
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    if (old->Version != kEditStructureVersion1) return 0;
+    return size_t(old->Size) + kConversionSlack;
+}
+
+void WriteVersion2Record(const void* oldRecord, void* block) {
+    const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
+    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(block);
     // The old layout: version 1 when the Size fits a name at offset 20,
     // else a version-2 layout that only needs its header brought up to date.
     const int64_t version1Name = BoundedNameLength(oldRecord, kVersion1NameOffset);
@@ -87,21 +85,13 @@ void WriteVersion2Record(const void* oldRecord, void* converted) {
     if (nameLength < 0 || nameLength > kMaxFileNameLength) nameLength = 0;  // no readable name: none
 
     // Header and fields up to the name (as far as the old record goes), then the name.
-    GlimmetEditStructure* record = static_cast<GlimmetEditStructure*>(converted);
     size_t fields = ReadableBytes(oldRecord);
     if (fields > nameOffset) fields = nameOffset;
-    memcpy(record, oldRecord, fields);
-    memcpy(record->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
-    record->FileName[nameLength] = '\0';
-    record->Reserved = 0;
-    record->Header.Version = kEditStructureVersion2;
-    record->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
-}
-
-HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
-    if (!StoredRecordHolds(oldRecord, sizeof(EditStructureHeader))) return nullptr;
-    const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
-    if (old->Version != kEditStructureVersion1) return nullptr;
-    return NewConvertedRecord(allocate, GMEM_MOVEABLE, SIZE_T(old->Size) + kConversionSlack, oldRecord,
-                              WriteVersion2Record);
+    if (fields < sizeof(EditStructureHeader)) fields = sizeof(EditStructureHeader);
+    memcpy(converted, oldRecord, fields);
+    memcpy(converted->FileName, static_cast<const char*>(oldRecord) + nameOffset, size_t(nameLength));
+    converted->FileName[nameLength] = '\0';
+    converted->Reserved = 0;
+    converted->Header.Version = kEditStructureVersion2;
+    converted->Header.Size = uint16_t(nameLength + kEditStructureSizeOverName);
 }

@@ -1,14 +1,13 @@
 // The stored settings (EditStructure) as the editor reads and writes them:
-// the name, the picture's size, the default object name, and the
-// conversion of version-1 records.
+// the name, the default object name, and the conversion of version-1
+// records, on plain records. edit_record_host.h hands a conversion to the
+// host and takes a picture's size from its file.
 #pragma once
 
-#include <windows.h>
 #include <stddef.h>
 #include <stdint.h>
 
-#include "global_memory.h"
-#include "glimmet_records.h"
+#include "glimmet_edit_structure.h"
 
 // The record's name, read only as far as its Size says the record goes (and
 // never beyond the largest record): a name whose NUL does not come within
@@ -20,10 +19,6 @@ void ReadStoredName(const void* record, char name[kFileNameCapacity]);
 // gets no name instead, and the result is false.
 bool StoreRecordName(GlimmetEditStructure* record, const char* name);
 
-// When the file is a picture the object reads, its size becomes the
-// record's Width and Height (true); otherwise the record keeps them.
-bool TakePictureSize(GlimmetEditStructure* record, const char* fileName);
-
 // The file title of a path (no folder, no extension) into the `capacity`
 // bytes of `title`: at most that many characters, followed by a NUL only when
 // the title is shorter (a title that fills the bytes has none).
@@ -33,11 +28,11 @@ void FileTitle(const char* path, char* title, size_t capacity);
 // has at most this many characters, its NUL only when it is shorter.
 constexpr int kDefaultNameBytes = 23;
 
-// UpdateEditStructure: a new version-2 record in a block from `allocate`
-// for a version-1 one, none for any other Version (or a record too short to
-// hold one) or when there is no memory. The old record is only read.
-HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate);
-
-// The version-2 record itself, written into `converted` (zero-filled, the
-// old record's Size and more).
+// UpdateEditStructure's conversion. The block a version-1 record becomes
+// takes its Size and 1004 bytes more (never fewer than a whole version-2
+// record); 0 for a record of any other Version, which is not converted.
+size_t ConvertedRecordBytes(const void* oldRecord);
+// Writes the version-2 record for a version-1 one into a zero-filled block
+// of ConvertedRecordBytes. The old record is only read, as far as its Size
+// says and never beyond the largest record.
 void WriteVersion2Record(const void* oldRecord, void* converted);

@@ -5,7 +5,7 @@
 #include "display.h"
 #include "edit_record.h"
 #include "glimmet_records.h"
-#include "jpeg_reader.h"
+#include "jpeg_file.h"
 #include "picture_loader.h"
 #include "surface_helpers.h"
 #include "surface_scope.h"

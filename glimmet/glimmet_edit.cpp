@@ -5,7 +5,7 @@
 // glimmet_setup_dialog.cpp.
 #include <string.h>
 
-#include "edit_record.h"
+#include "edit_record_host.h"
 #include "editor_preview.h"
 #include "exports.h"
 #include "glimmet_records.h"

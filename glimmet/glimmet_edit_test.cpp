@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "edit_record.h"
+#include "edit_record_host.h"
 #include "glimmet_host_fixture.h"
 #include "glimmet_resources.h"
 #include "play_lines.h"
+#include "stored_records.h"
 
 namespace glimmet_test {
 namespace {
@@ -504,17 +505,7 @@ TEST_F(GlimmetEditorTest, UpdateFileNamesHandsTheNameToTheHost) {
     EXPECT_EQ(RenameCalls::calls.size(), 1u);
 }
 
-// A version-1 record: the name at offset 20, Size = its length + 25.
-std::vector<uint8_t> Version1(const std::string& name, int32_t width, int32_t height, uint32_t flags) {
-    std::vector<uint8_t> bytes(kEditStructureMaxSize, 0);
-    EditStructureHeader header = {uint16_t(name.size() + 25), {0xA1, 0xA2, 0xA3, 0xA4}, 1};
-    memcpy(bytes.data(), &header, sizeof header);
-    memcpy(&bytes[8], &width, 4);
-    memcpy(&bytes[12], &height, 4);
-    memcpy(&bytes[16], &flags, 4);
-    memcpy(&bytes[20], name.c_str(), name.size() + 1);
-    return bytes;
-}
+using glimmet_test::Version1;
 
 struct Converted {
     GlimmetEditStructure record;
@@ -546,29 +537,6 @@ TEST_F(GlimmetEditorTest, Version1RecordsBecomeVersion2) {
     GlobalUnlock(block);
     GlobalFree(block);
 
-    Converted converted;
-    const std::vector<uint8_t> named = Version1("C:\\pic.bmp", 48, 36, kFlagResize | kFlagTransparent);
-    ASSERT_TRUE(Convert(named.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.record.Header.Size, 10 + 29);
-    EXPECT_EQ(converted.record.Header.Version, 2);
-    EXPECT_EQ(memcmp(converted.record.Header.HostBytes, "\xA1\xA2\xA3\xA4", 4), 0);
-    EXPECT_EQ(converted.record.Width, 48);
-    EXPECT_EQ(converted.record.Height, 36);
-    EXPECT_EQ(converted.record.Flags, uint32_t(kFlagResize | kFlagTransparent));
-    EXPECT_EQ(converted.record.Reserved, 0u);
-    EXPECT_EQ(std::string(converted.record.FileName), "C:\\pic.bmp");
-
-    // Version 1 in the header but the version-2 layout (the Size fits a name
-    // at offset 24): only the header changes.
-    std::vector<uint8_t> relabelled = EditStructureFor("C:\\v2.bmp", kFlagResize, 10, 20);
-    reinterpret_cast<EditStructureHeader*>(relabelled.data())->Version = 1;
-    relabelled[20] = 0x55;  // a stray Reserved byte
-    ASSERT_TRUE(Convert(relabelled.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(std::string(converted.record.FileName), "C:\\v2.bmp");
-    EXPECT_EQ(converted.record.Header.Size, 9 + 29);
-    EXPECT_EQ(converted.record.Reserved, 0u);
-    EXPECT_EQ(converted.record.Height, 20);
-
     // Any other Version is kept as it is.
     for (uint16_t version : {0, 2, 3}) {
         std::vector<uint8_t> other = Version1("a.bmp", 1, 1, 0);
@@ -585,38 +553,6 @@ TEST_F(GlimmetEditorTest, AConversionWithoutMemoryLeavesTheRecordAsItWas) {
     Converted converted;
     EXPECT_FALSE(Convert(old.data(), NoMemory, &converted));
     EXPECT_EQ(old, before);
-}
-
-TEST_F(GlimmetEditorTest, ConvertingRecordsThatLie) {
-    Converted converted;
-    // A name without its NUL: converted with no name.
-    std::vector<uint8_t> unterminated = Version1("", 5, 6, 0);
-    reinterpret_cast<EditStructureHeader*>(unterminated.data())->Size = 60;
-    memset(&unterminated[20], 'z', unterminated.size() - 20);
-    ASSERT_TRUE(Convert(unterminated.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.record.FileName[0], '\0');
-    EXPECT_EQ(converted.record.Header.Size, 29);
-    EXPECT_EQ(converted.record.Width, 5);
-
-    // A Size far beyond the largest record: nothing read past it, the name
-    // found within it.
-    std::vector<uint8_t> huge = Version1("C:\\a.bmp", 1, 2, 0);
-    reinterpret_cast<EditStructureHeader*>(huge.data())->Size = 0xFFFF;
-    ASSERT_TRUE(Convert(huge.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.blockSize, 0xFFFFu + 1004u);
-    // Read as the version-2 layout: the name from offset 24, inside the old one.
-    EXPECT_EQ(std::string(converted.record.FileName), ".bmp");
-    EXPECT_EQ(converted.record.Header.Size, 4 + 29);
-    // A Size too small for any field: the header alone is kept.
-    std::vector<uint8_t> small = Version1("C:\\a.bmp", 7, 8, 0);
-    reinterpret_cast<EditStructureHeader*>(small.data())->Size = 8;
-    ASSERT_TRUE(Convert(small.data(), GlobalAlloc, &converted));
-    EXPECT_EQ(converted.record.Width, 0);
-    EXPECT_EQ(converted.record.Header.Size, 29);
-    EXPECT_EQ(converted.record.FileName[0], '\0');
-    // Too small for its header: no Version to convert from.
-    reinterpret_cast<EditStructureHeader*>(small.data())->Size = 7;
-    EXPECT_FALSE(Convert(small.data(), GlobalAlloc, &converted));
 }
 
 TEST_F(GlimmetEditorTest, ARecordWhoseNameHasNoNulOpensWithAnEmptyField) {

@@ -1,23 +1,16 @@
 // The Glimmet object's two records: the settings the host stores for it
-// (EditStructure, layout version 2) and the per-instance run-time block
-// (RunObjectData). Both are shared with the host by size and, for the
-// EditStructure, by field offsets, so they are packed and pinned below.
+// (EditStructure, layout version 2, in glimmet_edit_structure.h) and the
+// per-instance run-time block (RunObjectData). Both are shared with the
+// host by size and, for the EditStructure, by field offsets, so they are
+// packed and pinned.
 #pragma once
 
 #include <stdint.h>
 
+#include "glimmet_edit_structure.h"
 #include "morvane.h"
 #include "records.h"
 #include "stored_record.h"
-
-constexpr int kFileNameCapacity = 260;  // 259 characters and the NUL
-constexpr int kMaxFileNameLength = kFileNameCapacity - 1;
-constexpr int kEditStructureVersion2 = 2;
-constexpr int kEditStructureNameOffset = 24;
-// Size field of a record: the name's length plus this (the largest record,
-// with a 259-character name, is kEditStructureMaxSize).
-constexpr int kEditStructureSizeOverName = 29;
-constexpr int kEditStructureMaxSize = kMaxFileNameLength + kEditStructureSizeOverName;  // 288
 
 // Flag word: the same bits in the EditStructure and in the instance.
 constexpr uint32_t kFlagResize = 0x01;               // draw at the EditStructure's Width x Height
@@ -36,15 +29,6 @@ constexpr uint32_t kRunTimeOnlyFlags =
     kFlagFlippedHorizontally | kFlagFlippedVertically | kFlagWrapOff | kFlagLinkedToDirection;
 
 #pragma pack(push, 1)
-
-struct GlimmetEditStructure {
-    EditStructureHeader Header;                                       // Size = name length + 29; Version = 2
-    int32_t Width;                                                    // 8: display width when kFlagResize is set
-    int32_t Height;                                                   // 12
-    uint32_t Flags;                                                   // 16
-    uint32_t Reserved;                                                // 20: always 0
-    char FileName[kEditStructureMaxSize - kEditStructureNameOffset];  // 24: NUL-terminated, at most 259 characters
-};
 
 struct BackgroundRectangle {
     int32_t Left, Top, Right, Bottom;
@@ -86,10 +70,6 @@ struct PictureInfo {
 
 #pragma pack(pop)
 
-static_assert(sizeof(GlimmetEditStructure) == kEditStructureMaxSize, "EditStructure");
-static_assert(offsetof(GlimmetEditStructure, Width) == 8, "EditStructure");
-static_assert(offsetof(GlimmetEditStructure, Flags) == 16, "EditStructure");
-static_assert(offsetof(GlimmetEditStructure, FileName) == kEditStructureNameOffset, "EditStructure");
 static_assert(sizeof(PictureInfo) == 36, "PictureInfo");
 static_assert(offsetof(GlimmetRunData, FileName) == 320, "RunObjectData");
 #if !PLUGIN_TEST_FLAVOUR

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "edit_record.h"
+#include "edit_record_host.h"
 #include "glimmet_resources.h"
 #include "picture_file_dialog.h"
 #include "setup_dialog.h"

@@ -8,8 +8,8 @@
 #include "edit_record.h"
 #include "host_services.h"
 #include "picture_loader.h"
-#include "resample.h"
-#include "rotate.h"
+#include "resample_surface.h"
+#include "rotate_surface.h"
 #include "surface_helpers.h"
 #include "surface_scope.h"
 

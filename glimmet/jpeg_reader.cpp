@@ -18,7 +18,7 @@ const uint8_t kJpegMarkerStart = 0xFF;
 const uint8_t kJpegStartOfImage = 0xD8;
 const uint8_t kJpegFirstApplicationMarker = 0xE0;
 
-JpegFileSource* SourceOf(j_decompress_ptr decompressor) { return reinterpret_cast<JpegFileSource*>(decompressor->src); }
+JpegSource* SourceOf(j_decompress_ptr decompressor) { return reinterpret_cast<JpegSource*>(decompressor->src); }
 
 void ExitToLoader(j_common_ptr common) {
     (*common->err->output_message)(common);
@@ -27,7 +27,7 @@ void ExitToLoader(j_common_ptr common) {
 }
 
 // Called by the library as it reads the scans of a progressive file (before
-// each row of blocks it takes in): a file past the scan limit ends the step
+// each row of blocks it takes in): data past the scan limit ends the step
 // as a library error would.
 void LimitScans(j_common_ptr common) {
     const j_decompress_ptr decompressor = reinterpret_cast<j_decompress_ptr>(common);
@@ -36,14 +36,13 @@ void LimitScans(j_common_ptr common) {
     __builtin_longjmp(errors->jumpBuffer, 1);
 }
 
-// --- the file source -------------------------------------------------------
+// --- the source ------------------------------------------------------------
 
 void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->startOfFile = TRUE; }
 
 boolean FillInputBuffer(j_decompress_ptr decompressor) {
-    JpegFileSource* source = SourceOf(decompressor);
-    DWORD read = 0;
-    if (!ReadFile(source->file, source->buffer, kJpegInputBufferSize, &read, nullptr)) read = 0;
+    JpegSource* source = SourceOf(decompressor);
+    size_t read = source->read(source->context, source->buffer, kJpegInputBufferSize);
     if (read == 0) {
         if (source->startOfFile) ERREXIT(decompressor, JERR_INPUT_EMPTY);
         // The data ended early: end the image here, quietly.
@@ -59,7 +58,7 @@ boolean FillInputBuffer(j_decompress_ptr decompressor) {
 
 void SkipInputData(j_decompress_ptr decompressor, long count) {
     if (count <= 0) return;
-    JpegFileSource* source = SourceOf(decompressor);
+    JpegSource* source = SourceOf(decompressor);
     while (count > long(source->manager.bytes_in_buffer)) {
         count -= long(source->manager.bytes_in_buffer);
         FillInputBuffer(decompressor);
@@ -70,7 +69,7 @@ void SkipInputData(j_decompress_ptr decompressor, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
-void AttachFileSource(j_decompress_ptr decompressor, JpegFileSource* source) {
+void AttachSource(j_decompress_ptr decompressor, JpegSource* source) {
     source->buffer = static_cast<JOCTET*>((*decompressor->mem->alloc_small)(
         reinterpret_cast<j_common_ptr>(decompressor), JPOOL_PERMANENT, kJpegInputBufferSize));
     source->manager.init_source = InitSource;
@@ -91,7 +90,7 @@ __attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
     jpeg_create_decompress(&reader->decompressor);
     reader->progress.progress_monitor = LimitScans;
     reader->decompressor.progress = &reader->progress;
-    AttachFileSource(&reader->decompressor, &reader->source);
+    AttachSource(&reader->decompressor, &reader->source);
     jpeg_read_header(&reader->decompressor, TRUE);
     return true;
 }
@@ -132,77 +131,31 @@ __attribute__((noinline)) bool DecodeProtected(JpegReader* reader, uint8_t* pixe
 
 }  // namespace
 
-void ReleaseJpeg(JpegReader* reader) {
+bool HasJpegSignature(const uint8_t* bytes, size_t count) {
+    return count >= kJpegSignatureBytes && bytes[0] == kJpegMarkerStart && bytes[1] == kJpegStartOfImage &&
+           bytes[2] == kJpegMarkerStart && bytes[3] >= kJpegFirstApplicationMarker;
+}
+
+void DestroyJpegDecompressor(JpegReader* reader) {
     if (reader->created) {
         jpeg_destroy_decompress(&reader->decompressor);
         reader->created = false;
     }
-    if (reader->source.file) {
-        CloseHandle(reader->source.file);
-        reader->source.file = nullptr;
-    }
 }
 
-bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader) {
-    HANDLE file =
-        CreateFileA(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    uint8_t signature[4] = {0, 0, 0, 0};
-    DWORD read = 0;
-    const bool looksLikeJpeg = ReadFile(file, signature, sizeof signature, &read, nullptr) &&
-                               read == sizeof signature && signature[0] == kJpegMarkerStart &&
-                               signature[1] == kJpegStartOfImage && signature[2] == kJpegMarkerStart &&
-                               signature[3] >= kJpegFirstApplicationMarker;
-    if (!looksLikeJpeg || SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-        CloseHandle(file);
-        return false;
-    }
-
-    reader->source.file = file;
+bool ReadJpegHeader(JpegReader* reader, JpegReadFunction read, void* context) {
+    reader->source.read = read;
+    reader->source.context = context;
     reader->decompressor.err = jpeg_std_error(&reader->errors.manager);
     reader->errors.manager.error_exit = ExitToLoader;
     reader->created = true;  // destroying a decompressor that never came to be is harmless
-    if (!ReadHeaderProtected(reader)) {
-        ReleaseJpeg(reader);
-        return false;
-    }
-    const JDIMENSION width = reader->decompressor.image_width, height = reader->decompressor.image_height;
-    if (!IsUsablePictureSize(width, height)) {
-        ReleaseJpeg(reader);
-        return false;
-    }
-
-    info->Format = kJpegFormatCode;
-    info->Width = int16_t(width);
-    info->Height = int16_t(height);
-    info->Planes = 1;
-    info->BitsPerPixel = 24;
-    info->HostField10 = 0;
-    info->BytesPerRow = width * 3;
-    info->BytesPerRowCopy = width * 3;
-    info->HostField20 = 0;
-    info->HostField28 = 0;
-    info->HostField32 = 0;
-    if (!reader->keepOpen) ReleaseJpeg(reader);
-    return true;
+    if (ReadHeaderProtected(reader)) return true;
+    DestroyJpegDecompressor(reader);
+    return false;
 }
 
-bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader) {
-    if (!reader->created || !reader->source.file) {
-        ReleaseJpeg(reader);
-        return false;
-    }
-    bool decoded = false;
-    if (bitmap && bitmapSize >= sizeof(BITMAPINFOHEADER)) {
-        const BITMAPINFOHEADER* header = static_cast<const BITMAPINFOHEADER*>(bitmap);
-        const int32_t width = header->biWidth, height = header->biHeight;
-        const int64_t rowBytes = BitmapRowBytes(width);
-        const bool fits = width > 0 && height > 0 &&
-                          uint64_t(sizeof(BITMAPINFOHEADER)) + uint64_t(rowBytes) * uint64_t(height) <= bitmapSize;
-        if (fits)
-            decoded = DecodeProtected(reader, static_cast<uint8_t*>(bitmap) + sizeof(BITMAPINFOHEADER), width, height,
-                                      rowBytes);
-    }
-    ReleaseJpeg(reader);
+bool DecodeJpegRows(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height, int64_t rowBytes) {
+    const bool decoded = reader->created && DecodeProtected(reader, pixels, width, height, rowBytes);
+    DestroyJpegDecompressor(reader);
     return decoded;
 }

@@ -1,28 +1,30 @@
-// JPEG picture files, read with libjpeg through a file source of our own
-// into a bottom-up 24-bit device-independent bitmap.
+// JPEG data read with libjpeg through a source of our own, decoded into
+// bottom-up 24-bit rows. The bytes come from a read function, so the same
+// reader serves a file (jpeg_file.h) and memory.
 //
-// A JpegReader lives for one load: the probe opens the file and reads the
-// header; the decode (or ReleaseJpeg) destroys the decompressor and closes
-// the file. Everything the library allocates lives in its own pools, so
-// destroying the decompressor frees it on every path.
+// A JpegReader lives for one load: the header step creates the decompressor
+// and reads the header; the decode (or DestroyJpegDecompressor) destroys it.
+// Everything the library allocates lives in its own pools, so destroying
+// the decompressor frees it on every path.
 #pragma once
 
-#include <windows.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <jpeglib.h>
 
-#include "glimmet_records.h"
-
 constexpr int kJpegInputBufferSize = 65536;  // large reads: each is a call into the system
 
-// The library's source manager, reading a Win32 file handle.
-struct JpegFileSource {
+// Up to `size` bytes of the data into `buffer`; how many were read, 0 at the
+// end of the data or when it cannot be read.
+typedef size_t (*JpegReadFunction)(void* context, uint8_t* buffer, size_t size);
+
+// The library's source manager, reading through the read function.
+struct JpegSource {
     jpeg_source_mgr manager;
-    HANDLE file;          // none when closed
+    JpegReadFunction read;
+    void* context;        // what the read function reads from; none when closed
     JOCTET* buffer;       // kJpegInputBufferSize bytes from the decompressor's pool
     boolean startOfFile;  // no byte has been read yet
 };
@@ -36,7 +38,7 @@ struct JpegErrorExit {
 
 // A progressive file may repeat its scans without end, and each scan costs
 // a pass over the whole picture: a small file declaring a large picture
-// could hold the host for minutes. Past this many scans the file is refused
+// could hold the host for minutes. Past this many scans the data is refused
 // like any corrupt JPEG. It is far beyond what an encoder writes (libjpeg's
 // own progression has 10 scans) and bounds the worst file to about a second
 // of decoding.
@@ -47,45 +49,31 @@ struct JpegReader {
     bool created;   // the decompressor exists
     jpeg_decompress_struct decompressor;
     JpegErrorExit errors;
-    JpegFileSource source;
+    JpegSource source;
     jpeg_progress_mgr progress;  // counts the scans against kMaxJpegScans
 };
 
-// True when the file starts like a JPEG (0xFF 0xD8, then a marker of 0xE0 or
-// above) and the library accepts its header; fills the PictureInfo. Pictures
-// larger than the object loads are refused. Leaves the reader open only when
-// keepOpen is set.
-bool ProbeJpeg(const char* fileName, PictureInfo* info, JpegReader* reader);
+// The first bytes of a JPEG file: 0xFF 0xD8, then a marker of 0xE0 or above.
+constexpr size_t kJpegSignatureBytes = 4;
+bool HasJpegSignature(const uint8_t* bytes, size_t count);
 
-// Decodes into a bitmap of bitmapSize bytes: a 40-byte header (whose width
-// and height say what to fill) and 24-bit rows, bottom-up. Colour pictures
-// are written blue, green, red; grey ones with the three equal; pictures of
-// any other component count leave their rows zero. Always releases the
-// reader. False when the reader was not open, the bitmap is too small for
-// its header, the file has more than kMaxJpegScans scans, or the library
+// Creates the decompressor over the read function and reads the header;
+// the picture's size is then in reader->decompressor (image_width,
+// image_height). False, with the decompressor destroyed, when the library
 // gave up.
-bool DecodeJpegToBitmap(void* bitmap, size_t bitmapSize, JpegReader* reader);
+bool ReadJpegHeader(JpegReader* reader, JpegReadFunction read, void* context);
 
-// Destroys the decompressor and closes the file; harmless when already done.
-void ReleaseJpeg(JpegReader* reader);
+// Decodes into height rows of rowBytes bytes at `pixels`, bottom-up, width
+// pixels of 24 bits each: colour pictures blue, green, red; grey ones with
+// the three equal; pictures of any other component count leave their rows
+// untouched. Rows beyond the picture are left as they are; scan lines below
+// the last row, or the part of one wider than width, are decoded and
+// dropped. Destroys the decompressor. False when there was none, the data
+// has more than kMaxJpegScans scans, or the library gave up.
+bool DecodeJpegRows(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height, int64_t rowBytes);
 
-// A reader for one load, zeroed when the caller's scope starts and released
-// when it ends, whatever path leaves it. It stays on the caller's side: the
-// steps a library error jumps out of keep no object with a destructor.
-class ScopedJpegReader {
-public:
-    ScopedJpegReader() { memset(&reader_, 0, sizeof reader_); }
-    ~ScopedJpegReader() { ReleaseJpeg(&reader_); }
-    ScopedJpegReader(const ScopedJpegReader&) = delete;
-    ScopedJpegReader& operator=(const ScopedJpegReader&) = delete;
-
-    JpegReader* get() { return &reader_; }
-    operator JpegReader*() { return &reader_; }
-    JpegReader* operator->() { return &reader_; }
-
-private:
-    JpegReader reader_;
-};
+// Destroys the decompressor; harmless when already done.
+void DestroyJpegDecompressor(JpegReader* reader);
 
 // Bytes of one bottom-up 24-bit row.
 inline int64_t BitmapRowBytes(int64_t width) { return (3 * width + 3) & ~int64_t(3); }

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "global_memory.h"
-#include "jpeg_reader.h"
+#include "jpeg_file.h"
 #include "surface_helpers.h"
 #include "surface_scope.h"
 

@@ -1,12 +1,9 @@
 // The object's own resizing filter: a separable cubic-shaped kernel over
-// 24-bit pixels, weights in fixed point with 16 fraction bits. Surfaces of
-// other depths are converted one row (or column) at a time through a 24-bit
-// Surface of one row (or column).
+// 24-bit pixels, weights in fixed point with 16 fraction bits. This is the
+// arithmetic on plain pixel memory; resample_surface.h runs it over Surfaces.
 #pragma once
 
 #include <stdint.h>
-
-#include "morvane.h"
 
 constexpr int32_t kWeightOne = 65536;                   // 1.0 in the weights' fixed point
 constexpr int32_t kWeightHalf = 32768;                  // the rounding half every sum starts from
@@ -38,12 +35,8 @@ double ResampleScale(int32_t n, int32_t m);
 void ResampleLine(const uint8_t* input, intptr_t inputStep, uint8_t* output, intptr_t outputStep,
                   const ResampleWeights& weights);
 
-// The two passes and their dispatch over Surfaces.
-void ResampleRows(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
-                  int32_t destinationWidth, int32_t rows);
-void ResampleColumns(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
-                     int32_t destinationWidth, int32_t destinationHeight);
-// The destination already has the destination size, made with the source as
-// prototype.
-void ResampleSurface(Surface* source, int32_t sourceWidth, int32_t sourceHeight, Surface* destination,
-                     int32_t destinationWidth, int32_t destinationHeight);
+// The vertical pass on whole rows of rowBytes bytes: output row y of
+// weights.count from the source rows its weights name. sums holds rowBytes
+// entries of scratch.
+void ResampleColumnPixels(const uint8_t* source, intptr_t sourcePitch, uint8_t* destination, intptr_t destinationPitch,
+                          int32_t rowBytes, const ResampleWeights& weights, uint32_t* sums);

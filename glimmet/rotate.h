@@ -1,12 +1,11 @@
 // Turning a picture by whole degrees, counter-clockwise on screen, into a
 // Surface large enough for the turned picture. Quarter and half turns
 // rearrange pixels exactly; other angles sample nearest-neighbour in single
-// precision and leave uncovered corners at colour 0.
+// precision and leave uncovered corners at colour 0. This is the work on
+// plain pixel memory; rotate_surface.h runs it over Surfaces.
 #pragma once
 
 #include <stdint.h>
-
-#include "morvane.h"
 
 // Degrees into 0 to 359 (-1 gives 359, 725 gives 5).
 int32_t NormaliseAngle(int32_t degrees);
@@ -26,7 +25,7 @@ struct TurnedSize {
 // The size that spans the turned pixel centres of a width x height picture.
 TurnedSize RotatedSize(int32_t width, int32_t height, int32_t degrees);
 
-// Locked pixels of one Surface.
+// Pixels of one picture in memory, rows `pitch` bytes apart.
 struct PixelView {
     uint8_t* bits;
     intptr_t pitch;
@@ -41,12 +40,6 @@ int32_t BytesPerPixelOfDepth(int32_t depth);
 // arbitrary turn has the RotatedSize and is already filled with colour 0.
 void TurnQuarterPixels(const PixelView& source, const PixelView& destination, bool clockwise);
 void TurnArbitraryPixels(const PixelView& source, const PixelView& destination, int32_t degrees);
-
-// The turns over Surfaces. RotateSurface gives the destination (made with
-// NewSurface) its storage at the turned size; true on success.
-bool RotateSurface(Surface* destination, Surface* source, int32_t degrees);
-bool RotateArbitrary(Surface* destination, Surface* source, int32_t degrees);
-bool RotateQuarter(Surface* destination, Surface* source, bool clockwise);
 
 // The angle (0 to 359) from the centre (cx, cy) towards the point (x, y),
 // in frame coordinates whose y grows downward.

@@ -1,5 +1,5 @@
-// Turning pictures: the turned sizes, the arbitrary-angle sampling row by
-// row, quarter and half turns, angle arithmetic.
+// Turning pictures in memory: the turned sizes, the arbitrary-angle
+// sampling row by row, angle arithmetic.
 #include <gtest/gtest.h>
 
 #include <limits.h>
@@ -8,14 +8,8 @@
 #include <vector>
 
 #include "rotate.h"
-#include "distinct_colour.h"
-#include "surface_scope.h"
-#include "test_surface.h"
 
 namespace {
-
-using glimmet_test::Distinct;
-using test_support::TestSurface;
 
 TEST(NormaliseAngle, BringsAnyAngleIntoOneTurn) {
     const int32_t cases[][2] = {{0, 0},      {359, 359},  {360, 0},
@@ -102,7 +96,45 @@ TEST_P(ArbitraryTurn, At10DegreesKeepsASmallPictureUnchanged) {
     EXPECT_EQ(Rows(destination), Rows(source.View()));
 }
 
+// The axes have no lead or trail runs to work out: each row is sampled
+// whole, and no turn at all gives the picture back.
+TEST_P(ArbitraryTurn, AtNoAngleCopiesThePicture) {
+    SmallPicture source(GetParam());
+    std::vector<uint8_t> pixels(source.data.size(), 0);
+    const PixelView destination{pixels.data(), source.pitch, 4, 3, GetParam()};
+    TurnArbitraryPixels(source.View(), destination, 0);
+    EXPECT_EQ(Rows(destination), Rows(source.View()));
+}
+
 INSTANTIATE_TEST_SUITE_P(BytesPerPixel, ArbitraryTurn, ::testing::Values(1, 2, 3, 4));
+
+// A picture one pixel wide turned a little past half a turn: the turned
+// picture's rows run beside it, each with a lead run (before it comes within
+// the picture's rows) and a trail run (after it leaves its one column) that
+// together pass the row's length. Those rows stay colour 0 and nothing is
+// written past a row. (The samples of such a turn fall half a pixel beside
+// the one column, as the sampling centre W / 2 is its edge: none lands.)
+TEST(ArbitraryTurn, RowsThatMissThePictureStayColourZero) {
+    for (const int32_t height : {2, 7, 12}) {
+        SCOPED_TRACE(height);
+        SmallPicture source(3, 1, height);
+        const TurnedSize size = RotatedSize(1, height, 185);
+        const int32_t pitch = size.width * 3 + 5;  // a guard band after each row
+        std::vector<uint8_t> pixels(size_t(pitch) * size.height, 0xEE);
+        for (int32_t y = 0; y < size.height; ++y) memset(&pixels[size_t(y) * pitch], 0, size_t(size.width) * 3);
+        const PixelView destination{pixels.data(), pitch, size.width, size.height, 3};
+        TurnArbitraryPixels(source.View(), destination, 185);
+        int covered = 0;
+        for (const std::vector<int>& row : Rows(destination))
+            for (int value : row) {
+                ASSERT_NE(value, -1);
+                covered += value != 0;
+            }
+        EXPECT_LE(covered, height);
+        for (int32_t y = 0; y < size.height; ++y)
+            for (int32_t b = size.width * 3; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
+    }
+}
 
 TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
     // 40 x 30 at 30 degrees: the lead and trail runs of every row must agree
@@ -115,17 +147,18 @@ TEST(ArbitraryTurn, LeavesTheUncoveredCornersAtColourZeroOnALargerPicture) {
     const PixelView destination{pixels.data(), pitch, size.width, size.height, 4};
     TurnArbitraryPixels(source.View(), destination, 30);
     int covered = 0;
+    const std::vector<std::vector<int>> rows = Rows(destination);
     for (int32_t y = 0; y < size.height; ++y) {
         for (int32_t b = size.width * 4; b < pitch; ++b) ASSERT_EQ(pixels[size_t(y) * pitch + b], 0xEE) << y;
-        for (int value : Rows(destination)[y]) {
+        for (int value : rows[y]) {
             ASSERT_NE(value, -1);
             covered += value != 0;
         }
     }
     // Nearest-neighbour keeps roughly the picture's area.
     EXPECT_NEAR(covered, 40 * 30, 40 * 30 / 10);
-    EXPECT_EQ(Rows(destination)[0][0], 0);
-    EXPECT_EQ(Rows(destination)[size.height - 1][size.width - 1], 0);
+    EXPECT_EQ(rows[0][0], 0);
+    EXPECT_EQ(rows[size.height - 1][size.width - 1], 0);
 }
 
 TEST(AngleTowardsPoint, MeasuresCounterClockwiseFromTheRight) {
@@ -147,88 +180,6 @@ TEST(AngleTowardsPoint, MeasuresCounterClockwiseFromTheRight) {
         {200, 101, 0},  // just below the horizontal: 360 - 0 wraps to 0
     };
     for (const Case& c : cases) EXPECT_EQ(AngleTowardsPoint(100, 100, c.x, c.y), c.degrees) << c.x << "," << c.y;
-}
-
-// --- turns through Surfaces -----------------------------------------------------
-
-class SurfaceTurn : public ::testing::TestWithParam<int32_t> {};
-
-TEST_P(SurfaceTurn, QuarterTurnsRearrangePixels) {
-    TestSurface source(4, 3, GetParam());
-    source.Fill(Distinct);
-    for (const int32_t degrees : {90, 270, -90}) {
-        SCOPED_TRACE(degrees);
-        const OwnedSurface turned = OwnedSurface::New();
-        ASSERT_TRUE(RotateSurface(turned, source.get(), degrees));
-        ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 3);
-        ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
-        for (int32_t y = 0; y < 4; ++y)
-            for (int32_t x = 0; x < 3; ++x) {
-                Colour c = 0;
-                Morvane::GetPixel(turned, x, y, &c);
-                // 90: the top-right pixel lands top-left; 270: the bottom-left.
-                const Colour expected = degrees == 90 ? source.At(3 - y, x) : source.At(y, 2 - x);
-                EXPECT_EQ(c, expected) << x << "," << y;
-            }
-    }
-}
-
-TEST_P(SurfaceTurn, HalfTurnMirrorsBothWays) {
-    TestSurface source(5, 3, GetParam());
-    source.Fill(Distinct);
-    const OwnedSurface turned = OwnedSurface::New();
-    ASSERT_TRUE(RotateSurface(turned, source.get(), 180));
-    ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 5);
-    ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 3);
-    for (int32_t y = 0; y < 3; ++y)
-        for (int32_t x = 0; x < 5; ++x) {
-            Colour c = 0;
-            Morvane::GetPixel(turned, x, y, &c);
-            EXPECT_EQ(c, source.At(4 - x, 2 - y));
-        }
-}
-
-TEST_P(SurfaceTurn, At45DegreesHasColourZeroCorners) {
-    TestSurface source(4, 3, GetParam());
-    source.Fill(Distinct);
-    const OwnedSurface turned = OwnedSurface::New();
-    ASSERT_TRUE(RotateSurface(turned, source.get(), 45 + 360));
-    ASSERT_EQ(Morvane::GetSurfaceWidth(turned), 4);
-    ASSERT_EQ(Morvane::GetSurfaceHeight(turned), 4);
-    // The rows of the direct test above, as source positions (x, y).
-    const int expected[4][4] = {{-1, -1, 3, -1}, {-1, 2, 13, 23}, {1, 11, 22, 23}, {10, 21, 21, -1}};
-    for (int32_t y = 0; y < 4; ++y)
-        for (int32_t x = 0; x < 4; ++x) {
-            Colour c = 0xFFFFFFFF;
-            Morvane::GetPixel(turned, x, y, &c);
-            const int at = expected[y][x];
-            EXPECT_EQ(c, at < 0 ? 0u : source.At(at % 10, at / 10)) << x << "," << y;
-        }
-}
-
-INSTANTIATE_TEST_SUITE_P(TrueColour, SurfaceTurn, ::testing::Values(24, 32));
-
-// A turn whose pixels cannot be reached fails, whatever the angle.
-TEST(SurfaceTurn, PixelsThatCannotBeReachedFailTheTurn) {
-    TestSurface source(4, 3, 24);
-    source.Fill(Distinct);
-    for (const int32_t degrees : {90, 270, 45}) {
-        SCOPED_TRACE(degrees);
-        const OwnedSurface turned = OwnedSurface::New();
-        {
-            test_support::FailingCalls noLock(Morvane::StandinFailLockSurface, 1);
-            EXPECT_FALSE(RotateSurface(turned, source.get(), degrees));
-        }
-        EXPECT_TRUE(RotateSurface(turned, source.get(), degrees));
-    }
-}
-
-TEST(SurfaceTurn, DepthsThatDifferDrawNothing) {
-    TestSurface source(4, 3, 24), destination(4, 4, 32);
-    source.Fill(Distinct);
-    Morvane::FillSurface(destination.get(), 0);
-    EXPECT_FALSE(RotateArbitrary(destination.get(), source.get(), 45));
-    for (Colour c : destination.Pixels()) EXPECT_EQ(c, 0u);
 }
 
 }  // namespace

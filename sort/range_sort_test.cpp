@@ -1,12 +1,14 @@
 #include "range_sort.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <functional>
 #include <random>
 #include <vector>
+
+#include "literal_sort_steps.h"
+#include "stack_thread.h"
 
 namespace {
 
@@ -16,58 +18,7 @@ struct Sorted {
     bool operator==(const Sorted& other) const { return values == other.values && addresses == other.addresses; }
 };
 
-// The steps written out as plainly as possible: recursion into the left part,
-// loop on the right. The reference for what RangeSort must produce.
-struct LiteralSteps {
-    std::vector<int32_t>& v;
-    std::vector<int32_t>& a;
-    bool decreasing;
-    int depth = 0;
-    int deepest = 0;
-
-    bool Greater(int32_t x, int32_t y) const { return decreasing ? x < y : x > y; }
-    bool Less(int32_t x, int32_t y) const { return decreasing ? x > y : x < y; }
-    void Exchange(int x, int y) {
-        std::swap(v[x], v[y]);
-        std::swap(a[x], a[y]);
-    }
-
-    void Sort(int lo, int hi) {
-        deepest = std::max(deepest, ++depth);
-        while (hi - lo >= 15) {
-            const int mid = (lo + hi) / 2;
-            if (Greater(v[lo], v[mid])) Exchange(lo, mid);
-            if (Greater(v[lo], v[hi])) Exchange(lo, hi);
-            if (Greater(v[mid], v[hi])) Exchange(mid, hi);
-            Exchange(mid, hi - 1);
-            const int32_t p = v[hi - 1];
-            int i = lo, j = hi - 1;
-            for (;;) {
-                i += 1;
-                while (Less(v[i], p)) i += 1;
-                j -= 1;
-                while (Greater(v[j], p)) j -= 1;
-                if (i >= j) break;
-                Exchange(i, j);
-            }
-            Exchange(i, hi - 1);
-            Sort(lo, i - 1);
-            lo = i + 1;
-        }
-        for (int k = lo + 1; k <= hi; ++k) {
-            const int32_t heldValue = v[k], heldAddress = a[k];
-            int m = k - 1;
-            while (m >= lo && Greater(v[m], heldValue)) {
-                v[m + 1] = v[m];
-                a[m + 1] = a[m];
-                m -= 1;
-            }
-            v[m + 1] = heldValue;
-            a[m + 1] = heldAddress;
-        }
-        --depth;
-    }
-};
+using sort_test::LiteralSteps;
 
 std::vector<int32_t> OneBasedAddresses(size_t count) {
     std::vector<int32_t> addresses(count);
@@ -89,19 +40,7 @@ Sorted Actual(const std::vector<int32_t>& values, SortOrder order) {
     return result;
 }
 
-// Runs `work` on a thread of its own with this much stack reserved; a stack
-// overflow there ends the test program.
-DWORD WINAPI RunWork(LPVOID work) {
-    (*static_cast<std::function<void()>*>(work))();
-    return 0;
-}
-
-void RunWithStack(size_t stackBytes, std::function<void()> work) {
-    HANDLE thread = CreateThread(nullptr, stackBytes, RunWork, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    ASSERT_NE(thread, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-}
+using test_support::RunWithStack;
 
 // Values that make every partition of the steps above put the pivot next to
 // the top, so the left part is all but two elements each time: a lazy

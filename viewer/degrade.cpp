@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "components/gdi_color.h"
+
 namespace {
 
 struct Channels {

@@ -102,7 +102,8 @@ void ExpectBlitModel(TestSurface& d, TestSurface& s, int32_t dx, int32_t dy, int
                      int32_t h) {
     for (int32_t y = 0; y < d.Height(); ++y)
         for (int32_t x = 0; x < d.Width(); ++x) {
-            const int32_t i = x - dx, j = y - dy, px = sx + i, py = sy + j;
+            // In 64 bits: the cases place the rectangle near the ends of the 32-bit range.
+            const int64_t i = int64_t(x) - dx, j = int64_t(y) - dy, px = sx + i, py = sy + j;
             const bool copied =
                 i >= 0 && j >= 0 && i < w && j < h && px >= 0 && py >= 0 && px < s.Width() && py < s.Height();
             ASSERT_EQ(d.At(x, y), copied ? s.At(px, py) : kMarker) << "at " << x << "," << y;

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "components/bitmap.h"
+#include "components/gdi_color.h"
 #include "gdi_scope.h"
 
 Canvas::Canvas(Bitmap& target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}

@@ -63,8 +63,3 @@ Color StringToColor(const std::string& text) {
     if (TrySettingToInt(text, value)) return value;
     throw PlatformError(L"\u00AB " + FromAnsi(text) + L" \u00BB n'est pas une couleur valide.");
 }
-
-COLORREF ColorToRGB(Color color) {
-    if (color < 0) return GetSysColor(color & 0xFF);
-    return static_cast<COLORREF>(color) & 0x00FFFFFF;
-}

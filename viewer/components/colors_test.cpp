@@ -36,11 +36,4 @@ TEST(StringToColor, NamesTheTextThatIsNoColour) {
     } catch (const PlatformError& error) { EXPECT_NE(error.Message().find(L"bleu marine"), std::wstring::npos); }
 }
 
-TEST(ColorToRGB, GivesSystemColoursAsTheSystemDefinesThem) {
-    EXPECT_EQ(ColorToRGB(clBtnFace), GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(ColorToRGB(SystemColor(COLOR_HIGHLIGHT)), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(ColorToRGB(clNavy), 0x800000u);
-    EXPECT_EQ(ColorToRGB(clNone), 0xFFFFFFu);
-}
-
 }  // namespace

@@ -1,7 +1,5 @@
 #include "components/conversion.h"
 
-#include <windows.h>
-
 namespace {
 
 int DigitValue(char c) {
@@ -48,13 +46,4 @@ bool TrySettingToInt(const std::string& text, int32_t& value) {
         return TryStrToInt("$" + text.substr(2), value);
     }
     return TryStrToInt(text, value);
-}
-
-std::wstring FromAnsi(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
 }

@@ -1,5 +1,6 @@
 #include "components/shape.h"
 
+#include "components/gdi_color.h"
 #include "gdi_scope.h"
 
 void Shape::SetBrushColor(Color color) {

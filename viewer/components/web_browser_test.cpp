@@ -4,6 +4,7 @@
 #include "components/web_browser.h"
 
 #include "components/conversion.h"
+#include "components/gdi_color.h"
 #include "testing/window_test.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "components/gdi_color.h"
 #include "gdi_scope.h"
 #include "components/mouse.h"
 #include "components/platform_error.h"
