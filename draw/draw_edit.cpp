@@ -31,19 +31,9 @@ Surface* TheEditorPicture() {
 }  // namespace
 
 HGLOBAL ConvertOldSettings(const void* storedRecord, GlobalAllocator allocate) {
-    const EditStructureHeader* stored = static_cast<const EditStructureHeader*>(storedRecord);
     DrawEditStructure converted = {};
-    if (!stored || !ConvertOldRecord(stored, &converted)) return nullptr;
-    HGLOBAL block = allocate(GMEM_FIXED | GMEM_ZEROINIT, sizeof(DrawEditStructure));
-    if (!block) return nullptr;
-    void* settings = GlobalLock(block);
-    if (!settings) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    memcpy(settings, &converted, sizeof converted);
-    GlobalUnlock(block);
-    return block;
+    if (!ConvertOldRecord(storedRecord, &converted)) return nullptr;
+    return NewConvertedRecord(allocate, GMEM_FIXED, sizeof converted, &converted, sizeof converted);
 }
 
 PLUGIN_EXPORT intptr_t CreateObject(EditorContext* context, intptr_t, void* editStructure) {
@@ -80,7 +70,7 @@ PLUGIN_EXPORT void EditorDisplay(EditorContext* context, intptr_t, intptr_t, voi
     const int64_t width = int64_t(rect->right) - rect->left;
     const int64_t height = int64_t(rect->bottom) - rect->top;
     if (width <= 0 || height <= 0) return;
-    if (Settings(editStructure)->Border)
+    if (ReadDrawSettings(editStructure).Border)
         Morvane::FillRectangle(editor, rect->left, rect->top, rect->right, rect->bottom, 0xFFFFFF, 1, 0, 1);
     // Loaded again at each display.
     Morvane::CreateSurface(picture, 1, 1, editor);

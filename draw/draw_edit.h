@@ -7,9 +7,7 @@
 #include <stdint.h>
 
 #include "draw_record.h"
-
-// The system's global allocator, or a stand-in for it.
-typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
+#include "global_memory.h"
 
 // UpdateEditStructure: the current record ConvertOldRecord makes of an
 // older one, in memory from `allocate`. Returns its handle, or none when the

@@ -13,19 +13,17 @@ constexpr uint16_t kOldRecordSize = 12;
 }  // namespace
 
 bool ConvertOldRecord(const void* storedRecord, DrawEditStructure* converted) {
-    const EditStructureHeader* stored = static_cast<const EditStructureHeader*>(storedRecord);
-    if (!stored || int16_t(stored->Version) >= kCurrentVersion) return false;
-    converted->Header = *stored;
+    // A record too short for its header holds no Version to convert from.
+    if (!StoredRecordHolds(storedRecord, sizeof(EditStructureHeader))) return false;
+    const EditStructureHeader* header = static_cast<const EditStructureHeader*>(storedRecord);
+    if (int16_t(header->Version) >= kCurrentVersion) return false;
+    const DrawEditStructure old = ReadDrawSettings(storedRecord);
+    converted->Header = old.Header;
     converted->Header.Size = sizeof(DrawEditStructure);
     converted->Header.Version = kCurrentVersion;
-    if (stored->Size >= kOldRecordSize) {
-        const DrawEditStructure* old = static_cast<const DrawEditStructure*>(storedRecord);
-        converted->Width = old->Width;
-        converted->Height = old->Height;
-    } else {  // never read past what the record holds
-        converted->Width = kNewObjectWidth;
-        converted->Height = kNewObjectHeight;
-    }
+    const bool sized = StoredRecordHolds(storedRecord, kOldRecordSize);  // never read past what it holds
+    converted->Width = sized ? old.Width : kNewObjectWidth;
+    converted->Height = sized ? old.Height : kNewObjectHeight;
     converted->Border = 0;
     converted->PaperMode = int16_t(PaperMode::Opaque);
     return true;

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "edit_structure_header.h"
+#include "stored_record.h"
 
 // How a paper is made and shown, as stored in PaperMode.
 enum class PaperMode : int16_t {
@@ -28,3 +29,13 @@ static_assert(sizeof(DrawEditStructure) == 18, "Draw EditStructure");
 static_assert(offsetof(DrawEditStructure, Width) == 8, "Draw EditStructure");
 static_assert(offsetof(DrawEditStructure, Border) == 12, "Draw EditStructure");
 static_assert(offsetof(DrawEditStructure, PaperMode) == 16, "Draw EditStructure");
+
+// The stored settings as far as the record goes: what it does not hold reads
+// as 0 (no size, no border, an opaque paper).
+inline DrawEditStructure ReadDrawSettings(const void* editStructure) {
+    return ReadStoredRecord(editStructure, DrawEditStructure{});
+}
+
+// The record holds these fields when its Size reaches their ends.
+constexpr size_t kBorderEnd = offsetof(DrawEditStructure, Border) + sizeof(int32_t);
+constexpr size_t kPaperModeEnd = offsetof(DrawEditStructure, PaperMode) + sizeof(int16_t);

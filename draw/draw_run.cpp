@@ -21,8 +21,9 @@ PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
 }
 
 PLUGIN_EXPORT intptr_t CreateRunObject(RunObjectData* instance, void* editStructure, CreationRecord*) {
-    DrawEditStructure settings;
-    if (!ReadDrawSettings(editStructure, settings)) return -1;
+    // No record, or one too short for its header, makes no paper.
+    if (!StoredRecordHolds(editStructure, sizeof(EditStructureHeader))) return -1;
+    const DrawEditStructure settings = ReadDrawSettings(editStructure);
     ObjectHeader* header = reinterpret_cast<ObjectHeader*>(instance);
     header->Width = settings.Width;
     header->Height = settings.Height;

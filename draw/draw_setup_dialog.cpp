@@ -22,8 +22,12 @@ void ShowSettings(HWND dialog, const DrawEditStructure& settings) {
         CheckDlgButton(dialog, kPaperButtons[mode], settings.PaperMode == mode ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// A record too short to hold a field (an older one holds only the size)
+// keeps what it holds.
 void TakeSettings(HWND dialog, DrawEditStructure& settings) {
-    settings.Border = IsDlgButtonChecked(dialog, IDC_BORDER) == BST_CHECKED ? 1 : 0;
+    if (StoredRecordHolds(&settings, kBorderEnd))
+        settings.Border = IsDlgButtonChecked(dialog, IDC_BORDER) == BST_CHECKED ? 1 : 0;
+    if (!StoredRecordHolds(&settings, kPaperModeEnd)) return;
     settings.PaperMode = kNoPaperChoice;
     for (int16_t mode = 0; mode < 3; ++mode) {
         if (IsDlgButtonChecked(dialog, kPaperButtons[mode]) == BST_CHECKED) {
@@ -45,7 +49,7 @@ INT_PTR CALLBACK DrawSetupProcedure(HWND dialog, UINT message, WPARAM wParam, LP
         case WM_INITDIALOG:
             KeepSetupRecord(dialog, lParam);
             if (SetupDialogRecord* record = SetupRecordOf(dialog))
-                ShowSettings(dialog, *Settings(record->editStructure));
+                ShowSettings(dialog, ReadDrawSettings(record->editStructure));
             return TRUE;  // the dialog manager sets the focus
         case WM_COMMAND:
             switch (LOWORD(wParam)) {

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "draw_context.h"
+#include "host_services.h"
 #include "tools.h"
 
 void FillTool::Fill(POINT point, Paper& paper) {
@@ -54,10 +55,9 @@ bool AskColor(RunObjectData* instance, Colour& colour) {
     dialog.rgbResult = colour;
     dialog.lpCustColors = custom;
     dialog.Flags = CC_RGBINIT;
-    if (run->BeginModal) run->BeginModal(instance, 0, 0);
+    const ModalBracket modal(instance);
     const bool confirmed = ChooseColorA(&dialog) != FALSE;
     WriteCustomColours(custom);
     if (confirmed) colour = dialog.rgbResult;
-    if (run->EndModal) run->EndModal(instance, 0, 0);
     return confirmed;
 }

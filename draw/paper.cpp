@@ -10,10 +10,9 @@
 #include "draw_context.h"
 #include "gdi_scope.h"
 #include "geometry.h"
+#include "host_services.h"
 
 namespace {
-
-RunHeader* RunHeaderOf(RunObjectData* instance) { return reinterpret_cast<ObjectHeader*>(instance)->RunHeader; }
 
 void DrawBorder(Surface* frame, const RECT& around) {
     Morvane::DrawRectangle(frame, around.left - 1, around.top - 1, around.right + 1, around.bottom + 1, 1, 0);
@@ -121,9 +120,7 @@ RECT Paper::GetRect() { return {0, 0, Morvane::GetSurfaceWidth(&surface), Morvan
 void Paper::Invalidate(RECT& rectangle) {
     ClipTo(rectangle, GetRect());
     Unite(dirty, rectangle);
-    if (!hostObject) return;
-    RunHeader* run = RunHeaderOf(hostObject);
-    if (run && run->RedrawObject) run->RedrawObject(hostObject, 0, 0);
+    if (hostObject) RequestRedraw(hostObject);
 }
 
 void SetPassive(Paper& paper, bool passive) {
@@ -154,16 +151,6 @@ void DrawPenTo(Paper& paper, POINT to) {
 void DrawAtPen(Paper& paper) {
     const RECT whole = paper.GetRect();
     if (PtInRect(&whole, paper.pen)) CurrentTool(paper.context).DrawAt(paper.pen, paper);
-}
-
-bool ReadDrawSettings(const void* editStructure, DrawEditStructure& settings) {
-    memset(&settings, 0, sizeof settings);
-    if (!editStructure) return false;
-    size_t size = static_cast<const EditStructureHeader*>(editStructure)->Size;
-    if (size < sizeof(EditStructureHeader)) return false;
-    if (size > sizeof settings) size = sizeof settings;
-    memcpy(&settings, editStructure, size);
-    return true;
 }
 
 bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings) {

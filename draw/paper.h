@@ -64,10 +64,6 @@ void ClearPaper(Paper& paper);
 void DrawPenTo(Paper& paper, POINT to);
 void DrawAtPen(Paper& paper);
 
-// The stored settings as far as their Size says they go; the fields beyond
-// it read as 0. False for no record, or one too short for its header.
-bool ReadDrawSettings(const void* editStructure, DrawEditStructure& settings);
-
 // Creates the instance's paper; false (and no paper) on failure.
 bool CreatePaper(DrawContext& context, RunObjectData* instance, const DrawEditStructure& settings);
 // False when the context has no paper for the instance.

@@ -2,15 +2,7 @@
 
 #include "draw_catalogue.h"
 #include "draw_context.h"
-
-namespace {
-
-void RaiseCondition(RunObjectData* instance, DrawCondition code) {
-    RunHeader* run = reinterpret_cast<ObjectHeader*>(instance)->RunHeader;
-    if (run && run->GenerateEvent) run->GenerateEvent(instance, int32_t(code), 0);
-}
-
-}  // namespace
+#include "host_services.h"
 
 bool IsMouseMessage(UINT message) {
     return message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
@@ -32,7 +24,7 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
         // papers: look the paper up again after each.
         RunObjectData* entered = paper->hostObject;
         if (context.hoveredPaper) {
-            RaiseCondition(context.hoveredPaper->hostObject, DrawCondition::MouseExit);
+            GenerateEvent(context.hoveredPaper->hostObject, int32_t(DrawCondition::MouseExit));
             paper = FindPaper(context, entered);
             if (!paper) {
                 context.hoveredPaper = nullptr;
@@ -40,13 +32,13 @@ Paper* HitTest(DrawContext& context, uint32_t windowId, POINT point) {
             }
         }
         context.hoveredPaper = paper;
-        RaiseCondition(entered, DrawCondition::MouseEnter);
+        GenerateEvent(entered, int32_t(DrawCondition::MouseEnter));
         return FindPaper(context, entered);
     }
     if (context.hoveredPaper) {
         RunObjectData* left = context.hoveredPaper->hostObject;
         context.hoveredPaper = nullptr;
-        RaiseCondition(left, DrawCondition::MouseExit);
+        GenerateEvent(left, int32_t(DrawCondition::MouseExit));
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <string.h>
 
 #include "scope.h"
 
@@ -41,3 +42,23 @@ public:
 
     void* Bytes() const { return get().bytes; }
 };
+
+// The system's global allocator, or a stand-in for it.
+typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
+
+// UpdateEditStructure's new record for the host: a zero-filled block of
+// `bytes` from `allocate` (GMEM_ZEROINIT added to `flags`) that starts with
+// the `length` bytes of `converted` (at most `bytes`), unlocked and handed
+// over. None, and nothing left allocated, when the block cannot be had or
+// locked.
+inline HGLOBAL NewConvertedRecord(GlobalAllocator allocate, UINT flags, SIZE_T bytes, const void* converted,
+                                  size_t length) {
+    GlobalBlock block(allocate(flags | GMEM_ZEROINIT, bytes));
+    if (!block) return nullptr;
+    {
+        const GlobalBlockLock lock(block.get());
+        if (!lock) return nullptr;
+        memcpy(lock.Bytes(), converted, length < bytes ? length : bytes);
+    }
+    return block.release();
+}

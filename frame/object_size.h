@@ -7,14 +7,13 @@
 #include <stdint.h>
 
 #include "records.h"
+#include "stored_record.h"
 
-// Whether the record, by its Size, is long enough to hold Width and Height:
-// a stored record may be shorter than the object's layout, and nothing is
-// read or written past its end.
+// Whether the record, by its Size, is long enough to hold Width and Height
+// (stored_record.h: nothing is read or written past its end).
 template <typename Record>
 bool RecordHoldsSize(const Record* record) {
-    const EditStructureHeader* header = reinterpret_cast<const EditStructureHeader*>(record);
-    return header->Size >= offsetof(Record, Height) + sizeof(record->Height);
+    return StoredRecordHolds(record, offsetof(Record, Height) + sizeof(record->Height));
 }
 
 // ModifyObject: on a resize (change kind 0) the new width and height, the

@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "acceptance.h"
 #include "host.h"
 #include "targets.h"
 
@@ -58,6 +59,10 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 struct Tally {
     uint64_t tried = 0, refused = 0, crashed = 0, hung = 0;
+    int worn = 0, collapsed = 0;  // workers restarted for their address space, for their acceptance
+    bool blind = false;           // a fresh worker refused nearly everything
+
+    uint64_t Accepted() const { return tried - refused - crashed - hung; }
 };
 
 // What the supervisor is told, and how long it waits.
@@ -170,25 +175,30 @@ public:
     }
 
     // One target for `milliseconds` of the workers' time: the inputs from
-    // 0 on, a new worker after each one that crashed or hung.
+    // 0 on, in a fresh worker, and a new one after each that crashed, hung,
+    // wore out or collapsed.
     Tally Run(const std::string& target, DWORD milliseconds) {
         Tally tally;
+        worker_.reset();
         uint64_t next = 0;
         DWORD used = 0;
+        fuzz::AcceptanceWatch acceptance;
         while (used < milliseconds) {
-            if (!worker_) Start();
+            if (!worker_) {
+                Start();
+                acceptance.NewWorker();
+            }
             if (!worker_->Send(target + " " + std::to_string(next) + " " + std::to_string(milliseconds - used) + "\n"))
                 throw std::runtime_error("the worker does not take its orders");
             const DWORD phaseStart = GetTickCount();
             bool busy = false;  // a unit begun and not finished
-            bool finished = false;
-            bool hung = false;
+            bool finished = false, hung = false, worn = false, collapsed = false;
             uint64_t current = next;
             DWORD lastWord = GetTickCount();
             std::string line, fault;  // fault: the exception code a crashed worker reported
-            while (!finished) {
+            while (!finished && !collapsed) {
                 if (!worker_->Read(pending_)) break;
-                while (!finished && NextLine(pending_, line)) {
+                while (!finished && !collapsed && NextLine(pending_, line)) {
                     lastWord = GetTickCount();
                     if (line.empty()) continue;
                     switch (line[0]) {
@@ -197,15 +207,24 @@ public:
                             busy = true;
                             current = strtoull(line.c_str() + 2, nullptr, 10);
                             break;
-                        case 'E': busy = false; break;
+                        case 'E':
+                            busy = false;
+                            next = strtoull(line.c_str() + 2, nullptr, 10) + 1;
+                            break;
+                        case 'W': worn = true; break;
                         case 'D': finished = true; break;
                         default:
                             ++tally.tried;
                             if (line[0] == 'R') ++tally.refused;
+                            switch (acceptance.Judge(line[0] == 'A')) {
+                                case fuzz::AcceptanceWatch::Verdict::Blind: tally.blind = true; break;
+                                case fuzz::AcceptanceWatch::Verdict::Collapsed: collapsed = true; break;
+                                case fuzz::AcceptanceWatch::Verdict::Going: break;
+                            }
                             break;
                     }
                 }
-                if (finished) break;
+                if (finished || collapsed) break;
                 if (busy && GetTickCount() - lastWord > settings_.hangMilliseconds) {
                     worker_->Kill();
                     hung = true;
@@ -214,7 +233,20 @@ public:
                 Sleep(5);
             }
             used += GetTickCount() - phaseStart;
-            if (finished) break;
+            if (finished && !worn) break;
+            if (finished || collapsed) {
+                // The unit under way is played again by the next worker.
+                if (collapsed) {
+                    worker_->Kill();
+                    next = current;
+                    ++tally.collapsed;
+                } else {
+                    ++tally.worn;
+                }
+                worker_.reset();
+                pending_.clear();
+                continue;
+            }
             // The worker stopped: the input under way counts as tried.
             const DWORD status = hung ? 0 : worker_->Status();
             worker_.reset();
@@ -230,6 +262,7 @@ public:
             }
             next = current + 1;
         }
+        if (tally.tried && double(tally.Accepted()) < fuzz::kBlindFloor * double(tally.tried)) tally.blind = true;
         return tally;
     }
 
@@ -280,21 +313,25 @@ int Supervise(const Settings& settings) {
     CreateDirectoryA(settings.found.c_str(), nullptr);
     Supervisor supervisor(settings);
     printf("seed %llu, %d s\n", static_cast<unsigned long long>(settings.seed), settings.seconds);
-    printf("%-16s %8s %8s %8s %8s\n", "target", "tried", "refused", "crashed", "hung");
+    printf("%-16s %8s %9s %8s %8s %8s %6s %9s\n", "target", "tried", "accepted", "refused", "crashed", "hung", "worn",
+           "collapsed");
     fflush(stdout);
-    bool failed = false;
+    bool faulted = false, blind = false;
     for (const char* target : fuzz::kTargets) {
         const Tally t = supervisor.Run(target, DWORD(settings.seconds) * 1000 / 3);
-        printf("%-16s %8llu %8llu %8llu %8llu\n", target, static_cast<unsigned long long>(t.tried),
-               static_cast<unsigned long long>(t.refused), static_cast<unsigned long long>(t.crashed),
-               static_cast<unsigned long long>(t.hung));
+        const double accepted = t.tried ? 100.0 * double(t.Accepted()) / double(t.tried) : 0.0;
+        printf("%-16s %8llu %8.1f%% %8llu %8llu %8llu %6d %9d%s\n", target, static_cast<unsigned long long>(t.tried),
+               accepted, static_cast<unsigned long long>(t.refused), static_cast<unsigned long long>(t.crashed),
+               static_cast<unsigned long long>(t.hung), t.worn, t.collapsed, t.blind ? "  ran blind" : "");
         fflush(stdout);
-        failed = failed || t.crashed || t.hung;
+        faulted = faulted || t.crashed || t.hung;
+        blind = blind || t.blind;
     }
     printf("%d worker start%s\n", supervisor.Starts(), supervisor.Starts() == 1 ? "" : "s");
-    printf(failed ? "inputs that crashed or hung are kept in %s\n" : "nothing crashed or hung\n",
-           settings.found.c_str());
-    return failed ? 1 : 0;
+    if (faulted) printf("inputs that crashed or hung are kept in %s\n", settings.found.c_str());
+    if (blind) printf("a target ran blind: its inputs were refused before they reached the objects\n");
+    if (!faulted && !blind) printf("nothing crashed or hung\n");
+    return faulted || blind ? 1 : 0;
 }
 
 // The worker's side: ready, then one phase per line of its input.

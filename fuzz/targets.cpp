@@ -11,6 +11,7 @@
 
 #include "host.h"
 #include "player.h"
+#include "process_figures.h"
 
 namespace fuzz {
 
@@ -178,6 +179,19 @@ std::vector<uint8_t> InputBytes(const std::string& target, const PictureSeeds& s
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+bool Worker::Worn() {
+    // A look at the whole address space costs a little: a few a second.
+    const DWORD now = GetTickCount();
+    if (now - lastLook_ < 250) return false;
+    lastLook_ = now;
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const uint64_t range = uint64_t(static_cast<const char*>(system.lpMaximumApplicationAddress) -
+                                    static_cast<const char*>(system.lpMinimumApplicationAddress));
+    const uint64_t used = host::MeasureAddressSpace().inUse;
+    return used > freshAddressSpace_ + kWorkerGrowthBound || used + kWorkerFreeFloor > range;
+}
+
 Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders.seeds)), seed_(seed) {
     CreateDirectoryA(folders.work.c_str(), nullptr);
     if (!SetCurrentDirectoryA(folders.work.c_str())) throw std::runtime_error("cannot enter " + folders.work);
@@ -194,6 +208,7 @@ Worker::Worker(const Folders& folders, uint64_t seed) : seeds_(ReadSeeds(folders
         folder.erase(folder.find_last_of("\\/") + 1);
     }
     for (const char* name : {"sort", "Vistane", "Quorvel"}) LoadLibraryA((folder + name + ".dll").c_str());
+    freshAddressSpace_ = host::MeasureAddressSpace().inUse;
 }
 
 void Worker::Run(const std::string& target, uint64_t first, uint32_t milliseconds) {
@@ -205,6 +220,11 @@ void Worker::Run(const std::string& target, uint64_t first, uint32_t millisecond
             attacked->Try(seed_, index);
         } catch (const std::exception&) { Judged(false); }
         Say("E", index);
+        if (Worn()) {
+            puts("W");
+            fflush(stdout);
+            return;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // process that lives for many inputs.
 #pragma once
 
+#include <windows.h>
 #include <stdint.h>
 
 #include <string>
@@ -40,12 +41,24 @@ public:
     // Runs units first, first + 1, ... of the target until `milliseconds`
     // have passed, writing on standard output "T n" when unit n begins, "A"
     // or "R" for each of its inputs the components accepted or refused, and
-    // "E n" when it ends.
+    // "E n" when it ends. A worker whose address space fills (Worn) says "W"
+    // after a unit and stops: a new worker goes on.
     void Run(const std::string& target, uint64_t first, uint32_t milliseconds);
 
 private:
+    bool Worn();
+
     PictureSeeds seeds_;
     uint64_t seed_;
+    uint64_t freshAddressSpace_;
+    DWORD lastLook_ = 0;
 };
+
+// A worker is worn once its address space in use has grown by this much
+// since it started, or leaves less than kWorkerFreeFloor of what a process
+// may use: past that, allocations of the components start to fail and every
+// input would be refused for want of memory, not for what it is.
+constexpr uint64_t kWorkerGrowthBound = uint64_t(1) << 30;
+constexpr uint64_t kWorkerFreeFloor = uint64_t(256) << 20;
 
 }  // namespace fuzz

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "stored_record.h"
+
 namespace {
 
 const uint16_t kEditStructureVersion1 = 1;
@@ -63,8 +65,10 @@ void FileTitle(const char* path, char* title, size_t capacity) {
 }
 
 size_t ConvertedRecordBytes(const void* oldRecord) {
+    // A record too short for its header holds no Version to convert from.
+    if (!StoredRecordHolds(oldRecord, sizeof(EditStructureHeader))) return 0;
     const EditStructureHeader* old = static_cast<const EditStructureHeader*>(oldRecord);
-    if (!old || old->Version != kEditStructureVersion1) return 0;
+    if (old->Version != kEditStructureVersion1) return 0;
     return size_t(old->Size) + kConversionSlack;
 }
 

@@ -18,14 +18,7 @@ bool TakePictureSize(GlimmetEditStructure* record, const char* fileName) {
 HGLOBAL ConvertEditStructure(const void* oldRecord, GlobalAllocator allocate) {
     const size_t bytes = ConvertedRecordBytes(oldRecord);
     if (bytes == 0) return nullptr;
-    HGLOBAL block = allocate(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(bytes));
-    if (!block) return nullptr;
-    GlimmetEditStructure* converted = static_cast<GlimmetEditStructure*>(GlobalLock(block));
-    if (!converted) {
-        GlobalFree(block);
-        return nullptr;
-    }
-    WriteVersion2Record(oldRecord, converted);
-    GlobalUnlock(block);
-    return block;
+    GlimmetEditStructure converted = {};
+    WriteVersion2Record(oldRecord, &converted);
+    return NewConvertedRecord(allocate, GMEM_MOVEABLE, SIZE_T(bytes), &converted, sizeof converted);
 }

@@ -6,12 +6,11 @@
 #include <windows.h>
 
 #include "edit_record.h"
+#include "global_memory.h"
 
 // When the file is a picture the object reads, its size becomes the
 // record's Width and Height (true); otherwise the record keeps them.
 bool TakePictureSize(GlimmetEditStructure* record, const char* fileName);
-
-typedef HGLOBAL(WINAPI* GlobalAllocator)(UINT flags, SIZE_T bytes);
 
 // UpdateEditStructure: a new version-2 record in a block from `allocate`
 // for a version-1 one (WriteVersion2Record), none for any other Version or when

@@ -93,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Records, Conversion, ::testing::Values(
     // read as the version-2 layout's, from offset 24 inside the old one.
     ConversionCase{"a Size beyond the largest record", WithSize(Version1("C:\\a.bmp", 1, 2, 0), 0xFFFF),
                    0xFFFF + 1004, 4 + 29, 1, 2, 0, ".bmp"},
-    // A Size too small for any field: the header alone is kept.
-    ConversionCase{"a Size within the header", WithSize(Version1("C:\\a.bmp", 7, 8, 0), 3), 3 + 1004, 29, 0, 0,
-                   0, ""}));
+    // A Size that holds the header and no field: the header alone is kept.
+    ConversionCase{"a bare header", WithSize(Version1("C:\\a.bmp", 7, 8, 0), 8), 8 + 1004, 29, 0, 0, 0, ""}));
 // clang-format on
 
 TEST(Conversion, LeavesEveryOtherVersionAlone) {
@@ -105,6 +104,10 @@ TEST(Conversion, LeavesEveryOtherVersionAlone) {
         EXPECT_EQ(ConvertedRecordBytes(other.data()), 0u) << version;
     }
     EXPECT_EQ(ConvertedRecordBytes(nullptr), 0u);
+    // A Size within the header holds no Version to convert from.
+    std::vector<uint8_t> cut = Version1("a.bmp", 1, 1, 0);
+    reinterpret_cast<EditStructureHeader*>(cut.data())->Size = 7;
+    EXPECT_EQ(ConvertedRecordBytes(cut.data()), 0u);
 }
 
 TEST(StoredName, IsReadOnlyAsFarAsTheRecordGoes) {

@@ -45,9 +45,9 @@ void DrawEditorPreview(const EditorContext* context, const void* editStructure, 
     Surface* prototype = nullptr;
     if (!Morvane::GetPrototypeSurface(&prototype, Morvane::GetSurfaceDepth(window), 1, 0)) prototype = nullptr;
 
-    const GlimmetEditStructure* record = static_cast<const GlimmetEditStructure*>(editStructure);
+    const GlimmetEditStructure record = ReadGlimmetRecord(editStructure);
     char name[kFileNameCapacity];
-    ReadStoredName(record, name);
+    ReadStoredName(&record, name);
     PictureInfo info;
     uint8_t palette[kPaletteBufferSize];
     memset(&info, 0, sizeof info);
@@ -63,10 +63,10 @@ void DrawEditorPreview(const EditorContext* context, const void* editStructure, 
     ScopedSurface picture;
     if (!CreateValidSurface(&picture, info.Width, info.Height, prototype)) return;
     if (Morvane::GetSurfaceDepth(&picture) == 8) Morvane::SetPaletteFrom(&picture, window, 0);
-    const uint32_t flags = record->Flags;
+    const uint32_t flags = record.Flags;
     const bool resize = flags & kFlagResize;
-    const int32_t width = resize ? record->Width : info.Width;
-    const int32_t height = resize ? record->Height : info.Height;
+    const int32_t width = resize ? record.Width : info.Width;
+    const int32_t height = resize ? record.Height : info.Height;
 
     if (isJpeg)
         LoadJpegInto(&picture, info.Width, info.Height, context->ApplicationId, reader);

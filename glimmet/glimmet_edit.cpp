@@ -42,9 +42,10 @@ PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, int
 }
 
 // A resize with the mouse: the object is shown at the new size from now on.
+// A record too short to hold its size and flags keeps what it holds.
 PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_t, intptr_t, intptr_t changeKind,
                                     const void* sizeRecord) {
-    if (changeKind != 0 || !editStructure || !sizeRecord) return 0;
+    if (changeKind != 0 || !StoredRecordHolds(editStructure, kFlagsEnd) || !sizeRecord) return 0;
     const uint16_t* size = static_cast<const uint16_t*>(sizeRecord);
     GlimmetEditStructure* record = RecordOf(editStructure);
     record->Flags |= kFlagResize;
@@ -55,9 +56,9 @@ PLUGIN_EXPORT intptr_t ModifyObject(EditorContext*, void* editStructure, intptr_
 
 PLUGIN_EXPORT void GetObjectRect(EditorContext*, RECT* rect, intptr_t, void* editStructure) {
     if (!rect || !editStructure) return;
-    const GlimmetEditStructure* record = RecordOf(editStructure);
-    rect->right = rect->left + record->Width;
-    rect->bottom = rect->top + record->Height;
+    const GlimmetEditStructure record = ReadGlimmetRecord(editStructure);
+    rect->right = rect->left + record.Width;
+    rect->bottom = rect->top + record.Height;
 }
 
 // The icon, and the picture's file title as the object's default name: the

@@ -10,6 +10,7 @@
 #include "glimmet_edit_structure.h"
 #include "morvane.h"
 #include "records.h"
+#include "stored_record.h"
 
 // Flag word: the same bits in the EditStructure and in the instance.
 constexpr uint32_t kFlagResize = 0x01;               // draw at the EditStructure's Width x Height
@@ -90,6 +91,16 @@ inline bool IsUsablePictureSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
            width * height <= kMaxPicturePixels;
 }
+
+// The stored settings as far as the record goes: what it does not hold reads
+// as 0 (no size, no flags). The name is read with ReadStoredName
+// (edit_record.h), which finds its NUL within Size or takes none.
+inline GlimmetEditStructure ReadGlimmetRecord(const void* editStructure) {
+    return ReadStoredRecord(editStructure, GlimmetEditStructure{});
+}
+
+// The record holds its size and flags when its Size reaches the flags' end.
+constexpr size_t kFlagsEnd = offsetof(GlimmetEditStructure, Flags) + sizeof(uint32_t);
 
 inline GlimmetRunData* GlimmetOf(RunObjectData* instance) { return reinterpret_cast<GlimmetRunData*>(instance); }
 inline RunObjectData* InstanceOf(GlimmetRunData* data) { return reinterpret_cast<RunObjectData*>(data); }

@@ -29,8 +29,9 @@ void EnableChoicesUnder(HWND dialog, int box, int first, int second) {
     EnableWindow(GetDlgItem(dialog, second), on);
 }
 
-void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
-    const uint32_t flags = record->Flags;
+void ShowRecord(HWND dialog, const GlimmetEditStructure* stored) {
+    const GlimmetEditStructure record = ReadGlimmetRecord(stored);
+    const uint32_t flags = record.Flags;
     Check(dialog, IDC_PICTURE_RESIZE, flags & kFlagResize);
     Check(dialog, (flags & kFlagResample) ? IDC_RESAMPLE : IDC_FAST, true);
     Check(dialog, (flags & kFlagFirstPixelKey) ? IDC_FIRST_PIXEL_KEY : IDC_BLACK_KEY, true);
@@ -38,7 +39,7 @@ void ShowRecord(HWND dialog, const GlimmetEditStructure* record) {
     EnableChoicesUnder(dialog, IDC_PICTURE_RESIZE, IDC_FAST, IDC_RESAMPLE);
     EnableChoicesUnder(dialog, IDC_TRANSPARENT, IDC_BLACK_KEY, IDC_FIRST_PIXEL_KEY);
     char name[kFileNameCapacity];
-    ReadStoredName(record, name);
+    ReadStoredName(&record, name);
     // What the field takes is what the record can hold.
     SendDlgItemMessageA(dialog, IDC_FILE_NAME, EM_LIMITTEXT, kMaxFileNameLength, 0);
     SetDlgItemTextA(dialog, IDC_FILE_NAME, name);
@@ -53,23 +54,27 @@ void Browse(HWND dialog) {
 }
 
 // OK: the field and the options into the record, the flag word rebuilt.
-void WriteRecord(HWND dialog, GlimmetEditStructure* record) {
+// The record is written whole up to its new Size, so the fields a short
+// record lacked take their defaults first.
+void WriteRecord(HWND dialog, GlimmetEditStructure* stored) {
+    GlimmetEditStructure record = ReadGlimmetRecord(stored);
     // One character more than a name holds: a longer text is refused whole,
     // never cut into another file's name.
     char name[kFileNameCapacity + 1];
     memset(name, 0, sizeof name);
     GetDlgItemTextA(dialog, IDC_FILE_NAME, name, sizeof name);
-    StoreRecordName(record, name);
+    StoreRecordName(&record, name);
     uint32_t flags = 0;
     if (IsChecked(dialog, IDC_PICTURE_RESIZE))
         flags |= kFlagResize;
     else
-        TakePictureSize(record, record->FileName);  // shown at its own size
+        TakePictureSize(&record, record.FileName);  // shown at its own size
     if (IsChecked(dialog, IDC_RESAMPLE)) flags |= kFlagResample;
     if (IsChecked(dialog, IDC_TRANSPARENT)) flags |= kFlagTransparent;
     if (IsChecked(dialog, IDC_BLACK_KEY)) flags |= kFlagBlackKey;
     if (IsChecked(dialog, IDC_FIRST_PIXEL_KEY)) flags |= kFlagFirstPixelKey;
-    record->Flags = flags;
+    record.Flags = flags;
+    memcpy(stored, &record, record.Header.Size);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "edit_record.h"
+#include "host_services.h"
 #include "picture_loader.h"
 #include "resample_surface.h"
 #include "rotate_surface.h"
@@ -22,16 +23,7 @@ const float kDirectionStep = 11.25f;
 }  // namespace
 
 void InitialiseInstance(GlimmetRunData* data, const void* editStructure, const CreationRecord* creation) {
-    // Read the stored record only as far as it says it goes.
-    GlimmetEditStructure record;
-    memset(&record, 0, sizeof record);
-    size_t recordSize = 0;
-    if (editStructure) {
-        recordSize = static_cast<const EditStructureHeader*>(editStructure)->Size;
-        if (recordSize > sizeof record) recordSize = sizeof record;
-        memcpy(&record, editStructure,
-               recordSize < sizeof(EditStructureHeader) ? sizeof(EditStructureHeader) : recordSize);
-    }
+    const GlimmetEditStructure record = ReadGlimmetRecord(editStructure);
 
     ObjectHeader& header = data->Header.Base;
     if (creation) {
@@ -63,11 +55,6 @@ void ReleaseInstance(GlimmetRunData* data) {
 }
 
 bool ResizedCopyFits(int32_t width, int32_t height) { return 2 * int64_t(width) * int64_t(height) < kResizedCopyLimit; }
-
-void RequestRedraw(GlimmetRunData* data) {
-    RunHeader* runHeader = data->Header.Base.RunHeader;
-    if (runHeader && runHeader->RedrawObject) runHeader->RedrawObject(InstanceOf(data), 0, 0);
-}
 
 void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
     DeleteOwnedSurface(data->DisplaySurface);
@@ -109,7 +96,7 @@ void RebuildDisplayPicture(GlimmetRunData* data, bool notify) {
         }
         ComputeHotSpot(data);
     }
-    if (notify) RequestRedraw(data);
+    if (notify) RequestRedraw(InstanceOf(data));
 }
 
 void ComputeHotSpot(GlimmetRunData* data) {

@@ -32,5 +32,3 @@ void FollowDirection(GlimmetRunData* data);
 // Copies a file name into FileName. False (and nothing changed) when it has
 // more than 259 characters.
 bool StoreFileName(GlimmetRunData* data, const char* name);
-
-void RequestRedraw(GlimmetRunData* data);

@@ -26,6 +26,16 @@ void ExitToLoader(j_common_ptr common) {
     __builtin_longjmp(errors->jumpBuffer, 1);
 }
 
+// Called by the library as it reads the scans of a progressive file (before
+// each row of blocks it takes in): data past the scan limit ends the step
+// as a library error would.
+void LimitScans(j_common_ptr common) {
+    const j_decompress_ptr decompressor = reinterpret_cast<j_decompress_ptr>(common);
+    if (decompressor->input_scan_number <= kMaxJpegScans) return;
+    JpegErrorExit* errors = reinterpret_cast<JpegErrorExit*>(common->err);
+    __builtin_longjmp(errors->jumpBuffer, 1);
+}
+
 // --- the source ------------------------------------------------------------
 
 void InitSource(j_decompress_ptr decompressor) { SourceOf(decompressor)->startOfFile = TRUE; }
@@ -78,6 +88,8 @@ void AttachSource(j_decompress_ptr decompressor, JpegSource* source) {
 __attribute__((noinline)) bool ReadHeaderProtected(JpegReader* reader) {
     if (__builtin_setjmp(reader->errors.jumpBuffer)) return false;
     jpeg_create_decompress(&reader->decompressor);
+    reader->progress.progress_monitor = LimitScans;
+    reader->decompressor.progress = &reader->progress;
     AttachSource(&reader->decompressor, &reader->source);
     jpeg_read_header(&reader->decompressor, TRUE);
     return true;

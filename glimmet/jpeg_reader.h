@@ -36,12 +36,21 @@ struct JpegErrorExit {
     void* jumpBuffer[5];
 };
 
+// A progressive file may repeat its scans without end, and each scan costs
+// a pass over the whole picture: a small file declaring a large picture
+// could hold the host for minutes. Past this many scans the data is refused
+// like any corrupt JPEG. It is far beyond what an encoder writes (libjpeg's
+// own progression has 10 scans) and bounds the worst file to about a second
+// of decoding.
+constexpr int kMaxJpegScans = 300;
+
 struct JpegReader {
     bool keepOpen;  // the probe leaves the decoder and file open for the decode
     bool created;   // the decompressor exists
     jpeg_decompress_struct decompressor;
     JpegErrorExit errors;
     JpegSource source;
+    jpeg_progress_mgr progress;  // counts the scans against kMaxJpegScans
 };
 
 // The first bytes of a JPEG file: 0xFF 0xD8, then a marker of 0xE0 or above.
@@ -59,8 +68,8 @@ bool ReadJpegHeader(JpegReader* reader, JpegReadFunction read, void* context);
 // the three equal; pictures of any other component count leave their rows
 // untouched. Rows beyond the picture are left as they are; scan lines below
 // the last row, or the part of one wider than width, are decoded and
-// dropped. Destroys the decompressor. False when there was none or the
-// library gave up.
+// dropped. Destroys the decompressor. False when there was none, the data
+// has more than kMaxJpegScans scans, or the library gave up.
 bool DecodeJpegRows(JpegReader* reader, uint8_t* pixels, int32_t width, int32_t height, int64_t rowBytes);
 
 // Destroys the decompressor; harmless when already done.

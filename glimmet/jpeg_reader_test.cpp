@@ -217,4 +217,30 @@ TEST(DecodeJpegRows, FailsCleanlyWhenTheLibraryGivesUpAfterTheHeader) {
     EXPECT_FALSE(open.Decode(rows));
 }
 
+// A progressive file pays a pass over the picture for each scan: past the
+// limit it is refused as corrupt data is, long before its last scan.
+TEST(DecodeJpegRows, RefusesDataWithMoreScansThanTheLimit) {
+    const struct {
+        const char* name;
+        int scans;
+        bool decoded;
+    } cases[] = {
+        {"libjpeg's own progression", 0, true},
+        {"at the limit", kMaxJpegScans, true},
+        {"one past it", kMaxJpegScans + 1, false},
+        {"thousands", 20000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> jpeg = glimmet_test::ProgressiveJpeg(16, 16, c.scans);
+        if (c.scans) { ASSERT_EQ(glimmet_test::ScanCount(jpeg), c.scans); }
+        OpenReader open(jpeg);
+        ASSERT_TRUE(open.headerRead);
+        Rows rows(16, 16);
+        EXPECT_EQ(open.Decode(rows), c.decoded);
+        EXPECT_FALSE(open.reader.created);
+        EXPECT_TRUE(rows.GuardIntact());
+    }
+}
+
 }  // namespace

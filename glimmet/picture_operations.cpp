@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "instance.h"
+#include "host_services.h"
 #include "picture_file_dialog.h"
 #include "picture_loader.h"
 #include "rotate.h"
@@ -48,7 +49,7 @@ void SetHotSpot(GlimmetRunData* data, int32_t x, int32_t y) {
     ComputeHotSpot(data);
     header.X = int16_t(header.X + header.HotSpotX);
     header.Y = int16_t(header.Y + header.HotSpotY);
-    RequestRedraw(data);
+    RequestRedraw(InstanceOf(data));
 }
 
 void SetHotSpotPreset(GlimmetRunData* data, HotSpotColumn column, HotSpotRow row) {
@@ -76,7 +77,7 @@ void SetSemiRatio(GlimmetRunData* data, int32_t ratio) {
     const int32_t coefficient = SemiCoefficientOf(ratio);
     if (coefficient == data->SemiCoefficient) return;
     data->SemiCoefficient = coefficient;
-    RequestRedraw(data);
+    RequestRedraw(InstanceOf(data));
 }
 
 void FlipPicture(GlimmetRunData* data, Axis axis) {

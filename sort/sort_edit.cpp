@@ -60,12 +60,14 @@ PLUGIN_EXPORT intptr_t SelectPopup(EditorContext* context, intptr_t command, int
 }
 
 PLUGIN_EXPORT void RemoveObject(EditorContext* context, intptr_t, void* editStructure, intptr_t cleanMode) {
-    const uint16_t image = Settings(editStructure)->IconImage;
+    const uint16_t image = ReadSortSettings(editStructure).IconImage;
     if (uint16_t(cleanMode) == 0 && image != 0) Morvane::DeleteBankImage(context->ApplicationId, image);
 }
 
 PLUGIN_EXPORT intptr_t EnumElts(EditorContext*, void* editStructure, EnumImageFunction enumFunction,
                                 EnumImageFunction undoFunction, intptr_t param1, intptr_t param2) {
+    // A record too short to hold the image's number has no image.
+    if (!StoredRecordHolds(editStructure, kIconImageEnd)) return 0;
     uint16_t* image = &Settings(editStructure)->IconImage;
     const intptr_t error = enumFunction(image, 0, param1, param2);
     if (error != 0) undoFunction(image, 0, param1, param2);

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "records.h"
+#include "stored_record.h"
 
 #pragma pack(push, 1)
 // An array of 32-bit integers with one-based positions, and the sorted copy
@@ -41,3 +42,13 @@ static_assert(sizeof(SortEditStructure) == 24, "SortEditStructure");
 static_assert(offsetof(SortEditStructure, Width) == 12 && offsetof(SortEditStructure, Height) == 14 &&
                   offsetof(SortEditStructure, IconImage) == 16 && offsetof(SortEditStructure, ArraySize) == 20,
               "SortEditStructure");
+
+// The stored settings as far as the record goes: what it does not hold reads
+// as 0 (no bank image, an empty array).
+inline SortEditStructure ReadSortSettings(const void* editStructure) {
+    return ReadStoredRecord(editStructure, SortEditStructure{});
+}
+
+// The record holds these fields when its Size reaches their ends.
+constexpr size_t kIconImageEnd = offsetof(SortEditStructure, IconImage) + sizeof(uint16_t);
+constexpr size_t kArraySizeEnd = offsetof(SortEditStructure, ArraySize) + sizeof(int32_t);

@@ -12,14 +12,6 @@ constexpr uint16_t kEditStructureSize = sizeof(SortEditStructure);
 
 SortRunData* Sort(RunObjectData* data) { return reinterpret_cast<SortRunData*>(data); }
 
-// The array size a stored record asks for; a record too short to hold it
-// gives an empty array rather than a read past its end.
-int32_t StoredArraySize(const void* editStructure) {
-    const SortEditStructure* settings = static_cast<const SortEditStructure*>(editStructure);
-    if (!settings || settings->Header.Size < kEditStructureSize) return 0;
-    return settings->ArraySize;
-}
-
 }  // namespace
 
 PLUGIN_EXPORT intptr_t GetRunObjectDataSize(intptr_t, intptr_t) { return sizeof(SortRunData); }
@@ -31,7 +23,7 @@ PLUGIN_EXPORT intptr_t GetRunObjectInfos(intptr_t, RunObjectInfos* infos) {
 }
 
 PLUGIN_EXPORT intptr_t CreateRunObject(RunObjectData* data, void* editStructure, CreationRecord*) {
-    InitialiseSortData(Sort(data), StoredArraySize(editStructure));
+    InitialiseSortData(Sort(data), ReadSortSettings(editStructure).ArraySize);
     return 0;
 }
 

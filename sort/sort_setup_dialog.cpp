@@ -22,7 +22,7 @@ INT_PTR CALLBACK SortSetupDialogProc(HWND dialog, UINT message, WPARAM wParam, L
             KeepSetupRecord(dialog, lParam);
             if (SetupDialogRecord* record = SetupRecordOf(dialog)) {
                 char text[16];
-                FormatArraySize(SettingsOf(record)->ArraySize, text, sizeof text);
+                FormatArraySize(ReadSortSettings(record->editStructure).ArraySize, text, sizeof text);
                 SetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text);
             }
             return TRUE;  // the dialog manager sets the focus
@@ -31,7 +31,9 @@ INT_PTR CALLBACK SortSetupDialogProc(HWND dialog, UINT message, WPARAM wParam, L
             if (LOWORD(wParam) == IDOK) {
                 char text[kArraySizeTextBuffer] = {};
                 GetDlgItemTextA(dialog, IDC_ARRAY_SIZE, text, sizeof text);
-                if (SetupDialogRecord* record = SetupRecordOf(dialog))
+                // A record too short to hold the size keeps what it holds.
+                SetupDialogRecord* record = SetupRecordOf(dialog);
+                if (record && StoredRecordHolds(record->editStructure, kArraySizeEnd))
                     SettingsOf(record)->ArraySize = ParseArraySize(text);
                 EndDialog(dialog, 0);
                 return TRUE;

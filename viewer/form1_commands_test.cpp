@@ -191,10 +191,15 @@ TEST_F(Commands, AClickOnTheIconOpensTheWindowMenuBelowTheTitleBar) {
     TForm1& f = Open();
     f.SetBounds(200, 150, 688, 438);
     PumpMessages();
-    g_seen = OpenMenu();
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtTheMenu);
-    ClickOn(*f.IconeTitre);  // returns when the menu has closed
-    KillTimer(nullptr, timer);
+    // A window of another test program on the display that takes the
+    // activation closes the menu before it is seen: the click is then tried
+    // again.
+    for (int attempt = 0; attempt < 5 && g_seen.items.empty(); ++attempt) {
+        g_seen = OpenMenu();
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, LookAtTheMenu);
+        ClickOn(*f.IconeTitre);  // returns when the menu has closed
+        KillTimer(nullptr, timer);
+    }
 
     EXPECT_EQ(g_seen.rect.left, 200 + 1);
     EXPECT_EQ(g_seen.rect.top, 150 + 27);

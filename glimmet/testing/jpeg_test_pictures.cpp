@@ -62,6 +62,31 @@ size_t FindMarker(const std::vector<uint8_t>& jpeg, uint8_t code) {
 
 }  // namespace
 
+int ScanCount(const std::vector<uint8_t>& jpeg) {
+    // Entropy-coded data stuffs every 0xFF with a 0x00, so the pair below is
+    // only ever a marker.
+    int scans = 0;
+    for (size_t at = 0; at + 1 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) ++scans;
+    return scans;
+}
+
+std::vector<uint8_t> ProgressiveJpeg(int32_t width, int32_t height, int scans) {
+    const std::vector<uint8_t> jpeg = MakeJpeg(
+        width, height, JCS_GRAYSCALE, [](int32_t x, int32_t y, int32_t) { return uint8_t(x * 7 + y * 3); }, true);
+    // The first scan runs from its marker to the next marker that is neither
+    // a stuffed byte nor a restart.
+    const size_t start = FindMarker(jpeg, 0xDA);
+    size_t end = start + 2 + (size_t(jpeg[start + 2]) << 8 | jpeg[start + 3]);
+    while (end + 1 < jpeg.size() && !(jpeg[end] == 0xFF && jpeg[end + 1] != 0x00 && (jpeg[end + 1] & 0xF8) != 0xD0))
+        ++end;
+    std::vector<uint8_t> repeated(jpeg.begin(), jpeg.begin() + end);
+    for (int k = ScanCount(jpeg); k < scans; ++k)
+        repeated.insert(repeated.end(), jpeg.begin() + start, jpeg.begin() + end);
+    repeated.insert(repeated.end(), jpeg.begin() + end, jpeg.end());
+    return repeated;
+}
+
 std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height) {
     const size_t frame = FindMarker(jpeg, 0xC0);  // baseline frame header
     if (frame) {

@@ -25,6 +25,13 @@ std::vector<uint8_t> MakeJpeg(int32_t width, int32_t height, J_COLOR_SPACE space
 // A colour JPEG whose rows are `top` above `split` and `bottom` from it on.
 std::vector<uint8_t> TwoBandJpeg(int32_t width, int32_t height, int32_t split, Rgb top, Rgb bottom);
 
+// A progressive grey JPEG of `scans` scans: libjpeg's progression with its
+// first scan (the DC scan) repeated, as a file made to cost its decoder one
+// pass over the picture a scan. At least the progression's own count.
+std::vector<uint8_t> ProgressiveJpeg(int32_t width, int32_t height, int scans);
+// The scans of a JPEG: its start-of-scan markers.
+int ScanCount(const std::vector<uint8_t>& jpeg);
+
 // The same JPEG declaring another size in its frame header.
 std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height);
 // The same JPEG without its quantisation tables: the header reads, the

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host.h"
+#include "stored_record.h"
 
 namespace host {
 
@@ -49,6 +50,14 @@ ImageEnumCall& NoteImageCall(Enumeration& state, ImageEnumCall::Kind kind, uint1
 }
 }  // namespace
 
+std::vector<uint8_t> HandedRecord(const std::vector<uint8_t>& stored, size_t editStructureSize) {
+    EditStructureHeader header = {};
+    memcpy(&header, stored.data(), std::min(stored.size(), sizeof header));
+    std::vector<uint8_t> handed(HandedRecordBytes(header.Size, editStructureSize), kBytePastRecord);
+    memcpy(handed.data(), stored.data(), std::min<size_t>(header.Size, stored.size()));
+    return handed;
+}
+
 EditorObject& Host::AddEditorObject(int id, Plugin& plugin, std::vector<uint8_t> record) {
     if (EditorObjectById(id)) throw std::runtime_error("editor object " + std::to_string(id) + " exists already");
     auto object = std::make_unique<EditorObject>();
@@ -72,24 +81,35 @@ EditorObject& RequireEditorObject(EditorObject* object, int id) {
 }
 }  // namespace
 
+void Host::RemoveEditorObject(int id) {
+    EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
+    if (object.library->Has(OrdRemoveObject))
+        object.library->Call(OrdRemoveObject,
+                             {reinterpret_cast<intptr_t>(&editor_), 0, reinterpret_cast<intptr_t>(object.Data()), 0});
+    for (auto at = editorObjects_.begin(); at != editorObjects_.end(); ++at)
+        if (at->get() == &object) {
+            editorObjects_.erase(at);
+            return;
+        }
+}
+
 bool Host::ConvertEditorObject(int id) {
     EditorObject& object = RequireEditorObject(EditorObjectById(id), id);
     HGLOBAL block = reinterpret_cast<HGLOBAL>(object.library->Call(
         OrdUpdateEditStructure, {reinterpret_cast<intptr_t>(&editor_), reinterpret_cast<intptr_t>(object.Data())}));
     if (!block) return false;
-    // The host takes the block over: its bytes become the record, never less
-    // than the plug-in's record size so later calls stay within it.
+    // The host takes the block over: the record it holds (its Size bytes, as
+    // far as the block goes) is the one handed over from now on.
     const size_t blockSize = GlobalSize(block);
     const uint8_t* bytes = static_cast<const uint8_t*>(GlobalLock(block));
     if (!bytes) {
         GlobalFree(block);
         throw std::runtime_error("the converted record cannot be locked");
     }
-    std::vector<uint8_t> converted(std::max<size_t>(blockSize, object.library->Infos().EditStructureSize), 0);
-    memcpy(converted.data(), bytes, blockSize);
+    const std::vector<uint8_t> converted(bytes, bytes + blockSize);
     GlobalUnlock(block);
     GlobalFree(block);
-    object.record = std::move(converted);
+    object.record = HandedRecord(converted, object.library->Infos().EditStructureSize);
     return true;
 }
 

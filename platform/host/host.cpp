@@ -272,7 +272,7 @@ int16_t Host::Create(int id, Plugin& plugin, int x, int y, std::vector<uint8_t> 
     instance->id = id;
     instance->library = &plugin;
     instance->data.assign(std::max<size_t>(plugin.RunObjectDataSize(), sizeof(ObjectHeader)), 0);
-    instance->editStructure = std::move(editStructure);
+    instance->editStructure = HandedRecord(editStructure, plugin.Infos().EditStructureSize);
     ObjectHeader* header = instance->Header();
     header->RunHeader = header_;
     header->X = int16_t(x);

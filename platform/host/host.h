@@ -131,6 +131,16 @@ struct Instance {
     ObjectHeader* Header() { return reinterpret_cast<ObjectHeader*>(data.data()); }
 };
 
+// The bytes past a stored record's Size in a buffer the host hands over
+// (frame/stored_record.h): a value no object's default has, so that a read
+// past Size shows in what the object does.
+constexpr uint8_t kBytePastRecord = 0xA5;
+
+// A stored record as the host hands it over: its Size bytes (as far as
+// `stored` has them) in a buffer of HandedRecordBytes, the rest
+// kBytePastRecord.
+std::vector<uint8_t> HandedRecord(const std::vector<uint8_t>& stored, size_t editStructureSize);
+
 // An object in the editor: the record the host keeps for it (its
 // EditStructure), handed to every edit-time export.
 struct EditorObject {
@@ -226,7 +236,8 @@ public:
 
     // --- instances ------------------------------------------------------------
     // Builds the instance's RunObjectData (header filled: RunHeader, X, Y) and
-    // calls CreateRunObject with this EditStructure. The instance is kept
+    // calls CreateRunObject with this stored EditStructure, handed over as
+    // HandedRecord makes it. The instance is kept
     // whatever the result, so its routines can still be called. Calls
     // Initialize on this thread first when the plug-in exports it and this is
     // the first instance of that plug-in.
@@ -295,9 +306,14 @@ public:
     void ClearEditor();  // fill the editor Surface with the background colour
 
     // Editor objects, under ids of their own beside the run-time instances.
-    // AddEditorObject throws when the id is taken.
+    // The record is the buffer handed to the exports as it is given (a new
+    // zero-filled one, or a stored one made by HandedRecord). AddEditorObject
+    // throws when the id is taken.
     EditorObject& AddEditorObject(int id, Plugin& plugin, std::vector<uint8_t> record);
     EditorObject* EditorObjectById(int id);
+    // The author deletes the object: RemoveObject (clean mode 0) on its
+    // record where the plug-in has it, then the host forgets it. Throws when there is no such object.
+    void RemoveEditorObject(int id);
     // UpdateEditStructure on the object's record; when the plug-in gives a
     // converted record, it replaces the old one (the host takes over the
     // block) and the result is true.

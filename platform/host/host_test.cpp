@@ -9,6 +9,7 @@
 
 #include "play_lines.h"
 #include "player.h"
+#include "process_figures.h"
 
 namespace {
 
@@ -254,6 +255,67 @@ TEST(Host, InitializeOncePerPluginAndFreeAtTheEnd) {
     host.Create(2, probe, 0, 0, edit);
     EXPECT_EQ(host.Expression(1, 3), 1);
     EXPECT_THROW(host.Expression(3, 3), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerEditor, ARemovedObjectIsForgotten) {
+    EXPECT_EQ(Play({kLoad, "edit load 1 p", "edit remove 1", "edit load 1 p size=20", "record 1 size"}),
+              (std::vector<std::string>{"20"}));
+    EXPECT_ANY_THROW(Play({kLoad, "edit load 1 p", "edit remove 1", "record 1 size"}));
+    EXPECT_ANY_THROW(Play({kLoad, "edit remove 1"}));
+}
+
+// The figures a soak run follows grow with what the process takes and come
+// back when it gives it back.
+TEST(ProcessFigures, FollowWhatTheProcessHolds) {
+    const host::ProcessFigures before = host::MeasureProcess();
+    const SIZE_T committed = SIZE_T(4) << 20;
+    void* memory = VirtualAlloc(nullptr, committed, MEM_COMMIT, PAGE_READWRITE);
+    HANDLE events[10];
+    HBRUSH brushes[10];
+    for (int k = 0; k < 10; ++k) {
+        events[k] = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        brushes[k] = CreateSolidBrush(COLORREF(k));
+    }
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const host::ProcessFigures holding = host::MeasureProcess();
+    EXPECT_GE(holding.privateBytes, before.privateBytes + committed);
+    EXPECT_GE(holding.handles, before.handles + 10);
+    EXPECT_GE(holding.gdiObjects, before.gdiObjects + 10);
+    EXPECT_GT(holding.windows, before.windows);  // with the system's own windows for it
+    DestroyWindow(window);
+    for (int k = 0; k < 10; ++k) {
+        CloseHandle(events[k]);
+        DeleteObject(brushes[k]);
+    }
+    VirtualFree(memory, 0, MEM_RELEASE);
+    const host::ProcessFigures after = host::MeasureProcess();
+    EXPECT_LT(after.privateBytes, before.privateBytes + committed);
+    EXPECT_EQ(after.handles, holding.handles - 10);
+    EXPECT_EQ(after.gdiObjects, holding.gdiObjects - 10);
+    EXPECT_EQ(after.windows, before.windows);
+}
+
+// A quoted argument is held for its call, not for the whole play: held so,
+// a long play's texts piled up (a leak the soak run found), and each text
+// added could move the ones before it while the call still read them.
+TEST(Player, QuotedArgumentsAreHeldForTheirCallOnly) {
+    FILE* nowhere = fopen("NUL", "w");
+    ASSERT_NE(nowhere, nullptr);
+    {
+        player::Player player(nowhere);
+        player.Run(player::SplitWords(kLoad));
+        player.Run(player::SplitWords("create 1 p 0 0"));
+        const std::vector<player::Word> call = player::SplitWords("action 1 1 4 \"a text longer than the short ones\"");
+        for (int k = 0; k < 1000; ++k) player.Run(call);
+        const uint64_t before = host::MeasureAddressSpace().committedPrivate;
+        for (int k = 0; k < 50000; ++k) player.Run(call);
+        EXPECT_LT(host::MeasureAddressSpace().committedPrivate, before + (256 << 10));
+    }
+    fclose(nowhere);
 }
 
 }  // namespace

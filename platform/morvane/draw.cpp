@@ -12,12 +12,20 @@
 // outline, all in the fill colour. Polygons are closed and filled with the
 // alternate rule (GDI's default). An ellipse with a coordinate beyond 27 bits
 // draws nothing, as GDI on Windows does; Wine's would trace its whole
-// outline point by point, for minutes. A pen is at most 65535 pixels thick:
+// outline point by point, for minutes. The coordinates of ellipses and of
+// polygon points are clamped to 16 bits (-32768 to 32767, the range GDI held
+// on the oldest Windows the host library ran on) before GDI sees them: Wine
+// traces those figures point by point in arithmetic that overflows past it
+// (an ellipse to (6710886, 41777) crashed it) or takes seconds; a figure
+// clamped so covers what it did on any Surface inside that range, unless it
+// is an ellipse larger than the range. A pen is at most 65535 pixels thick:
 // Wine builds the round end of a thicker one point by point too (a line of
 // 100000000 took more than ten minutes) and draws the thickest ones wrong.
 #include "pixel_format.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 using namespace MorvaneImpl;
 
@@ -31,6 +39,25 @@ bool WithinGdiRange(int32_t left, int32_t top, int32_t right, int32_t bottom) {
         if (c < -limit || c > limit) return false;
     return true;
 }
+
+const int32_t kLeastCoordinate = -32768;
+const int32_t kGreatestCoordinate = 32767;
+
+int32_t Clamped(int32_t coordinate) { return std::min(std::max(coordinate, kLeastCoordinate), kGreatestCoordinate); }
+
+// A polygon's points clamped, kept for one figure; none when there is no
+// memory for them (the figure is then not drawn).
+class ClampedPoints {
+public:
+    ClampedPoints(const POINT* points, int32_t count) : points_(new (std::nothrow) POINT[size_t(count)]) {
+        if (!points_) return;
+        for (int32_t k = 0; k < count; ++k) points_[k] = POINT{Clamped(points[k].x), Clamped(points[k].y)};
+    }
+    const POINT* Points() const { return points_.get(); }
+
+private:
+    std::unique_ptr<POINT[]> points_;
+};
 
 // Thick rectangle outlines keep square corners (mitre joins); other thick
 // pens have GDI's round ends and joins.
@@ -105,7 +132,7 @@ void SURFACE_METHOD DrawEllipse(Surface* self, int32_t left, int32_t top, int32_
     const Storage* s = StorageOf(self);
     if (!s || thickness <= 0 || !WithinGdiRange(left, top, right, bottom)) return;
     Figure figure(*s, PS_INSIDEFRAME, thickness, colour, false, 0);
-    Ellipse(s->dc, left, top, right, bottom);
+    Ellipse(s->dc, Clamped(left), Clamped(top), Clamped(right), Clamped(bottom));
 }
 
 void SURFACE_METHOD FillRectangle(Surface* self, int32_t left, int32_t top, int32_t right, int32_t bottom, Colour fill,
@@ -123,14 +150,16 @@ void SURFACE_METHOD FillEllipse(Surface* self, int32_t left, int32_t top, int32_
     if (!s || !WithinGdiRange(left, top, right, bottom)) return;
     FilledPen(thickness, outline, fill);
     Figure figure(*s, PS_INSIDEFRAME, thickness, outline, true, fill);
-    Ellipse(s->dc, left, top, right, bottom);
+    Ellipse(s->dc, Clamped(left), Clamped(top), Clamped(right), Clamped(bottom));
 }
 
 void SURFACE_METHOD DrawPolygon(Surface* self, const POINT* points, int32_t count, int32_t thickness, Colour colour) {
     const Storage* s = StorageOf(self);
     if (!s || !points || count < 2 || thickness <= 0) return;
+    const ClampedPoints clamped(points, count);
+    if (!clamped.Points()) return;
     Figure figure(*s, PS_SOLID, thickness, colour, false, 0);
-    Polygon(s->dc, points, count);
+    Polygon(s->dc, clamped.Points(), count);
 }
 
 void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t count, Colour fill, int32_t thickness,
@@ -139,8 +168,10 @@ void SURFACE_METHOD FillPolygon(Surface* self, const POINT* points, int32_t coun
     if (!s || !points || count < 2) return;
     FilledPen(thickness, outline, fill);
     Figure figure(*s, PS_SOLID, thickness, outline, true, fill);
+    const ClampedPoints clamped(points, count);
+    if (!clamped.Points()) return;
     SetPolyFillMode(s->dc, ALTERNATE);
-    Polygon(s->dc, points, count);
+    Polygon(s->dc, clamped.Points(), count);
 }
 
 }  // namespace Morvane

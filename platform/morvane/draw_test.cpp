@@ -1,4 +1,6 @@
 // Drawing through GDI: which pixels each figure covers, in which colour.
+#include <functional>
+
 #include "test_support.h"
 
 using namespace morvane_test;
@@ -153,6 +155,34 @@ TEST(Draw, EllipsesBeyondTheCoordinateRangeDrawNothing) {
     Morvane::FillEllipse(s, -0x7FFFFFFF, 0, 3, 3, kFill, 1, kOutline, 1);
     for (int32_t y = 0; y < 6; ++y)
         for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(s.At(x, y), kPaper) << x << "," << y;
+}
+
+// Ellipses and polygons past 16 bits are clamped to that range before GDI
+// traces them: they keep the pixels they cover on the Surface (which lies
+// well inside it), and come back at once.
+TEST(Draw, FiguresPastSixteenBitsAreClampedBeforeGdiSeesThem) {
+    const POINT wedge[] = {{0, 0}, {0x7FFFFFFF, 1}, {0x7FFFFFFF, 0x7FFFFFFF}, {0, 4}};
+    const struct {
+        const char* name;
+        std::function<void(Surface*)> draw;
+        bool filled;  // the whole 10 x 4 Surface covered, else untouched
+    } cases[] = {
+        {"an ellipse to (6710886, 41777)",
+         [](Surface* s) { Morvane::FillEllipse(s, 0, 0, 6710886, 41777, kFill, 1, kFill, 1); }, false},
+        {"an ellipse reaching across",
+         [](Surface* s) { Morvane::FillEllipse(s, -40000, -2, 40000, 6, kFill, 1, kFill, 1); }, true},
+        {"a polygon reaching across", [&](Surface* s) { Morvane::FillPolygon(s, wedge, 4, kFill, 1, kFill, 1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSurface s(10, 4, 24);
+        Morvane::FillSurface(s, kPaper);
+        const DWORD start = GetTickCount();
+        c.draw(s);
+        EXPECT_LT(GetTickCount() - start, 1000u);
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 1; x < 10; ++x) EXPECT_EQ(s.At(x, y), c.filled ? kFill : kPaper) << x << "," << y;
+    }
 }
 
 TEST(Draw, TheSurfaceDcDrawsIntoThePixels) {

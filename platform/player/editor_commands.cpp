@@ -120,6 +120,7 @@ void Player::Edit(const Words& w) {
         {"fromfile", &Player::EditFromFile}, {"convert", &Player::EditConvert}, {"names", &Player::EditNames},
         {"icon", &Player::EditIcon},         {"desc", &Player::EditDesc},       {"popupmenu", &Player::EditPopupMenu},
         {"load", &Player::EditLoad},         {"call", &Player::EditCall},       {"enum", &Player::EditEnum},
+        {"remove", &Player::EditRemove},
     };
     if (w.size() < 2)
         throw ScriptError(
@@ -130,17 +131,20 @@ void Player::Edit(const Words& w) {
     (this->*found->second)(w);
 }
 
+// A new object's record, as the host gives it to CreateObject and
+// CreateFromFile: zero-filled and as long as the plug-in's largest record,
+// whatever its Size field says (the object writes its defaults all over it).
+std::vector<uint8_t> Player::NewRecord(host::Plugin& plugin, const Words& w, size_t first) {
+    std::vector<uint8_t> record = EditStructureFromFields(plugin, w, first);
+    if (record.size() < plugin.Infos().EditStructureSize) record.resize(plugin.Infos().EditStructureSize, 0);
+    return record;
+}
+
 void Player::EditCreate(const Words& w) {
     if (w.size() < 4) throw ScriptError("usage: edit create ID ALIAS [FIELD=VALUE ...]");
     const int id = Int(w[2], "editor object id");
     host::Plugin& plugin = PluginNamed(w[3]);
-    // A new object's record is as long as the plug-in's layout, whatever its
-    // Size field says: CreateObject writes its defaults all over it. (A
-    // shorter one took those writes past its end, into the heap's own
-    // bookkeeping in the 32-bit lane.)
-    std::vector<uint8_t> record = EditStructureFromFields(plugin, w, 4);
-    if (record.size() < plugin.Infos().EditStructureSize) record.resize(plugin.Infos().EditStructureSize, 0);
-    host::EditorObject& object = host_.AddEditorObject(id, plugin, std::move(record));
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, NewRecord(plugin, w, 4));
     const intptr_t result = plugin.Call(host::OrdCreateObject, {Address(host_.Editor()), 0, Address(object.Data())});
     PrintLine(std::to_string(int32_t(result)));
 }
@@ -148,7 +152,8 @@ void Player::EditCreate(const Words& w) {
 void Player::EditLoad(const Words& w) {
     if (w.size() < 4) throw ScriptError("usage: edit load ID ALIAS [FIELD=VALUE ...]");
     host::Plugin& plugin = PluginNamed(w[3]);
-    host_.AddEditorObject(Int(w[2], "editor object id"), plugin, EditStructureFromFields(plugin, w, 4));
+    host_.AddEditorObject(Int(w[2], "editor object id"), plugin,
+                          host::HandedRecord(EditStructureFromFields(plugin, w, 4), plugin.Infos().EditStructureSize));
 }
 
 // The edit-time exports that take only the editor's context, values no
@@ -253,8 +258,13 @@ void Player::EditFromFile(const Words& w) {
     ExpectCount(w, 5, 5, "edit fromfile ID ALIAS PATH");
     const int id = Int(w[2], "editor object id");
     host::Plugin& plugin = PluginNamed(w[3]);
-    host::EditorObject& object = host_.AddEditorObject(id, plugin, EditStructureFromFields(plugin, w, w.size()));
+    host::EditorObject& object = host_.AddEditorObject(id, plugin, NewRecord(plugin, w, w.size()));
     plugin.Call(host::OrdCreateFromFile, {Address(w[4].text.c_str()), Address(object.Data())});
+}
+
+void Player::EditRemove(const Words& w) {
+    ExpectCount(w, 3, 3, "edit remove ID");
+    host_.RemoveEditorObject(EditorObjectNamed(w[2]).id);
 }
 
 void Player::EditConvert(const Words& w) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "command_helpers.h"
+#include "process_figures.h"
 #include "catalogue.h"
 
 namespace player {
@@ -106,6 +107,7 @@ void Player::Run(const Words& w) {
         {"string", &Player::String},       {"title", &Player::Title},       {"infos", &Player::Infos},
         {"reference", &Player::Reference}, {"dialog", &Player::Dialog},     {"edit", &Player::Edit},
         {"record", &Player::Record},       {"editor", &Player::ReadEditor}, {"call", &Player::CallExport},
+        {"memory", &Player::Memory},
     };
     if (command == "expression")
         Expression(w, false);
@@ -139,6 +141,7 @@ int Player::ObjectId(const Word& word) {
 }
 
 std::vector<intptr_t> Player::RoutineArguments(const Words& w, size_t first) {
+    texts_.clear();
     std::vector<intptr_t> arguments;
     for (size_t i = first; i < w.size(); ++i) {
         if (w[i].quoted) {
@@ -394,6 +397,14 @@ void Player::Save(const Words& w) {
     const std::string path = OutputPath(w[1].text);
     const bool saved = readingEditor_ ? host_.SaveEditorBitmap(path) : host_.SaveBitmap(path);
     if (!saved) throw ScriptError("cannot write " + w[1].text);
+}
+
+// What the process holds now, for a soak run to follow.
+void Player::Memory(const Words& w) {
+    ExpectCount(w, 1, 1, "memory");
+    const host::ProcessFigures figures = host::MeasureProcess();
+    PrintLine("private " + std::to_string(figures.privateBytes) + " handles " + std::to_string(figures.handles) +
+              " gdi " + std::to_string(figures.gdiObjects) + " windows " + std::to_string(figures.windows));
 }
 
 void Player::Events(const Words& w) {

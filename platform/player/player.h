@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     void Pixels(const std::vector<Word>& w);
     void Save(const std::vector<Word>& w);
     void Events(const std::vector<Word>& w);
+    void Memory(const std::vector<Word>& w);
     void Menu(const std::vector<Word>& w);
     void Code(const std::vector<Word>& w);
     void String(const std::vector<Word>& w);
@@ -80,6 +82,7 @@ private:
     void EditUsesFile(const std::vector<Word>& w);
     void EditFromFile(const std::vector<Word>& w);
     void EditConvert(const std::vector<Word>& w);
+    void EditRemove(const std::vector<Word>& w);
     void EditNames(const std::vector<Word>& w);
     void EditEnum(const std::vector<Word>& w);
     void EditIcon(const std::vector<Word>& w);
@@ -99,6 +102,9 @@ private:
     // A zero-filled EditStructure of the plug-in's size and version with the
     // FIELD=VALUE words from `first` on (size= and version= included).
     std::vector<uint8_t> EditStructureFromFields(host::Plugin& plugin, const std::vector<Word>& w, size_t first);
+    // The same as a new object's record: never shorter than the plug-in's
+    // largest record, zero-filled past what the fields give.
+    std::vector<uint8_t> NewRecord(host::Plugin& plugin, const std::vector<Word>& w, size_t first);
     // The pixel at (x, y) of the Surface the reading commands read.
     Colour ReadPixel(int x, int y);
 
@@ -112,7 +118,9 @@ private:
 
     host::Host host_;
     FILE* out_;
-    std::vector<std::string> texts_;  // quoted arguments stay alive for the whole play
+    // The quoted arguments of the routine call under way, held until the
+    // next call's: a deque, so a text's place stays as the next is added.
+    std::deque<std::string> texts_;
     bool leftHeld_ = false, rightHeld_ = false;
     bool readingEditor_ = false;  // pixel, pixels, save and clear work on the editor's window
     std::string outputFolder_;
