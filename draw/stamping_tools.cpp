@@ -37,6 +37,9 @@ void StampingTool::Stamp(POINT from, POINT to, Paper& paper) {
 void StampingTool::OnLeftDown(POINT point, Paper& paper) {
     context_.clipRect = paper.GetRect();
     if (!PtInRect(&context_.clipRect, point)) return;
+    // A stroke whose paper was removed under it only lost the capture: its
+    // coverage and last stamp would hold back this stroke's ink.
+    if (stroking) ForgetStroke();
     paper.CaptureMouse();
     current = previous = point;
     context_.workRect = StampBox(point);
@@ -84,11 +87,15 @@ void StampingTool::OnMouseMove(POINT point, Paper& paper) {
     paper.Invalidate(work);
 }
 
-void StampingTool::EndStroke(Paper& paper) {
-    if (!stroking) return;
+void StampingTool::ForgetStroke() {
     stroking = false;
     ClearStrokeCoverage(context_.coverage);
     stamp.ForgetLastStamp();
+}
+
+void StampingTool::EndStroke(Paper& paper) {
+    if (!stroking) return;
+    ForgetStroke();
     paper.Invalidate(context_.workRect);
 }
 

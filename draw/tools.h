@@ -33,7 +33,10 @@ protected:
     RECT StampBox(POINT point) const;
     RECT WidenedRect(POINT a, POINT b) const;
     void Stamp(POINT from, POINT to, Paper& paper);
+    // Ends the stroke: its coverage and stamp spacing go, and the paper is
+    // shown again (EndStroke); ForgetStroke leaves the paper alone.
     void EndStroke(Paper& paper);
+    void ForgetStroke();
     DrawContext& context_;
 };
 

@@ -309,6 +309,29 @@ TEST_F(BrushToolTest, ADragOfAnotherToolEndsWhenTheBrushBecomesCurrent) {
     }
 }
 
+// A paper removed while the brush strokes on it only gives the capture
+// back (the button's release never comes): the next stroke, on another
+// paper, lays its ink as a fresh stroke would, and keeps no stamp spacing
+// or coverage of the stroke that lost its paper.
+TEST_F(BrushToolTest, AStrokeWhosePaperWentAwayLeavesNothingToTheNext) {
+    TestPaper gone(context, 100, 80);
+    ASSERT_TRUE(GrowStrokeCoverage(context.coverage, 100, 80, context.prototype));  // as a paper in the table has
+    SetOutlineColor(context, 0x0000FF);
+    context.brush.OnLeftDown({10, 10}, gone);
+    for (int x = 11; x <= 30; ++x) context.brush.OnMouseMove({x, 10}, gone);
+    gone.ReleaseMouse();  // what removing the paper does to the stroke
+    Stamps();
+
+    SetOutlineColor(context, 0x00FF00);
+    context.brush.OnLeftDown({10, 10}, paper);
+    for (int x = 11; x <= 30; ++x) context.brush.OnMouseMove({x, 10}, paper);
+    context.brush.OnLeftUp({30, 10}, paper);
+    std::vector<std::pair<int, int>> expected{{10, 10}};
+    for (int x = 12; x <= 30; x += 2) expected.push_back({x, 10});
+    EXPECT_EQ(Stamps(), expected);
+    for (int x = 10; x <= 30; ++x) EXPECT_EQ(paper.Pixel(x, 10), 0x00FF00u) << x;
+}
+
 TEST_F(BrushToolTest, DrawAtStampsOnceWithinThePaper) {
     context.brush.DrawAt({0, 0}, paper);
     EXPECT_EQ(Stamps(), (std::vector<std::pair<int, int>>{{0, 0}}));
